@@ -1,0 +1,39 @@
+# The project's front door. Every target first installs what is missing
+# (scripts/install-deps.sh), then works through the CMake presets.
+.PHONY: deps build test run asan bench fuzz screenshot clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+
+test: build
+	ctest --preset dev -j $(JOBS)
+
+run: build
+	@if [ -x build/dev/calculator/pennaru ]; then \
+	  exec build/dev/calculator/pennaru; \
+	else \
+	  echo "The calculator is not built yet: build/dev/calculator/pennaru is missing."; \
+	fi
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: deps
+	bash scripts/bench.sh
+
+fuzz: deps
+	bash scripts/fuzz.sh
+
+screenshot: build
+	bash scripts/screenshot.sh
+
+clean:
+	rm -rf build

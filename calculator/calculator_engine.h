@@ -1,0 +1,58 @@
+// The calculator's engine: the meaning of every key, with no window system.
+//
+// The engine works on three registers it is given by reference (the process
+// has one set, see registers.h; tests hand it fresh ones) and keeps one flag
+// of its own, newEntry. `execute` takes the command id of a key (pennaru.h),
+// changes the registers and the flag, and returns what the window must do:
+// sound the tone or show a message, then redraw registers in order, then
+// perhaps end the dialog.
+#ifndef PENNARU_CALCULATOR_CALCULATOR_ENGINE_H_
+#define PENNARU_CALCULATOR_CALCULATOR_ENGINE_H_
+
+#include <string>
+#include <vector>
+
+#include "decimal/bcd.h"
+
+namespace pennaru {
+
+enum class RegisterId { Entry, Accum, Memory };
+
+// What one key asks of the window, to be carried out in field order: the
+// tone or the message first (the message box is modal; the refreshes wait for
+// it to close), then each refresh in list order, then the dismissal.
+// At most one of `message` and `beep` is set.
+struct CommandOutcome {
+  std::string message;              // text for the message box, empty when none
+  bool beep = false;                // sound the error tone (120 Hz, 100 ms)
+  std::vector<RegisterId> refresh;  // registers to redraw, in this order (at most two)
+  bool dismiss = false;             // end the dialog with result 1
+};
+
+class CalculatorEngine {
+ public:
+  CalculatorEngine(BCD& entry, BCD& accum, BCD& memory) noexcept;
+
+  // Runs the command with this id. An id that is no command changes nothing
+  // and returns an empty outcome.
+  CommandOutcome execute(unsigned short id);
+
+  // The register as shown: format with 0 decimals ("+0", "-123"; at most 33
+  // characters).
+  std::string displayText(RegisterId id) const;
+
+  const BCD& entry() const noexcept { return entry_; }
+  const BCD& accum() const noexcept { return accum_; }
+  const BCD& memory() const noexcept { return memory_; }
+  bool isNewEntry() const noexcept { return newEntry_ != 0; }
+
+ private:
+  BCD& entry_;
+  BCD& accum_;
+  BCD& memory_;
+  int newEntry_ = 0;
+};
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_CALCULATOR_ENGINE_H_

@@ -1,0 +1,233 @@
+// Pennaru decimal: exact signed integers of up to 32 decimal digits, kept in
+// packed decimal form (two digits a byte) together with a sign character and
+// a condition code that tells how the operation that produced the value ended.
+//
+// Every arithmetic operation is built on one table-driven digit adder,
+// `BCD::bcdAdder`. Nothing in this library throws, allocates, logs or prints;
+// failures are reported only through condition codes and returned ints.
+//
+// Layout of a digit string (the `digits` field, and every 16-byte string the
+// static members take): two decimal digits a byte, most significant first.
+// The high nibble of byte 0 holds the digit for 10^31, the low nibble of
+// byte 15 the units digit. Digit place p (0 for units, up to 31) lies in
+// byte 15 - p/2, in the low nibble when p is even, the high nibble when odd.
+//
+// Nibbles 10 to 15 are not decimal digits. They can only enter a value
+// through the raw digit-string constructor, which copies without checking.
+// Every operation stays inside its 16 bytes and ends for such values too, but
+// the digits it produces from them are not meaningful.
+//
+// Signs: a value is negative exactly when `sign == '-'`; any other character
+// counts as non-negative. A zero may carry either sign, and the two zeros
+// compare unequal ('-0' < '+0').
+#ifndef PENNARU_DECIMAL_BCD_H_
+#define PENNARU_DECIMAL_BCD_H_
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace pennaru {
+
+class BCD {
+ public:
+  // Sizes.
+  static constexpr int kDigitBytes = 16;
+  static constexpr int kMaxDigits = 32;
+  // Room `format` needs: 33 characters and the NUL with 0 decimals, 35 and
+  // the NUL with 1 to 32 decimals.
+  static constexpr int kFormatSize = 36;
+
+  // Condition codes (`condCode`, `getCondCode`).
+  static constexpr int kCompleted = 0;            // the operation completed
+  static constexpr int kCarry = 1;                // a sum needed a 33rd digit
+  static constexpr int kBadMultiplierDigit = 12;  // multiplier nibble above 9
+  static constexpr int kRefused = 16;             // refused or failed (see each operation)
+  // Multiplication overflow also reports other sums of adder results; see
+  // operator*.
+
+  // Results of `bcdAdder` besides 0 and 1.
+  static constexpr int kAdderLeftOver = 15;  // an operand digit fell outside the target
+  static constexpr int kAdderBadMode = 14;   // reverse/nibbleOffset form no valid mode
+
+  // Results of `compare`.
+  static constexpr int kGreater = 8;
+  static constexpr int kLess = 4;
+  static constexpr int kEqual = 2;
+
+  // ---------------------------------------------------------------------------
+  // Construction and assignment
+
+  // +0, condition code 0.
+  BCD() noexcept;
+
+  // Copies digits, sign and condition code.
+  BCD(const BCD& other) noexcept = default;
+
+  // Copies the 16 bytes at `digitString`, the sign and the code unchanged,
+  // without any check: nibbles above 9 and any sign character are kept.
+  BCD(const unsigned char* digitString, char sign, int condCode) noexcept;
+
+  // The integer's value, condition code 0. INT_MIN is exact.
+  explicit BCD(int value) noexcept;
+
+  // Parses a decimal text. Accepted, with condition code 0:
+  //   optional blanks, an optional '+' or '-', digits with at most one '.',
+  //   optional blanks.
+  // There must be at least one digit (before or after the point); leading
+  // zeros are allowed without limit; the fraction is dropped without rounding
+  // ("-0.5" gives a zero with sign '-'). The integer part may have at most 32
+  // significant digits. The empty text, or one of blanks only, gives +0 with
+  // code 0. Every other text, and a null pointer, gives all-zero digits, sign
+  // '+' and condition code 16.
+  explicit BCD(const char* text) noexcept;
+
+  // Rounds the argument to 16 significant digits and keeps the integer part,
+  // truncated toward zero, exactly: 1e20 gives 10^20, -2.7 gives -2, 0.05
+  // gives +0, -0.05 a zero with sign '-'. The sign is '-' exactly when the
+  // argument's sign bit is set. A magnitude of 10^32 or more after rounding,
+  // a NaN or an infinity gives all-zero digits, the argument's sign and
+  // condition code 16.
+  explicit BCD(double value) noexcept;
+
+  ~BCD() = default;
+
+  // Copies digits, sign and condition code from `other` (nothing when it is
+  // this object) and returns a copy of the object as it now is.
+  BCD operator=(const BCD& other) noexcept;
+
+  // ---------------------------------------------------------------------------
+  // Inspection and text
+
+  int getCondCode() const noexcept { return condCode; }
+
+  // Number of significant digits of this value: 0 for zero, at most 32.
+  int sigDigits() const noexcept;
+
+  // Number of significant digits of a 16-byte digit string: 0 when every
+  // byte is zero, else counted from the first non-zero nibble. Nibbles above
+  // 9 count like digits.
+  static int sigDigitsOf(const unsigned char* digitString) noexcept;
+
+  // Writes the value as text into `out`, NUL-terminated, and returns 0: the
+  // sign character, then the significant digits with a '.' placed `decimals`
+  // digits from the right ('0' in front when the point would lead). Zero
+  // shows as "+0", or "+0.0" when `decimals` is above 0. Examples: 123 with
+  // 1 decimal "+12.3", with 4 "+0.0123"; -123 with 0 "-123".
+  // `out` must hold kFormatSize (36) bytes; with 0 decimals 34 suffice.
+  // `decimals` above 32 is taken as 32, so at most 36 bytes are written.
+  // Nibbles above 9 are written as '0' plus the nibble (':' to '?').
+  int format(char* out, unsigned short decimals) const noexcept;
+
+  // ---------------------------------------------------------------------------
+  // The digit adder
+
+  // Adds (`op` 0) or subtracts (`op` 2) the digit string `operand` into the
+  // digit string `target`, in place, one digit at a time through adderTable.
+  // With T and O the 32-digit values and k = 2 * (15 - lastByte) +
+  // nibbleOffset, the new target is, modulo 10^32:
+  //   op 0:             T + O * 10^k
+  //   op 2, reverse 0:  T - O * 10^k   (ten's complement when negative)
+  //   op 2, reverse 1:  O * 10^k - T   (ten's complement when negative)
+  // `reverse` 1 with `op` 0 gives the same as `reverse` 0.
+  // Returns:
+  //   0   completed;
+  //   1   carry (addition) or borrow (subtraction) out of the top digit;
+  //   15  a non-zero operand digit lay beyond the target's top digit at this
+  //       alignment (reported in place of the carry; the target holds the
+  //       result of the digits that fitted);
+  //   14  (nibbleOffset | reverse << 1) is not 0 to 3; nothing is changed.
+  // `lastByte` must be 0 to 15 and `op` 0 or 2. With nibbles above 9 the
+  // lookups stay inside the table and only the lowest bit of a carry is kept.
+  static int bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
+                      int lastByte, int reverse, int op) noexcept;
+
+  // ---------------------------------------------------------------------------
+  // Signed addition, subtraction and comparison
+
+  // left + (magnitude of right with sign rightSign). Code 0; 1 when the sum
+  // needs a 33rd digit (the digits hold its low 32 digits); 16 when both
+  // orders of subtraction borrow, which needs a nibble above 9. A zero result
+  // of a completed operation carries '+'.
+  static BCD addSigned(const BCD& left, const BCD& right, char rightSign) noexcept;
+
+  BCD operator+(const BCD& right) const noexcept;
+  BCD operator-(const BCD& right) const noexcept;
+
+  // Negation flips this object's own sign ('-' becomes '+', anything else
+  // '-'), also of a zero, and returns a copy of the object as it now is.
+  BCD operator-() noexcept;
+
+  // 8 when left is the greater value, 4 when the lesser, 2 when equal. Signs
+  // are looked at first, so -0 < +0.
+  static int compare(const BCD& left, const BCD& right) noexcept;
+
+  // 1 when compare(*this, right) gives 8 / 4 / 2 / 4 or 8, else 0.
+  int operator>(const BCD& right) const noexcept;
+  int operator<(const BCD& right) const noexcept;
+  int operator==(const BCD& right) const noexcept;
+  int operator!=(const BCD& right) const noexcept;
+
+  // ---------------------------------------------------------------------------
+  // Digit shifts: change this object in place and never its sign
+
+  // Multiplies the magnitude by 10^count. Returns, and stores in condCode,
+  // 16 when count plus sigDigits() exceeds 32 (digits unchanged), else 0.
+  int shiftLeft(unsigned short count) noexcept;
+
+  // Divides the magnitude by 10^count, dropping the remainder. Returns, and
+  // stores in condCode, 16 when count exceeds 32 (digits unchanged), else 0.
+  int shiftRight(unsigned short count) noexcept;
+
+  // As shiftRight, after rounding half up at digit place count - 1. A carry
+  // out of the top digit is kept: 32 nines shifted by 1 give 10^31.
+  int shiftRightRound(unsigned short count) noexcept;
+
+  // As shiftRight, handing the dropped digits to `shiftedOut`: afterwards it
+  // holds the former magnitude modulo 10^count with this object's sign and
+  // code 0. Returns 16 when count exceeds 32 and 0 for a count of 0; in both
+  // cases neither object changes, condition codes included.
+  int shiftRightCoupled(BCD& shiftedOut, unsigned short count) noexcept;
+
+  // ---------------------------------------------------------------------------
+  // Multiplication, division and remainder
+
+  // The product. Zero when either operand is zero (sign '+', code 0). On
+  // failure the result holds this (left) operand's digits and sign with a
+  // non-zero code: 16 when the two lengths total more than 33; 12 when a
+  // multiplier digit above 9 is reached; otherwise the sum of the adder's
+  // results for the multiplier digit where the product overflowed (1 for each
+  // carry, 15 for each lost digit: 1, 2, 15, 16, 17, 30, 31 ...).
+  BCD operator*(const BCD& right) const noexcept;
+
+  // Quotient (any selector but 'R') or remainder (selector 'R') of restoring
+  // long division. The quotient's sign is '+' when the sign characters are
+  // equal, else '-', also for a zero quotient; the remainder takes the
+  // dividend's sign, so dividend = quotient * divisor + remainder. A zero
+  // divisor gives the dividend's digits and sign with code 16.
+  static BCD divide(const BCD& dividend, const BCD& divisor, char selector) noexcept;
+
+  BCD operator/(const BCD& right) const noexcept;
+  BCD operator%(const BCD& right) const noexcept;
+
+  // ---------------------------------------------------------------------------
+  // Fields, in this order. Public so that the value can be driven and read
+  // exactly; the operations above keep their contracts for any content.
+
+  unsigned char digits[kDigitBytes];  // 32 packed digits, most significant first
+  char sign;                          // '+' or '-'
+  std::int32_t condCode;              // how the producing operation ended
+
+ private:
+  // Moves `digitString` (always this object's digits) down by `count`
+  // places, 1 to 32, filling the top with zeros; sets condCode to 0 and
+  // returns 0.
+  int shiftRightRaw(unsigned char* digitString, unsigned short count) noexcept;
+};
+
+// Writes one line: the sign, all 32 digits (leading zeros included), " cc: ",
+// the condition code through the stream's int insertion, and std::endl.
+std::ostream& operator<<(std::ostream& stream, const BCD& value);
+
+}  // namespace pennaru
+
+#endif  // PENNARU_DECIMAL_BCD_H_

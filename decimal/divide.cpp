@@ -1,0 +1,2 @@
+// Division and remainder.
+#include "decimal/bcd.h"

@@ -1,0 +1,2 @@
+// Multiplication.
+#include "decimal/bcd.h"

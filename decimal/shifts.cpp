@@ -1,0 +1,2 @@
+// Digit shifts.
+#include "decimal/bcd.h"

@@ -1,0 +1,2 @@
+// Signed addition, subtraction, negation and comparison.
+#include "decimal/bcd.h"

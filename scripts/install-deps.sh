@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs to build, test, run, benchmark
+# and fuzz. This is the one list of them. Packages already present are left
+# alone; apt-get runs only when something is missing.
+set -euo pipefail
+
+packages=(
+  # toolchain and build
+  g++ cmake ninja-build make pkg-config
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+  # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
+  clang-14 libclang-rt-14-dev
+  # calculator window, its tone and its pinned fonts
+  qt6-base-dev libasound2-dev fonts-liberation
+  # running the window without a screen: process tests and the screenshot
+  xvfb xauth xdotool x11-apps imagemagick
+  # peers: COBOL packed decimal and Intel's decimal floating point
+  gnucobol3 libintelrdfpmath-dev
+  # the benchmark chart
+  gnuplot-nox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
