@@ -136,8 +136,9 @@ int BCD::shiftRightCoupled(BCD& shiftedOut, unsigned short count) noexcept {
   // The dropped places 0 to count - 1 fill the lowest ceil(count / 2) bytes.
   const int firstByte = 16 - (count + 1) / 2;
   std::memset(shiftedOut.digits, 0, kDigitBytes);
-  std::memcpy(shiftedOut.digits + firstByte, digits + firstByte,
-              static_cast<size_t>(kDigitBytes - firstByte));
+  // memmove: shiftedOut may be this object itself.
+  std::memmove(shiftedOut.digits + firstByte, digits + firstByte,
+               static_cast<size_t>(kDigitBytes - firstByte));
   if (count % 2 != 0) shiftedOut.digits[firstByte] &= 0x0F;
   shiftedOut.sign = sign;
   shiftedOut.condCode = kCompleted;
