@@ -147,7 +147,8 @@ class BCD {
   // left + (magnitude of right with sign rightSign). Code 0; 1 when the sum
   // needs a 33rd digit (the digits hold its low 32 digits); 16 when both
   // orders of subtraction borrow, which needs a nibble above 9. A zero result
-  // of a completed operation carries '+'.
+  // of a completed operation never carries '-'. The magnitudes are added when
+  // rightSign and left.sign are the same character, else subtracted.
   static BCD addSigned(const BCD& left, const BCD& right, char rightSign) noexcept;
 
   BCD operator+(const BCD& right) const noexcept;
