@@ -1,10 +1,30 @@
 // The digit adder: one table read per digit gives the result digit and the
 // next carry, for addition and subtraction alike.
+//
+// Two ways through the same steps. Strings whose nibbles are all decimal
+// digits take the fast path (adder_internal.h), which steps only the digits
+// that can change; anything else, nibbles above 9 or strings that overlap in
+// memory, walks every step of the mode one digit at a time.
+#include <cstdint>
+
+#include "decimal/adder_internal.h"
 #include "decimal/adder_table.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
 namespace {
+
+using detail::addAligned;
+using detail::alignAt;
+using detail::Aligned;
+using detail::allDecimal;
+using detail::carryOn;
+using detail::highestBit;
+using detail::loadPlaces;
+using detail::lowestBit;
+using detail::placeBytes;
+using detail::stepBytes;
+using detail::u128;
 
 int low(unsigned char byte) {
   return byte & 0x0F;
@@ -30,6 +50,7 @@ class DigitSteps {
 
   // f is the first digit, s the second; returns the result digit.
   int step(int f, int s) {
+    countTableReads(1);
     const unsigned char entry =
         adderTable[static_cast<unsigned>((f << 4) | s) * 4 + (op_ | carry_)];
     carry_ = high(entry) & 1;
@@ -49,17 +70,9 @@ class DigitSteps {
   int carry_ = 0;
 };
 
-}  // namespace
-
-int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
-                  int lastByte, int reverse, int op) noexcept {
-  const int mode = nibbleOffset | (reverse << 1);
-  if (mode < 0 || mode > 3 || lastByte < 0 || lastByte > 15 || (op != 0 && op != 2)) {
-    return kAdderBadMode;
-  }
-  // The flags act only through the mode number they form.
-  const bool halfByte = (mode & 1) != 0;
-  const bool reversed = (mode & 2) != 0;
+// Every step of the mode, one digit at a time, for any nibbles.
+int walkEveryStep(unsigned char* target, const unsigned char* operand, int lastByte, bool halfByte,
+                  bool reversed, int op) noexcept {
   DigitSteps steps(op);
 
   // Reversed modes: the target digits right of the operand's units digit are
@@ -93,14 +106,64 @@ int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbl
       --i;
       --p;
     }
-    if (high(operand[p]) != 0) return kAdderLeftOver;
+    if (high(operand[p]) != 0) return BCD::kAdderLeftOver;
   }
 
   // Operand digits that found no target digit.
   for (int q = p - 1; q >= 0; --q) {
-    if (operand[q] != 0) return kAdderLeftOver;
+    if (operand[q] != 0) return BCD::kAdderLeftOver;
   }
   return steps.carry();
+}
+
+bool overlap(const unsigned char* a, const unsigned char* b) {
+  const auto x = reinterpret_cast<std::uintptr_t>(a);
+  const auto y = reinterpret_cast<std::uintptr_t>(b);
+  return x < y + BCD::kDigitBytes && y < x + BCD::kDigitBytes;
+}
+
+// operand - target for a lined-up operand (place order), digits all decimal:
+// the target digits below the operand are subtracted from zero, so the steps
+// run from the lowest non-zero digit of either string; above both, a borrow
+// runs on to the top. Returns the borrow out of the top digit.
+unsigned subtractFromAligned(unsigned char* target, u128 operand, u128 targetPlaces) noexcept {
+  const u128 either = operand | targetPlaces;
+  if (either == 0) return 0;
+  unsigned char bytes[16];
+  placeBytes(bytes, operand);
+  const int end = highestBit(either) / 8 + 1;
+  const unsigned borrow = stepBytes<true>(target, bytes, lowestBit(either) / 8, end, 2);
+  return borrow != 0 && end < 16 ? carryOn<true>(target, end, 2) : borrow;
+}
+
+}  // namespace
+
+int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
+                  int lastByte, int reverse, int op) noexcept {
+  const int mode = nibbleOffset | (reverse << 1);
+  if (mode < 0 || mode > 3 || lastByte < 0 || lastByte > 15 || (op != 0 && op != 2)) {
+    return kAdderBadMode;
+  }
+  countAdderCall();
+  // The flags act only through the mode number they form.
+  const bool halfByte = (mode & 1) != 0;
+  const bool reversed = (mode & 2) != 0;
+
+  if (overlap(target, operand))
+    return walkEveryStep(target, operand, lastByte, halfByte, reversed, op);
+  const u128 targetPlaces = loadPlaces(target);
+  const u128 operandPlaces = loadPlaces(operand);
+  if (!allDecimal(targetPlaces) || !allDecimal(operandPlaces)) {
+    return walkEveryStep(target, operand, lastByte, halfByte, reversed, op);
+  }
+
+  // With decimal digits a reversed addition is the plain one: f + s = s + f,
+  // and 0 + t with no carry leaves the digits right of the operand alone.
+  const Aligned aligned = alignAt(operandPlaces, 2 * (15 - lastByte) + (halfByte ? 1 : 0));
+  const unsigned carry = reversed && op == 2
+                             ? subtractFromAligned(target, aligned.places, targetPlaces)
+                             : addAligned(target, aligned.places, -1, static_cast<unsigned>(op));
+  return aligned.leftOver ? kAdderLeftOver : static_cast<int>(carry);
 }
 
 }  // namespace pennaru

@@ -1,0 +1,178 @@
+// The digit adder's inner workings, shared by the adder itself and by the
+// operations that call it many times on the same strings (multiplication and
+// division). Not part of the public interface.
+//
+// Digit strings are read here in place order as well: a 128-bit integer
+// whose nibble j is the digit at place j (the units digit in the lowest
+// nibble), and byte arrays indexed by m = 15 - (byte of the digit string), so
+// that byte m holds places 2m (low nibble) and 2m + 1 (high nibble). In that
+// order the extent of a string is found with a bit scan, and a string lined
+// up at place k is a shift by 4k bits.
+//
+// The stepping functions below are the adder's fast path. They take only
+// strings whose every nibble is a decimal digit: for those a carry read from
+// the table is 0 or 1, and a step on a target digit t with a zero operand
+// digit and no carry gives t back with no carry (t + 0 and t - 0). Such steps
+// change nothing, so the fast path leaves out the ones below the operand's
+// lowest non-zero digit and the ones above its highest non-zero digit once
+// the carry is 0. Every step it does make is one read of adderTable.
+#ifndef PENNARU_DECIMAL_ADDER_INTERNAL_H_
+#define PENNARU_DECIMAL_ADDER_INTERNAL_H_
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "decimal/adder_counters.h"
+#include "decimal/adder_table.h"
+
+namespace pennaru::detail {
+
+__extension__ typedef unsigned __int128 u128;
+
+// The 16 bytes of a digit string as a place-order integer.
+inline u128 loadPlaces(const unsigned char* digitString) noexcept {
+  std::uint64_t high;
+  std::uint64_t low;
+  std::memcpy(&high, digitString, 8);
+  std::memcpy(&low, digitString + 8, 8);
+  if constexpr (std::endian::native == std::endian::little) {
+    high = __builtin_bswap64(high);
+    low = __builtin_bswap64(low);
+  }
+  return static_cast<u128>(high) << 64 | low;
+}
+
+inline void storePlaces(unsigned char* digitString, u128 places) noexcept {
+  std::uint64_t high = static_cast<std::uint64_t>(places >> 64);
+  std::uint64_t low = static_cast<std::uint64_t>(places);
+  if constexpr (std::endian::native == std::endian::little) {
+    high = __builtin_bswap64(high);
+    low = __builtin_bswap64(low);
+  }
+  std::memcpy(digitString, &high, 8);
+  std::memcpy(digitString + 8, &low, 8);
+}
+
+// A place-order integer as bytes in place order: bytes[m] holds places 2m
+// and 2m + 1.
+inline void placeBytes(unsigned char* bytes, u128 places) noexcept {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &places, 16);
+  } else {
+    for (int m = 0; m < 16; ++m) bytes[m] = static_cast<unsigned char>(places >> (8 * m));
+  }
+}
+
+// True when no nibble is above 9. A nibble n is above 9 exactly when its top
+// bit is set and (n & 7) + 6 reaches 8; the sums stay inside their nibbles.
+inline bool allDecimal(u128 places) noexcept {
+  auto aboveNine = [](std::uint64_t x) {
+    return ((x & 0x7777777777777777u) + 0x6666666666666666u) & x & 0x8888888888888888u;
+  };
+  return (aboveNine(static_cast<std::uint64_t>(places >> 64)) |
+          aboveNine(static_cast<std::uint64_t>(places))) == 0;
+}
+
+// Bit index of the lowest and the highest set bit; `places` is not zero.
+inline int lowestBit(u128 places) noexcept {
+  const auto low = static_cast<std::uint64_t>(places);
+  return low != 0 ? std::countr_zero(low)
+                  : 64 + std::countr_zero(static_cast<std::uint64_t>(places >> 64));
+}
+inline int highestBit(u128 places) noexcept {
+  const auto high = static_cast<std::uint64_t>(places >> 64);
+  return high != 0 ? 127 - std::countl_zero(high)
+                   : 63 - std::countl_zero(static_cast<std::uint64_t>(places));
+}
+
+// Number of significant digits, as sigDigitsOf counts them.
+inline int placeLength(u128 places) noexcept {
+  return places == 0 ? 0 : highestBit(places) / 4 + 1;
+}
+
+// The operand lined up at place `shift` (0 to 31): its digits that stay
+// inside the 32 places, and whether a non-zero digit fell beyond them.
+struct Aligned {
+  u128 places;
+  bool leftOver;
+};
+inline Aligned alignAt(u128 operand, int shift) noexcept {
+  if (shift == 0) return {operand, false};
+  return {operand << (4 * shift), (operand >> (128 - 4 * shift)) != 0};
+}
+
+// Steps target bytes m = begin to end - 1 (target byte 15 - m) against the
+// lined-up operand bytes, two digits a byte, low digit first, starting with
+// no carry; returns the carry out of the last step. `operandFirst` puts the
+// operand's digit first in every step (the reversed modes).
+template <bool operandFirst>
+inline unsigned stepBytes(unsigned char* target, const unsigned char* operand, int begin, int end,
+                          unsigned op) noexcept {
+  unsigned carry = 0;
+  for (int m = begin; m < end; ++m) {
+    const unsigned t = target[15 - m];
+    const unsigned o = operand[m];
+    const unsigned f = operandFirst ? o : t;
+    const unsigned s = operandFirst ? t : o;
+    // The entries' columns for no carry, op folded in; the chain of steps
+    // waits only for the carry, added to these addresses.
+    const unsigned char* lowColumn = adderTable.data() + ((f & 0x0F) << 6 | (s & 0x0F) << 2 | op);
+    const unsigned char* highColumn = adderTable.data() + ((f & 0xF0) << 2 | (s & 0xF0) >> 2 | op);
+    const unsigned lowEntry = lowColumn[carry];
+    const unsigned lowCarry = lowEntry >> 4;
+    const unsigned highEntry = highColumn[lowCarry];
+    carry = highEntry >> 4;
+    // The low digit is the entry without its carry; taken this way the
+    // compiler keeps the carry a plain shift between the two reads.
+    target[15 - m] = static_cast<unsigned char>((highEntry << 4) ^ lowEntry ^ (lowCarry << 4));
+  }
+  countTableReads(2 * (end > begin ? end - begin : 0));
+  return carry;
+}
+
+// Carries a carry of 1 on from target byte m upwards, where the operand has
+// no digits left (target digit against 0, or 0 against the target digit when
+// `operandFirst`), until it is absorbed or has left byte 0 (target byte 15 -
+// 15). Returns the carry out of the last step.
+template <bool operandFirst>
+inline unsigned carryOn(unsigned char* target, int m, unsigned op) noexcept {
+  const unsigned char* table = adderTable.data();
+  unsigned carry = 1;
+  int reads = 0;
+  for (; carry != 0 && m < 16; ++m) {
+    const unsigned t = target[15 - m];
+    const unsigned lowColumn = (operandFirst ? (t & 0x0F) << 2 : (t & 0x0F) << 6) | op;
+    const unsigned highColumn = (operandFirst ? (t & 0xF0) >> 2 : (t & 0xF0) << 2) | op;
+    const unsigned lowEntry = table[lowColumn + carry];
+    carry = lowEntry >> 4;
+    const unsigned highEntry = table[highColumn + carry];
+    carry = highEntry >> 4;
+    target[15 - m] = static_cast<unsigned char>(highEntry << 4 | (lowEntry & 0x0F));
+    reads += 2;
+  }
+  countTableReads(reads);
+  return carry;
+}
+
+// target := target op operand for a lined-up operand (place order), digits
+// all decimal: steps target bytes from the operand's lowest non-zero byte
+// through the higher of its highest non-zero byte and `throughByte` (-1 for
+// none), then on while the carry is 1. Returns the carry out of the target's
+// top digit.
+inline unsigned addAligned(unsigned char* target, u128 operand, int throughByte,
+                           unsigned op) noexcept {
+  if (operand == 0) return 0;
+  unsigned char bytes[16];
+  placeBytes(bytes, operand);
+  const int begin = lowestBit(operand) / 8;
+  int end = highestBit(operand) / 8 + 1;
+  if (end <= throughByte) end = throughByte + 1;
+  const unsigned carry = stepBytes<false>(target, bytes, begin, end, op);
+  return carry != 0 && end < 16 ? carryOn<false>(target, end, op) : carry;
+}
+
+}  // namespace pennaru::detail
+
+#endif  // PENNARU_DECIMAL_ADDER_INTERNAL_H_
