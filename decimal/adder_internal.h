@@ -104,9 +104,10 @@ inline Aligned alignAt(u128 operand, int shift) noexcept {
 }
 
 // Steps target bytes m = begin to end - 1 (target byte 15 - m) against the
-// lined-up operand bytes, two digits a byte, low digit first, starting with
-// no carry; returns the carry out of the last step. `operandFirst` puts the
-// operand's digit first in every step (the reversed modes).
+// lined-up operand bytes (operand[m] lines up with target byte 15 - m), two
+// digits a byte, low digit first, starting with no carry; returns the carry
+// out of the last step. `operandFirst` puts the operand's digit first in
+// every step (the reversed modes).
 template <bool operandFirst>
 inline unsigned stepBytes(unsigned char* target, const unsigned char* operand, int begin, int end,
                           unsigned op) noexcept {
@@ -171,6 +172,119 @@ inline unsigned addAligned(unsigned char* target, u128 operand, int throughByte,
   if (end <= throughByte) end = throughByte + 1;
   const unsigned carry = stepBytes<false>(target, bytes, begin, end, op);
   return carry != 0 && end < 16 ? carryOn<false>(target, end, op) : carry;
+}
+
+// ---------------------------------------------------------------------------
+// Digit strings one digit a byte, for the operations that add into or
+// subtract from one string many times (multiplication and division): there a
+// step needs no nibble to be taken apart or put back, and a string lines up
+// at any place by an offset. Digits are in place order: digits[j] is the
+// digit at place j, 32 of them.
+
+inline void unpackDigits(unsigned char* digits, const unsigned char* digitString) noexcept {
+  for (int m = 0; m < 16; ++m) {
+    const unsigned char byte = digitString[15 - m];
+    digits[2 * m] = byte & 0x0F;
+    digits[2 * m + 1] = byte >> 4;
+  }
+}
+
+inline void packDigits(unsigned char* digitString, const unsigned char* digits) noexcept {
+  for (int m = 0; m < 16; ++m) {
+    digitString[15 - m] = static_cast<unsigned char>(digits[2 * m + 1] << 4 | digits[2 * m]);
+  }
+}
+
+// A decimal value prepared as the operand of many additions or
+// subtractions, `op` 0 or 2, at any place: for each digit s its part of
+// the table offset, s * 4 + op, after 32 zero digits (0 * 4 + op) below
+// place 0, so that the value lined up at place p is a pointer 32 - p into
+// them.
+class Operand {
+ public:
+  // The value at one place: columns[j] lines up with target place j for
+  // every j from 0 to 31; its non-zero digits inside the target lie at
+  // places begin to end - 1 (none when end <= begin); leftOver tells
+  // whether a non-zero digit falls beyond place 31.
+  struct At {
+    const unsigned char* columns;
+    int begin;
+    int end;
+    bool leftOver;
+  };
+
+  Operand(const unsigned char* digitString, unsigned op) noexcept {
+    const u128 places = loadPlaces(digitString);
+    length_ = placeLength(places);
+    low_ = places == 0 ? 32 : lowestBit(places) / 4;
+    std::memset(columns_, static_cast<int>(op), 32);
+    for (int m = 0; m < 16; ++m) {
+      const unsigned byte = digitString[15 - m];
+      columns_[32 + 2 * m] = static_cast<unsigned char>((byte & 0x0F) << 2 | op);
+      columns_[33 + 2 * m] = static_cast<unsigned char>((byte >> 4) << 2 | op);
+    }
+  }
+
+  At at(int place) const noexcept {
+    const int end = place + length_;
+    return {columns(place), place + low_, end < 32 ? end : 32, length_ != 0 && end > 32};
+  }
+
+  // The parts lined up at the place: columns(place)[j] for target place j.
+  const unsigned char* columns(int place) const noexcept { return columns_ + 32 - place; }
+  // The lowest place with a non-zero digit, 32 for zero.
+  int low() const noexcept { return low_; }
+  // The number of significant digits, 0 for zero.
+  int length() const noexcept { return length_; }
+
+ private:
+  unsigned char columns_[64];
+  int low_;
+  int length_;
+};
+
+// N additions or subtractions of lined-up operands (columns from
+// Operand::At) into the one-digit-a-byte target, in the order given, made
+// in lockstep over target places begin to end - 1: each place takes the N
+// operands one after the other, each operation with a carry of its own.
+// Every operation steps the same digits with the same target digits as when
+// it runs alone after the ones before it; only the carry chains no longer
+// wait for each other, the later ones following the first a digit behind.
+// The digits are read from `in` and written to `out` (the same string, or a
+// scratch one). carries[k] receives operation k's carry out of place end - 1.
+template <int N>
+inline void stepDigits(const unsigned char* in, unsigned char* out,
+                       const unsigned char* const* columns, int begin, int end,
+                       unsigned* carries) noexcept {
+  unsigned carry[N] = {};
+  for (int j = begin; j < end; ++j) {
+    unsigned t = in[j];
+    for (int k = 0; k < N; ++k) {
+      const unsigned char* column = adderTable.data() + (t << 6) + columns[k][j];
+      const unsigned entry = column[carry[k]];
+      carry[k] = entry >> 4;
+      t = entry & 0x0F;
+    }
+    out[j] = static_cast<unsigned char>(t);
+  }
+  countTableReads(N * (end > begin ? end - begin : 0));
+  for (int k = 0; k < N; ++k) carries[k] = carry[k];
+}
+
+// Carries a carry of 1 on from target place j upwards, where the operand
+// has no digits left, until it is absorbed or has left place 31; returns
+// the carry out of the last step.
+inline unsigned carryOnDigits(unsigned char* digits, int j, unsigned op) noexcept {
+  unsigned carry = 1;
+  int reads = 0;
+  for (; carry != 0 && j < 32; ++j) {
+    const unsigned entry = adderTable[(digits[j] << 6 | op) + carry];
+    carry = entry >> 4;
+    digits[j] = static_cast<unsigned char>(entry & 0x0F);
+    ++reads;
+  }
+  countTableReads(reads);
+  return carry;
 }
 
 }  // namespace pennaru::detail

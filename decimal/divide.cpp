@@ -3,29 +3,16 @@
 // by trial subtractions at its place, each undone when it would go below zero.
 #include <cstring>
 
+#include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
+#include "decimal/multiples.h"
 
 namespace pennaru {
 namespace {
 
+using detail::Multiple;
+
 constexpr int kBytes = BCD::kDigitBytes;
-
-// A multiple of the divisor, exact: its low 32 digits, and beside them the
-// digit for 10^32 that twice or four times a 32-digit value can need.
-struct Multiple {
-  unsigned char digits[kBytes];
-  int top;  // the 33rd digit: 0 or 1 for the double, 0 to 3 for the quadruple
-};
-
-// The double is the value added to a copy of itself, the quadruple the double
-// added to a copy of the double; the carry out of the 32 digits of each sum is
-// its 33rd digit.
-void formMultiples(const unsigned char* value, Multiple& twice, Multiple& fourTimes) {
-  std::memcpy(twice.digits, value, kBytes);
-  twice.top = BCD::bcdAdder(twice.digits, value, 0, 15, 0, 0);
-  std::memcpy(fourTimes.digits, twice.digits, kBytes);
-  fourTimes.top = 2 * twice.top + BCD::bcdAdder(fourTimes.digits, twice.digits, 0, 15, 0, 0);
-}
 
 // Digit place p (0 for units) lies in byte 15 - p/2, low nibble for even p.
 int byteOfPlace(int place) {
@@ -52,6 +39,109 @@ bool trialSubtract(unsigned char* working, const unsigned char* multiple, int to
   return false;
 }
 
+// Copies `count` digits, 0 to 32, and touches no other byte.
+void copyDigits(unsigned char* to, const unsigned char* from, int count) {
+  if (count >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + count - 16, from + count - 16, 16);
+  } else if (count >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + count - 4, from + count - 4, 4);
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
+}
+
+// The trials on the adder's fast path, for decimal digits, with the working
+// digits one digit a byte and the place of their highest non-zero digit
+// kept up to date.
+class DecimalTrials {
+ public:
+  DecimalTrials(const unsigned char* dividend, int dividendLength, const unsigned char* divisor,
+                const Multiple& twice, const Multiple& fourTimes)
+      : single_(divisor, 2),
+        twice_(twice.digits, 2),
+        fourTimes_(fourTimes.digits, 2),
+        twiceGoes_(twice.top == 0),
+        fourTimesGoes_(fourTimes.top == 0),
+        top_(dividendLength - 1) {
+    detail::unpackDigits(working_, dividend);
+  }
+
+  // One trial of the multiple `times` (4, 2 or 1) at the place, `digit` the
+  // part of the quotient digit found so far, as a
+  // subtraction that is undone when it borrows out of the top digit; a trial
+  // whose outcome is certain before any step fails without touching the
+  // working digits, as an undone one leaves them:
+  //  - a multiple with a 33rd digit cannot go;
+  //  - nor can one whose highest digit lies above the working digits'
+  //    highest non-zero digit (or beyond place 31), as it is the larger;
+  //  - nor the double after two quadruples (`digit` 8): before the trials
+  //    of a place the working digits are below ten times the divisor there,
+  //    and what is left after eight times is below twice it.
+  // Otherwise the steps run from the multiple's lowest non-zero digit
+  // through the working digits' highest non-zero one, where a borrow left
+  // would run out of the top. They read the working digits and write the
+  // difference into the save area; only a trial that goes copies it back,
+  // so a failed one has nothing to undo.
+  bool trial(int times, int digit, int place) {
+    const detail::Operand& multiple = times == 4 ? fourTimes_ : times == 2 ? twice_ : single_;
+    if (!(times == 4 ? fourTimesGoes_ : times == 2 ? twiceGoes_ && digit != 8 : true)) return false;
+    const int end = top_ + 1;
+    if (place + multiple.length() > end) return false;
+    const int begin = place + multiple.low();
+    if (begin >= end) return true;  // nothing to take away
+    countAdderCall();
+    const unsigned char* columns = multiple.columns(place);
+    unsigned borrow;
+    detail::stepDigits<1>(working_, saveArea_, &columns, begin, end, &borrow);
+    if (borrow != 0) return false;
+    copyDigits(working_ + begin, saveArea_ + begin, end - begin);
+    while (top_ >= 0 && working_[top_] == 0) --top_;
+    return true;
+  }
+
+  void remainder(unsigned char* digitString) const { detail::packDigits(digitString, working_); }
+
+ private:
+  detail::Operand single_;
+  detail::Operand twice_;
+  detail::Operand fourTimes_;
+  bool twiceGoes_;      // false when the double has a 33rd digit
+  bool fourTimesGoes_;  // likewise for the quadruple
+  int top_;             // place of the highest non-zero working digit, -1 for zero
+  unsigned char working_[32];
+  unsigned char saveArea_[32];
+};
+
+// The quotient digit at one place: the quadruple as long as it goes, but
+// twice at most (a decimal quotient digit is at most 9, and with nibbles
+// above 9 in the operands a third try could go on succeeding without end),
+// then the double once and the divisor once.
+template <class Trial>
+int quotientDigit(Trial trial) {
+  int digit = 0;
+  for (int goes = 0; goes < 2; ++goes) {
+    if (!trial(4, digit)) break;
+    digit += 4;
+  }
+  if (trial(2, digit)) digit += 2;
+  if (trial(1, digit)) digit += 1;
+  return digit;
+}
+
+// Adds the digit found at a place into the quotient, at most 4 + 4 + 2 + 1 =
+// 11: it stays inside its nibble.
+void setQuotientDigit(unsigned char* quotient, int place, int digit) {
+  unsigned char& byte = quotient[byteOfPlace(place)];
+  byte = static_cast<unsigned char>(byte | (nibbleOfPlace(place) == 0 ? digit : digit << 4));
+}
+
 }  // namespace
 
 BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept {
@@ -69,25 +159,29 @@ BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept
 
   Multiple twice;
   Multiple fourTimes;
-  formMultiples(divisor.digits, twice, fourTimes);
+  detail::formMultiples(divisor.digits, twice, fourTimes);
 
   // The first place worked lines the divisor's top digit up with the
   // dividend's; a dividend shorter than the divisor works no place at all.
-  const int places = sigDigitsOf(working) - divisorLength + 1;
-  for (int place = places - 1; place >= 0; --place) {
-    int digit = 0;
-    // The quadruple as long as it goes, but twice at most: a decimal quotient
-    // digit is at most 9, and with nibbles above 9 in the operands a third
-    // try could go on succeeding without end.
-    for (int goes = 0; goes < 2; ++goes) {
-      if (!trialSubtract(working, fourTimes.digits, fourTimes.top, place)) break;
-      digit += 4;
+  const int dividendLength = sigDigitsOf(working);
+  const int places = dividendLength - divisorLength + 1;
+  if (detail::allDecimal(detail::loadPlaces(divisor.digits)) &&
+      detail::allDecimal(detail::loadPlaces(working))) {
+    DecimalTrials trials(working, dividendLength, divisor.digits, twice, fourTimes);
+    for (int place = places - 1; place >= 0; --place) {
+      setQuotientDigit(quotient, place, quotientDigit([&](int times, int digit) {
+                         return trials.trial(times, digit, place);
+                       }));
     }
-    if (trialSubtract(working, twice.digits, twice.top, place)) digit += 2;
-    if (trialSubtract(working, divisor.digits, 0, place)) digit += 1;
-    // At most 4 + 4 + 2 + 1 = 11: it stays inside its nibble.
-    unsigned char& byte = quotient[byteOfPlace(place)];
-    byte = static_cast<unsigned char>(byte | (nibbleOfPlace(place) == 0 ? digit : digit << 4));
+    trials.remainder(working);
+  } else {
+    for (int place = places - 1; place >= 0; --place) {
+      setQuotientDigit(quotient, place, quotientDigit([&](int times, int) {
+                         const Multiple& m = times == 4 ? fourTimes : twice;
+                         return times == 1 ? trialSubtract(working, divisor.digits, 0, place)
+                                           : trialSubtract(working, m.digits, m.top, place);
+                       }));
+    }
   }
 
   if (selector == 'R') return BCD(working, remainderSign, kCompleted);

@@ -2,31 +2,17 @@
 // the multiplicand are formed once, and every multiplier digit then adds a
 // fixed combination of the single, double and quadruple multiplicand into the
 // product at that digit's place, at most three additions a digit.
-#include <cstring>
-
+#include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
+#include "decimal/multiples.h"
 
 namespace pennaru {
 namespace {
 
+using detail::Multiple;
+using detail::u128;
+
 constexpr int kBytes = BCD::kDigitBytes;
-
-// A multiple of the multiplicand, exact: its low 32 digits, and beside them
-// the digit for 10^32 that twice or four times a 32-digit value can need.
-struct Multiple {
-  unsigned char digits[kBytes];
-  int top;  // the 33rd digit: 0 or 1 for the double, 0 to 3 for the quadruple
-};
-
-// The double is the value added to a copy of itself, the quadruple the double
-// added to a copy of the double; the carry out of the 32 digits of each sum is
-// its 33rd digit.
-void formMultiples(const unsigned char* value, Multiple& twice, Multiple& fourTimes) {
-  std::memcpy(twice.digits, value, kBytes);
-  twice.top = BCD::bcdAdder(twice.digits, value, 0, 15, 0, 0);
-  std::memcpy(fourTimes.digits, twice.digits, kBytes);
-  fourTimes.top = 2 * twice.top + BCD::bcdAdder(fourTimes.digits, twice.digits, 0, 15, 0, 0);
-}
 
 // Which multiples one multiplier digit adds, in the order they are added.
 enum class Times : unsigned char { kNone, kOne, kTwo, kFour };
@@ -56,6 +42,76 @@ int digitAt(const unsigned char* digitString, int place) {
   return nibbleOfPlace(place) == 0 ? byte & 0x0F : byte >> 4;
 }
 
+// The three multiples the accumulation adds, each with its 33rd digit.
+struct Multiples {
+  const unsigned char* single;
+  const Multiple& twice;
+  const Multiple& fourTimes;
+
+  const unsigned char* digitsOf(Times times) const {
+    return times == Times::kTwo ? twice.digits : times == Times::kFour ? fourTimes.digits : single;
+  }
+  int topOf(Times times) const {
+    return times == Times::kTwo ? twice.top : times == Times::kFour ? fourTimes.top : 0;
+  }
+};
+
+// Adds the multiplier's digits' multiples into the product, from the units
+// digit upwards; returns 0, or the code that ends the operation: 12 for a
+// digit above 9, else the sum of the adder's results for the first digit
+// whose additions overflowed. `addAll(list, count, place)` makes the digit's
+// `count` additions, of the multiples `list` names in order, and returns the
+// sum of their results, each 15 for a multiple with a 33rd digit.
+template <class AddAll>
+int accumulate(const unsigned char* multiplier, int multiplierLength, AddAll addAll) {
+  for (int place = 0; place < multiplierLength; ++place) {
+    const int digit = digitAt(multiplier, place);
+    if (digit > 9) return BCD::kBadMultiplierDigit;
+    const Times* list = kMultiplesOfDigit[digit];
+    const int count = list[0] == Times::kNone   ? 0
+                      : list[1] == Times::kNone ? 1
+                      : list[2] == Times::kNone ? 2
+                                                : 3;
+    // Every addition of the digit is made before the sum is looked at, so the
+    // code tells how many carries (1) and lost digits (15) the digit caused.
+    if (count == 0) continue;
+    const int sum = addAll(list, count, place);
+    if (sum != 0) return sum;
+  }
+  return BCD::kCompleted;
+}
+
+// The digit's additions on the adder's fast path, on the product one digit
+// a byte, made in lockstep (see stepDigits). Every addition steps from the
+// lowest non-zero digit of any of the lined-up multiples through place
+// `last`.
+template <int N>
+int addTogether(unsigned char* product, const detail::Operand* const* multiples, const int* tops,
+                int place, int last) {
+  const unsigned char* columns[N];
+  int begin = 32;
+  int end = last + 1;
+  detail::Operand::At at[N];
+  for (int k = 0; k < N; ++k) {
+    countAdderCall();
+    at[k] = multiples[k]->at(place);
+    columns[k] = at[k].columns;
+    if (at[k].begin < begin) begin = at[k].begin;
+    if (at[k].end > end) end = at[k].end;
+  }
+  unsigned carries[N];
+  detail::stepDigits<N>(product, product, columns, begin, end, carries);
+  int sum = 0;
+  for (int k = 0; k < N; ++k) {
+    // A carry left above the steps, in the order of the additions.
+    if (carries[k] != 0 && end < 32) carries[k] = detail::carryOnDigits(product, end, 0);
+    // A multiple with a 33rd digit counts as 15: that digit falls outside
+    // the product.
+    sum += tops[k] != 0 || at[k].leftOver ? BCD::kAdderLeftOver : static_cast<int>(carries[k]);
+  }
+  return sum;
+}
+
 }  // namespace
 
 BCD BCD::operator*(const BCD& right) const noexcept {
@@ -76,41 +132,59 @@ BCD BCD::operator*(const BCD& right) const noexcept {
   const unsigned char* multiplier = leftMultiplies ? digits : right.digits;
   const unsigned char* multiplicand = leftMultiplies ? right.digits : digits;
   const int multiplierLength = leftMultiplies ? leftLength : rightLength;
+  const int multiplicandLength = leftMultiplies ? rightLength : leftLength;
   const char productSign = sign == right.sign ? '+' : '-';
 
   Multiple twice;
   Multiple fourTimes;
-  formMultiples(multiplicand, twice, fourTimes);
+  detail::formMultiples(multiplicand, twice, fourTimes);
+  const Multiples multiples{multiplicand, twice, fourTimes};
 
   unsigned char product[kBytes] = {};
-  // Adds one multiple at the place and returns the adder's result. A multiple
-  // with a 33rd digit counts as 15: that digit falls outside the product.
-  auto add = [&](Times times, int place) {
-    const unsigned char* operand = multiplicand;
-    int top = 0;
-    if (times == Times::kTwo) {
-      operand = twice.digits;
-      top = twice.top;
-    } else if (times == Times::kFour) {
-      operand = fourTimes.digits;
-      top = fourTimes.top;
-    }
-    const int result = bcdAdder(product, operand, nibbleOfPlace(place), byteOfPlace(place), 0, 0);
-    return top != 0 ? kAdderLeftOver : result;
-  };
-
-  // From the units digit upwards; the first failure in this order decides.
-  for (int place = 0; place < multiplierLength; ++place) {
-    const int digit = digitAt(multiplier, place);
-    if (digit > 9) return BCD(digits, sign, kBadMultiplierDigit);
-    // Every addition of the digit is made before the sum is looked at, so the
-    // code tells how many carries (1) and lost digits (15) the digit caused.
-    int sum = 0;
-    for (const Times times : kMultiplesOfDigit[digit]) {
-      if (times != Times::kNone) sum += add(times, place);
-    }
-    if (sum != 0) return BCD(digits, sign, sum);
+  int code;
+  if (detail::allDecimal(detail::loadPlaces(multiplicand))) {
+    // Decimal digits: the multiples and the product stay decimal, and the
+    // adder's fast path applies. Before the additions at place p the product
+    // is below multiplicand * 10^p, and adding up to nine times the
+    // multiplicand there keeps it below 10^(length + p + 1): no carry goes
+    // past place p + length. Stepping every addition of the place through
+    // that digit makes the carry end inside the steps.
+    const detail::Operand lined[3] = {detail::Operand(multiplicand, 0),
+                                      detail::Operand(twice.digits, 0),
+                                      detail::Operand(fourTimes.digits, 0)};
+    unsigned char productDigits[32] = {};
+    code = accumulate(multiplier, multiplierLength, [&](const Times* list, int count, int place) {
+      const detail::Operand* chosen[3];
+      int tops[3];
+      for (int k = 0; k < count; ++k) {
+        chosen[k] = &lined[static_cast<int>(list[k]) - 1];
+        tops[k] = multiples.topOf(list[k]);
+      }
+      const int last = place + multiplicandLength < kMaxDigits ? place + multiplicandLength : 31;
+      switch (count) {
+        case 1:
+          return addTogether<1>(productDigits, chosen, tops, place, last);
+        case 2:
+          return addTogether<2>(productDigits, chosen, tops, place, last);
+        default:
+          return addTogether<3>(productDigits, chosen, tops, place, last);
+      }
+    });
+    detail::packDigits(product, productDigits);
+  } else {
+    code = accumulate(multiplier, multiplierLength, [&](const Times* list, int count, int place) {
+      int sum = 0;
+      for (int k = 0; k < count; ++k) {
+        const int result = bcdAdder(product, multiples.digitsOf(list[k]), nibbleOfPlace(place),
+                                    byteOfPlace(place), 0, 0);
+        // A multiple with a 33rd digit counts as 15: that digit falls outside
+        // the product.
+        sum += multiples.topOf(list[k]) != 0 ? kAdderLeftOver : result;
+      }
+      return sum;
+    });
   }
+  if (code != kCompleted) return BCD(digits, sign, code);
 
   // A product of decimal digits is zero only when a factor is, which is
   // handled above; the rule keeps a zero '+' even for nibbles above 9.
