@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "decimal/adder_counters.h"
 #include "decimal/adder_table.h"
@@ -195,6 +196,49 @@ inline void packDigits(unsigned char* digitString, const unsigned char* digits) 
   }
 }
 
+// The 32 digits as four 64-bit words, word w holding places 8w to 8w + 7
+// with place 8w in its lowest byte.
+inline std::uint64_t digitWord(const unsigned char* digits, int w) noexcept {
+  std::uint64_t word;
+  std::memcpy(&word, digits + 8 * w, 8);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// Number of significant digits, 0 for zero.
+inline int digitsLength(const unsigned char* digits) noexcept {
+  for (int w = 3; w >= 0; --w) {
+    const std::uint64_t word = digitWord(digits, w);
+    if (word != 0) return 8 * w + (63 - std::countl_zero(word)) / 8 + 1;
+  }
+  return 0;
+}
+
+// The lowest place with a non-zero digit, 32 for zero.
+inline int digitsLow(const unsigned char* digits) noexcept {
+  for (int w = 0; w < 4; ++w) {
+    const std::uint64_t word = digitWord(digits, w);
+    if (word != 0) return 8 * w + std::countr_zero(word) / 8;
+  }
+  return 32;
+}
+
+// out := in + in at places 0 to count - 1, the value added to a copy of
+// itself; places count to 31 of out become 0. Returns the carry out of
+// place count - 1.
+inline unsigned addToItself(const unsigned char* in, unsigned char* out, int count) noexcept {
+  unsigned carry = 0;
+  for (int j = 0; j < count; ++j) {
+    // Entry index (t * 16 + t) * 4 with the add column.
+    const unsigned entry = adderTable[in[j] * 68u + carry];
+    carry = entry >> 4;
+    out[j] = static_cast<unsigned char>(entry & 0x0F);
+  }
+  for (int j = count; j < 32; ++j) out[j] = 0;
+  countTableReads(count);
+  return carry;
+}
+
 // A decimal value prepared as the operand of many additions or
 // subtractions, `op` 0 or 2, at any place: for each digit s its part of
 // the table offset, s * 4 + op, after 32 zero digits (0 * 4 + op) below
@@ -213,16 +257,11 @@ class Operand {
     bool leftOver;
   };
 
-  Operand(const unsigned char* digitString, unsigned op) noexcept {
-    const u128 places = loadPlaces(digitString);
-    length_ = placeLength(places);
-    low_ = places == 0 ? 32 : lowestBit(places) / 4;
-    std::memset(columns_, static_cast<int>(op), 32);
-    for (int m = 0; m < 16; ++m) {
-      const unsigned byte = digitString[15 - m];
-      columns_[32 + 2 * m] = static_cast<unsigned char>((byte & 0x0F) << 2 | op);
-      columns_[33 + 2 * m] = static_cast<unsigned char>((byte >> 4) << 2 | op);
-    }
+  // `digits`: one digit a byte, 32 of them.
+  Operand(const unsigned char* digits, unsigned op) noexcept
+      : low_(digitsLow(digits)), length_(digitsLength(digits)) {
+    for (int j = 0; j < 32; ++j) columns_[j] = static_cast<unsigned char>(op);
+    for (int j = 0; j < 32; ++j) columns_[32 + j] = static_cast<unsigned char>(digits[j] << 2 | op);
   }
 
   At at(int place) const noexcept {
@@ -259,13 +298,77 @@ inline void stepDigits(const unsigned char* in, unsigned char* out,
   unsigned carry[N] = {};
   for (int j = begin; j < end; ++j) {
     unsigned t = in[j];
-    for (int k = 0; k < N; ++k) {
-      const unsigned char* column = adderTable.data() + (t << 6) + columns[k][j];
-      const unsigned entry = column[carry[k]];
-      carry[k] = entry >> 4;
-      t = entry & 0x0F;
+    // The N steps written out, not looped over: each keeps its carry in a
+    // register of its own.
+    [&]<std::size_t... k>(std::index_sequence<k...>) {
+      ((t =
+            [&] {
+              const unsigned char* column = adderTable.data() + (t << 6) + columns[k][j];
+              const unsigned entry = column[carry[k]];
+              carry[k] = entry >> 4;
+              return entry & 0x0F;
+            }()),
+       ...);
     }
+    (std::make_index_sequence<N>{});
     out[j] = static_cast<unsigned char>(t);
+  }
+  countTableReads(N * (end > begin ? end - begin : 0));
+  for (int k = 0; k < N; ++k) carries[k] = carry[k];
+}
+
+// A decimal value prepared as the addend of many additions at any place.
+// For decimal digits the add columns of the table are symmetric: the entry
+// for f and s holds what the entry for s and f holds. The addend's digit is
+// taken as the first one, so that each of its digits stands for a row of
+// the table, adderTable + f * 64, which the target digit s then indexes by
+// s * 4: one address computation a step. The rows follow 32 rows of digit
+// 0 below place 0, so that the addend lined up at place p is a pointer
+// 32 - p into them.
+class Addend {
+ public:
+  Addend() noexcept = default;
+
+  // Prepares the addend from `digits`: one digit a byte, 32 of them.
+  void set(const unsigned char* digits) noexcept {
+    low_ = digitsLow(digits);
+    length_ = digitsLength(digits);
+    for (int j = 0; j < 32; ++j) rows_[j] = adderTable.data();
+    for (int j = 0; j < 32; ++j) rows_[32 + j] = adderTable.data() + digits[j] * 64;
+  }
+
+  // The rows lined up at the place: rows(place)[j] for target place j.
+  const unsigned char* const* rows(int place) const noexcept { return rows_ + 32 - place; }
+  // The lowest place with a non-zero digit, 32 for zero.
+  int low() const noexcept { return low_; }
+  // The number of significant digits, 0 for zero.
+  int length() const noexcept { return length_; }
+
+ private:
+  const unsigned char* rows_[64];
+  int low_;
+  int length_;
+};
+
+// N additions of lined-up addends (rows from Addend::rows) into the
+// one-digit-a-byte target, in lockstep as stepDigits makes them.
+template <int N>
+inline void addDigits(unsigned char* digits, const unsigned char* const* const* rows, int begin,
+                      int end, unsigned* carries) noexcept {
+  unsigned carry[N] = {};
+  for (int j = begin; j < end; ++j) {
+    unsigned t = digits[j];
+    [&]<std::size_t... k>(std::index_sequence<k...>) {
+      ((t =
+            [&] {
+              const unsigned entry = (rows[k][j] + t * 4)[carry[k]];
+              carry[k] = entry >> 4;
+              return entry & 0x0F;
+            }()),
+       ...);
+    }
+    (std::make_index_sequence<N>{});
+    digits[j] = static_cast<unsigned char>(t);
   }
   countTableReads(N * (end > begin ? end - begin : 0));
   for (int k = 0; k < N; ++k) carries[k] = carry[k];

@@ -57,18 +57,28 @@ void copyDigits(unsigned char* to, const unsigned char* from, int count) {
   }
 }
 
+// The divisor one digit a byte, with its double and quadruple.
+struct DivisorDigits {
+  DivisorDigits(const unsigned char* divisor, int length) {
+    detail::unpackDigits(single, divisor);
+    detail::formMultipleDigits(single, length, twice, fourTimes);
+  }
+  unsigned char single[BCD::kMaxDigits];
+  detail::MultipleDigits twice;
+  detail::MultipleDigits fourTimes;
+};
+
 // The trials on the adder's fast path, for decimal digits, with the working
 // digits one digit a byte and the place of their highest non-zero digit
 // kept up to date.
 class DecimalTrials {
  public:
-  DecimalTrials(const unsigned char* dividend, int dividendLength, const unsigned char* divisor,
-                const Multiple& twice, const Multiple& fourTimes)
-      : single_(divisor, 2),
-        twice_(twice.digits, 2),
-        fourTimes_(fourTimes.digits, 2),
-        twiceGoes_(twice.top == 0),
-        fourTimesGoes_(fourTimes.top == 0),
+  DecimalTrials(const unsigned char* dividend, int dividendLength, const DivisorDigits& divisor)
+      : single_(divisor.single, 2),
+        twice_(divisor.twice.digits, 2),
+        fourTimes_(divisor.fourTimes.digits, 2),
+        twiceGoes_(divisor.twice.top == 0),
+        fourTimesGoes_(divisor.fourTimes.top == 0),
         top_(dividendLength - 1) {
     detail::unpackDigits(working_, dividend);
   }
@@ -157,24 +167,27 @@ BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept
   const int divisorLength = sigDigitsOf(divisor.digits);
   if (divisorLength == 0) return BCD(working, dividend.sign, kRefused);
 
-  Multiple twice;
-  Multiple fourTimes;
-  detail::formMultiples(divisor.digits, twice, fourTimes);
-
   // The first place worked lines the divisor's top digit up with the
   // dividend's; a dividend shorter than the divisor works no place at all.
   const int dividendLength = sigDigitsOf(working);
   const int places = dividendLength - divisorLength + 1;
   if (detail::allDecimal(detail::loadPlaces(divisor.digits)) &&
       detail::allDecimal(detail::loadPlaces(working))) {
-    DecimalTrials trials(working, dividendLength, divisor.digits, twice, fourTimes);
-    for (int place = places - 1; place >= 0; --place) {
-      setQuotientDigit(quotient, place, quotientDigit([&](int times, int digit) {
-                         return trials.trial(times, digit, place);
-                       }));
+    // With no place to work, the multiples would not be used.
+    if (places > 0) {
+      const DivisorDigits divisorDigits(divisor.digits, divisorLength);
+      DecimalTrials trials(working, dividendLength, divisorDigits);
+      for (int place = places - 1; place >= 0; --place) {
+        setQuotientDigit(quotient, place, quotientDigit([&](int times, int digit) {
+                           return trials.trial(times, digit, place);
+                         }));
+      }
+      trials.remainder(working);
     }
-    trials.remainder(working);
   } else {
+    Multiple twice;
+    Multiple fourTimes;
+    detail::formMultiples(divisor.digits, twice, fourTimes);
     for (int place = places - 1; place >= 0; --place) {
       setQuotientDigit(quotient, place, quotientDigit([&](int times, int) {
                          const Multiple& m = times == 4 ? fourTimes : twice;

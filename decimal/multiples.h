@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "decimal/adder_counters.h"
+#include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
 
 namespace pennaru::detail {
@@ -26,6 +28,30 @@ inline void formMultiples(const unsigned char* value, Multiple& twice,
   twice.top = BCD::bcdAdder(twice.digits, value, 0, 15, 0, 0);
   std::memcpy(fourTimes.digits, twice.digits, BCD::kDigitBytes);
   fourTimes.top = 2 * twice.top + BCD::bcdAdder(fourTimes.digits, twice.digits, 0, 15, 0, 0);
+}
+
+// The same for decimal values one digit a byte (see adder_internal.h).
+struct MultipleDigits {
+  unsigned char digits[BCD::kMaxDigits];
+  int length;  // significant digits of the 32
+  int top;     // the 33rd digit
+};
+
+// twice := value + value, for a value of `length` digits with `top` as its
+// 33rd digit: the sum steps the places up to and including the one above
+// the value's top digit, where its carry ends, or place 31.
+inline void doubleDigits(const unsigned char* value, int length, int top,
+                         MultipleDigits& twice) noexcept {
+  countAdderCall();
+  twice.top =
+      2 * top + static_cast<int>(addToItself(value, twice.digits, length < 32 ? length + 1 : 32));
+  twice.length = digitsLength(twice.digits);
+}
+
+inline void formMultipleDigits(const unsigned char* value, int length, MultipleDigits& twice,
+                               MultipleDigits& fourTimes) noexcept {
+  doubleDigits(value, length, 0, twice);
+  doubleDigits(twice.digits, twice.length, twice.top, fourTimes);
 }
 
 }  // namespace pennaru::detail

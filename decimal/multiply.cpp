@@ -2,6 +2,7 @@
 // the multiplicand are formed once, and every multiplier digit then adds a
 // fixed combination of the single, double and quadruple multiplicand into the
 // product at that digit's place, at most three additions a digit.
+#include "decimal/adder_counters.h"
 #include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
 #include "decimal/multiples.h"
@@ -9,25 +10,26 @@
 namespace pennaru {
 namespace {
 
-using detail::Multiple;
-using detail::u128;
-
 constexpr int kBytes = BCD::kDigitBytes;
 
-// Which multiples one multiplier digit adds, in the order they are added.
-enum class Times : unsigned char { kNone, kOne, kTwo, kFour };
+// Which multiples one multiplier digit adds, in the order they are added
+// (1: the multiplicand, 2: its double, 4: its quadruple), and how many.
+struct DigitMultiples {
+  int count;
+  int times[3];
+};
 
-constexpr Times kMultiplesOfDigit[10][3] = {
-    {Times::kNone, Times::kNone, Times::kNone},  // 0
-    {Times::kOne, Times::kNone, Times::kNone},   // 1
-    {Times::kTwo, Times::kNone, Times::kNone},   // 2
-    {Times::kTwo, Times::kOne, Times::kNone},    // 3
-    {Times::kFour, Times::kNone, Times::kNone},  // 4
-    {Times::kFour, Times::kOne, Times::kNone},   // 5
-    {Times::kFour, Times::kTwo, Times::kNone},   // 6
-    {Times::kFour, Times::kTwo, Times::kOne},    // 7
-    {Times::kFour, Times::kFour, Times::kNone},  // 8
-    {Times::kFour, Times::kFour, Times::kOne},   // 9
+constexpr DigitMultiples kMultiplesOfDigit[10] = {
+    {0, {0, 0, 0}},  // 0
+    {1, {1, 0, 0}},  // 1
+    {1, {2, 0, 0}},  // 2
+    {2, {2, 1, 0}},  // 3
+    {1, {4, 0, 0}},  // 4
+    {2, {4, 1, 0}},  // 5
+    {2, {4, 2, 0}},  // 6
+    {3, {4, 2, 1}},  // 7
+    {2, {4, 4, 0}},  // 8
+    {3, {4, 4, 1}},  // 9
 };
 
 // Digit place p (0 for units) lies in byte 15 - p/2, low nibble for even p.
@@ -42,74 +44,152 @@ int digitAt(const unsigned char* digitString, int place) {
   return nibbleOfPlace(place) == 0 ? byte & 0x0F : byte >> 4;
 }
 
-// The three multiples the accumulation adds, each with its 33rd digit.
-struct Multiples {
-  const unsigned char* single;
-  const Multiple& twice;
-  const Multiple& fourTimes;
-
-  const unsigned char* digitsOf(Times times) const {
-    return times == Times::kTwo ? twice.digits : times == Times::kFour ? fourTimes.digits : single;
-  }
-  int topOf(Times times) const {
-    return times == Times::kTwo ? twice.top : times == Times::kFour ? fourTimes.top : 0;
-  }
-};
-
 // Adds the multiplier's digits' multiples into the product, from the units
 // digit upwards; returns 0, or the code that ends the operation: 12 for a
 // digit above 9, else the sum of the adder's results for the first digit
-// whose additions overflowed. `addAll(list, count, place)` makes the digit's
-// `count` additions, of the multiples `list` names in order, and returns the
-// sum of their results, each 15 for a multiple with a 33rd digit.
+// whose additions overflowed. `addAll(multiples, place)` makes the digit's
+// additions and returns the sum of their results, each 15 for a multiple
+// with a 33rd digit. Every addition of a digit is made before the sum is
+// looked at, so the code tells how many carries (1) and lost digits (15)
+// the digit caused.
 template <class AddAll>
 int accumulate(const unsigned char* multiplier, int multiplierLength, AddAll addAll) {
   for (int place = 0; place < multiplierLength; ++place) {
     const int digit = digitAt(multiplier, place);
     if (digit > 9) return BCD::kBadMultiplierDigit;
-    const Times* list = kMultiplesOfDigit[digit];
-    const int count = list[0] == Times::kNone   ? 0
-                      : list[1] == Times::kNone ? 1
-                      : list[2] == Times::kNone ? 2
-                                                : 3;
-    // Every addition of the digit is made before the sum is looked at, so the
-    // code tells how many carries (1) and lost digits (15) the digit caused.
-    if (count == 0) continue;
-    const int sum = addAll(list, count, place);
+    if (digit == 0) continue;
+    const int sum = addAll(kMultiplesOfDigit[digit], place);
     if (sum != 0) return sum;
   }
   return BCD::kCompleted;
 }
 
-// The digit's additions on the adder's fast path, on the product one digit
-// a byte, made in lockstep (see stepDigits). Every addition steps from the
-// lowest non-zero digit of any of the lined-up multiples through place
-// `last`.
+// The accumulation as the design describes it, on the packed strings, for
+// any nibbles.
+int accumulatePlain(unsigned char* product, const unsigned char* multiplier, int multiplierLength,
+                    const unsigned char* multiplicand) {
+  detail::Multiple twice;
+  detail::Multiple fourTimes;
+  detail::formMultiples(multiplicand, twice, fourTimes);
+  return accumulate(multiplier, multiplierLength, [&](const DigitMultiples& list, int place) {
+    int sum = 0;
+    for (int k = 0; k < list.count; ++k) {
+      const int times = list.times[k];
+      const detail::Multiple* multiple = times == 4 ? &fourTimes : times == 2 ? &twice : nullptr;
+      const int result = BCD::bcdAdder(product, multiple ? multiple->digits : multiplicand,
+                                       nibbleOfPlace(place), byteOfPlace(place), 0, 0);
+      // A multiple with a 33rd digit counts as 15: that digit falls outside
+      // the product.
+      sum += multiple && multiple->top != 0 ? BCD::kAdderLeftOver : result;
+    }
+    return sum;
+  });
+}
+
+// The multiplicand and those of its double and quadruple that some
+// multiplier digit adds, one digit a byte, prepared as addends: a multiple
+// that no digit adds cannot change the product or the code.
+class Multiples {
+ public:
+  Multiples(const unsigned char* multiplicand, int length, const unsigned char* multiplier,
+            int multiplierLength) {
+    unsigned char single[BCD::kMaxDigits];
+    detail::unpackDigits(single, multiplicand);
+    addends_[0].set(single);
+    lost_[0] = false;
+    // Which multiples the digits add: bit 1 the double, bit 2 the
+    // quadruple (which is formed from the double).
+    unsigned used = 0;
+    for (int place = 0; place < multiplierLength; ++place) {
+      const int digit = digitAt(multiplier, place);
+      if (digit <= 9) {
+        for (int k = 0; k < kMultiplesOfDigit[digit].count; ++k) {
+          used |= static_cast<unsigned>(kMultiplesOfDigit[digit].times[k]) / 2;
+        }
+      }
+    }
+    if (used == 0) return;
+    detail::MultipleDigits twice;
+    detail::doubleDigits(single, length, 0, twice);
+    addends_[1].set(twice.digits);
+    lost_[1] = twice.top != 0;
+    if ((used & 2) == 0) return;
+    detail::MultipleDigits fourTimes;
+    detail::doubleDigits(twice.digits, twice.length, twice.top, fourTimes);
+    addends_[2].set(fourTimes.digits);
+    lost_[2] = fourTimes.top != 0;
+  }
+
+  // The addend for `times` 1, 2 or 4, and whether it has a 33rd digit.
+  const detail::Addend& addend(int times) const { return addends_[times / 2]; }
+  bool lost(int times) const { return lost_[times / 2]; }
+
+ private:
+  detail::Addend addends_[3];  // by times / 2
+  bool lost_[3] = {};
+};
+
+// The additions of one multiplier digit at the place, `times` naming the
+// multiples in order, made in lockstep (see stepDigits and addDigits) on the
+// product one digit a byte. Each steps from the lowest non-zero digit of any
+// of the lined-up multiples through place `last`, or higher if one reaches
+// higher.
 template <int N>
-int addTogether(unsigned char* product, const detail::Operand* const* multiples, const int* tops,
-                int place, int last) {
-  const unsigned char* columns[N];
-  int begin = 32;
+int addTogether(unsigned char* product, const Multiples& multiples, const int* times, int place,
+                int last) {
+  const unsigned char* const* rows[N];
+  int begin = last;
   int end = last + 1;
-  detail::Operand::At at[N];
+  int sum = 0;
+  bool lost[N];
   for (int k = 0; k < N; ++k) {
     countAdderCall();
-    at[k] = multiples[k]->at(place);
-    columns[k] = at[k].columns;
-    if (at[k].begin < begin) begin = at[k].begin;
-    if (at[k].end > end) end = at[k].end;
+    const detail::Addend& multiple = multiples.addend(times[k]);
+    rows[k] = multiple.rows(place);
+    if (place + multiple.low() < begin) begin = place + multiple.low();
+    const int top = place + multiple.length();
+    if (top > end) end = top < 32 ? top : 32;
+    // A multiple with a 33rd digit, or with a digit beyond place 31 here,
+    // counts as 15: that digit falls outside the product.
+    lost[k] = multiples.lost(times[k]) || top > 32;
+    if (lost[k]) sum += BCD::kAdderLeftOver;
   }
   unsigned carries[N];
-  detail::stepDigits<N>(product, product, columns, begin, end, carries);
-  int sum = 0;
+  detail::addDigits<N>(product, rows, begin, end, carries);
   for (int k = 0; k < N; ++k) {
-    // A carry left above the steps, in the order of the additions.
+    // A carry left above the steps goes on, in the order of the additions.
     if (carries[k] != 0 && end < 32) carries[k] = detail::carryOnDigits(product, end, 0);
-    // A multiple with a 33rd digit counts as 15: that digit falls outside
-    // the product.
-    sum += tops[k] != 0 || at[k].leftOver ? BCD::kAdderLeftOver : static_cast<int>(carries[k]);
+    if (!lost[k]) sum += static_cast<int>(carries[k]);
   }
   return sum;
+}
+
+// The accumulation on the adder's fast path, for a multiplicand of decimal
+// digits: the multiples and the product are then decimal too. They are kept
+// one digit a byte, the multiples prepared once as addends. Before the
+// additions at place p the product is below multiplicand * 10^p, and adding
+// up to nine times the multiplicand there keeps it below
+// 10^(length + p + 1): no carry goes past place p + length. Stepping every
+// addition of the place through that digit makes the carry end inside the
+// steps.
+int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, int multiplierLength,
+                      const unsigned char* multiplicand, int length) {
+  const Multiples multiples(multiplicand, length, multiplier, multiplierLength);
+  unsigned char digits[BCD::kMaxDigits] = {};
+  const int code =
+      accumulate(multiplier, multiplierLength, [&](const DigitMultiples& list, int place) {
+        const int last = place + length < BCD::kMaxDigits ? place + length : 31;
+        switch (list.count) {
+          case 1:
+            return addTogether<1>(digits, multiples, list.times, place, last);
+          case 2:
+            return addTogether<2>(digits, multiples, list.times, place, last);
+          default:
+            return addTogether<3>(digits, multiples, list.times, place, last);
+        }
+      });
+  detail::packDigits(product, digits);
+  return code;
 }
 
 }  // namespace
@@ -135,55 +215,11 @@ BCD BCD::operator*(const BCD& right) const noexcept {
   const int multiplicandLength = leftMultiplies ? rightLength : leftLength;
   const char productSign = sign == right.sign ? '+' : '-';
 
-  Multiple twice;
-  Multiple fourTimes;
-  detail::formMultiples(multiplicand, twice, fourTimes);
-  const Multiples multiples{multiplicand, twice, fourTimes};
-
   unsigned char product[kBytes] = {};
-  int code;
-  if (detail::allDecimal(detail::loadPlaces(multiplicand))) {
-    // Decimal digits: the multiples and the product stay decimal, and the
-    // adder's fast path applies. Before the additions at place p the product
-    // is below multiplicand * 10^p, and adding up to nine times the
-    // multiplicand there keeps it below 10^(length + p + 1): no carry goes
-    // past place p + length. Stepping every addition of the place through
-    // that digit makes the carry end inside the steps.
-    const detail::Operand lined[3] = {detail::Operand(multiplicand, 0),
-                                      detail::Operand(twice.digits, 0),
-                                      detail::Operand(fourTimes.digits, 0)};
-    unsigned char productDigits[32] = {};
-    code = accumulate(multiplier, multiplierLength, [&](const Times* list, int count, int place) {
-      const detail::Operand* chosen[3];
-      int tops[3];
-      for (int k = 0; k < count; ++k) {
-        chosen[k] = &lined[static_cast<int>(list[k]) - 1];
-        tops[k] = multiples.topOf(list[k]);
-      }
-      const int last = place + multiplicandLength < kMaxDigits ? place + multiplicandLength : 31;
-      switch (count) {
-        case 1:
-          return addTogether<1>(productDigits, chosen, tops, place, last);
-        case 2:
-          return addTogether<2>(productDigits, chosen, tops, place, last);
-        default:
-          return addTogether<3>(productDigits, chosen, tops, place, last);
-      }
-    });
-    detail::packDigits(product, productDigits);
-  } else {
-    code = accumulate(multiplier, multiplierLength, [&](const Times* list, int count, int place) {
-      int sum = 0;
-      for (int k = 0; k < count; ++k) {
-        const int result = bcdAdder(product, multiples.digitsOf(list[k]), nibbleOfPlace(place),
-                                    byteOfPlace(place), 0, 0);
-        // A multiple with a 33rd digit counts as 15: that digit falls outside
-        // the product.
-        sum += multiples.topOf(list[k]) != 0 ? kAdderLeftOver : result;
-      }
-      return sum;
-    });
-  }
+  const int code = detail::allDecimal(detail::loadPlaces(multiplicand))
+                       ? accumulateDecimal(product, multiplier, multiplierLength, multiplicand,
+                                           multiplicandLength)
+                       : accumulatePlain(product, multiplier, multiplierLength, multiplicand);
   if (code != kCompleted) return BCD(digits, sign, code);
 
   // A product of decimal digits is zero only when a factor is, which is
