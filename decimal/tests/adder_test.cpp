@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "decimal/adder_counters.h"
 #include "decimal/adder_table.h"
+#include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 
 namespace pennaru {
@@ -184,6 +186,81 @@ TEST(BcdAdder, NibblesAboveNineStayInsideAndGiveOnlyDefinedResults) {
       EXPECT_TRUE(result == 0 || result == 1 || result == 15) << result;
     }
   }
+}
+
+// The adder leaves out steps that cannot change anything; on any bytes it
+// must still give what walking every step gives, in every mode, also when
+// the operand is the target itself.
+TEST(BcdAdder, AgreesWithEveryStepWalkedForAnyBytes) {
+  std::mt19937 engine(20261217);
+  for (int round = 0; round < 3000; ++round) {
+    unsigned char t[16], o[16];
+    model::randomDigitBytes(engine, t);
+    model::randomDigitBytes(engine, o);
+    for (int op : {0, 2}) {
+      for (int mode = 0; mode < 4; ++mode) {
+        for (int lastByte = 0; lastByte < 16; ++lastByte) {
+          unsigned char got[16], expected[16];
+          std::memcpy(got, t, 16);
+          std::memcpy(expected, t, 16);
+          const int result = BCD::bcdAdder(got, o, mode & 1, lastByte, mode >> 1, op);
+          const int expectedResult = model::adder(expected, o, mode & 1, lastByte, mode >> 1, op);
+          ASSERT_EQ(result, expectedResult) << allDigits(t) << " op " << op << " " << allDigits(o)
+                                            << " mode " << mode << " lastByte " << lastByte;
+          ASSERT_EQ(allDigits(got), allDigits(expected))
+              << allDigits(t) << " op " << op << " " << allDigits(o) << " mode " << mode
+              << " lastByte " << lastByte;
+
+          std::memcpy(got, t, 16);
+          std::memcpy(expected, t, 16);
+          ASSERT_EQ(BCD::bcdAdder(got, got, mode & 1, lastByte, mode >> 1, op),
+                    model::adder(expected, expected, mode & 1, lastByte, mode >> 1, op));
+          ASSERT_EQ(allDigits(got), allDigits(expected)) << allDigits(t) << " onto itself";
+        }
+      }
+    }
+  }
+}
+
+// Counting build only: the counts the adder keeps, and that it steps only
+// the digits that can change.
+TEST(AdderCounts, CountCallsAndTableReads) {
+  if (!kCountingAdder) GTEST_SKIP() << "a counting build (PENNARU_COUNT_ADDER) counts";
+  takeAdderCounts();
+
+  // Every digit of a 32-digit sum takes one read.
+  auto target = digitString(rep('1', 32));
+  auto operand = digitString(rep('2', 32));
+  EXPECT_EQ(BCD::bcdAdder(target.bytes, operand.bytes, 0, 15, 0, 0), 0);
+  AdderCounts counts = takeAdderCounts();
+  EXPECT_EQ(counts.adderCalls, 1u);
+  EXPECT_EQ(counts.tableReads, 32u);
+  EXPECT_EQ(takeAdderCounts().tableReads, 0u) << "taking the counts resets them";
+
+  // A one-digit operand and no carry: the digits above it are left alone.
+  target = digitString(rep('1', 32));
+  operand = digitString("3");
+  BCD::bcdAdder(target.bytes, operand.bytes, 0, 15, 0, 0);
+  EXPECT_LE(takeAdderCounts().tableReads, 2u);
+
+  // A carry runs on through the nines up to the first other digit.
+  target = digitString("1" + rep('9', 20));
+  operand = digitString("1");
+  BCD::bcdAdder(target.bytes, operand.bytes, 0, 15, 0, 0);
+  EXPECT_EQ(test::str(BCD(target.bytes, '+', 0)), "+2" + rep('0', 20));
+  counts = takeAdderCounts();
+  EXPECT_GE(counts.tableReads, 21u);
+  EXPECT_LE(counts.tableReads, 22u);
+
+  // A nibble above 9 walks every step of the mode.
+  target = digitString("A");
+  operand = digitString("1");
+  BCD::bcdAdder(target.bytes, operand.bytes, 0, 15, 0, 0);
+  EXPECT_EQ(takeAdderCounts().tableReads, 32u);
+
+  // A refused mode counts nothing.
+  BCD::bcdAdder(target.bytes, operand.bytes, 0, 15, 2, 0);
+  EXPECT_EQ(takeAdderCounts().adderCalls, 0u);
 }
 
 }  // namespace

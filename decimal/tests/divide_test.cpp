@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "decimal/adder_counters.h"
+#include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 
 namespace pennaru {
@@ -16,6 +19,15 @@ using test::RandomDigits;
 using test::rep;
 using test::str;
 using test::val;
+
+bool same(const BCD& a, const BCD& b) {
+  return test::allDigits(a.digits) == test::allDigits(b.digits) && a.sign == b.sign &&
+         a.condCode == b.condCode;
+}
+
+std::string shown(const BCD& v) {
+  return std::string(1, v.sign) + test::allDigits(v.digits) + " cc " + std::to_string(v.condCode);
+}
 
 struct DivisionCase {
   std::string dividend;
@@ -192,6 +204,50 @@ TEST(Divide, AgreesWithGmp) {
         ASSERT_EQ(mpz_cmp(rebuilt.z(), Big(dividend).z()), 0);
       }
     }
+  }
+}
+
+// Division leaves out trials whose outcome is certain and steps only the
+// digits a trial can change; on any bytes, with any signs, it must still
+// give what trying every subtraction step by step gives.
+TEST(Divide, AgreesWithEveryStepWalkedForAnyBytes) {
+  std::mt19937 engine(20261219);
+  const char signs[] = {'+', '-', '*'};
+  for (int round = 0; round < 30000; ++round) {
+    unsigned char a[16], b[16];
+    model::randomDigitBytes(engine, a);
+    model::randomDigitBytes(engine, b);
+    const BCD dividend(a, signs[engine() % 3], 3);
+    const BCD divisor(b, signs[engine() % 3], 0);
+    for (const auto& [x, y] : {std::pair{dividend, divisor}, std::pair{divisor, dividend}}) {
+      for (const char selector : {'Q', 'R'}) {
+        const BCD got = BCD::divide(x, y, selector);
+        const BCD expected = model::divide(x, y, selector);
+        ASSERT_TRUE(same(got, expected))
+            << shown(x) << (selector == 'R' ? " % " : " / ") << shown(y) << "\n got " << shown(got)
+            << "\n expected " << shown(expected);
+      }
+    }
+  }
+}
+
+// Counting build only: at most the two additions that form the multiples
+// and five trials a place, and fewer reads than a trial of every digit.
+TEST(Divide, TrialsStayWithinTheDesign) {
+  if (!kCountingAdder) GTEST_SKIP() << "a counting build (PENNARU_COUNT_ADDER) counts";
+  RandomDigits random(98);
+  for (int round = 0; round < 200; ++round) {
+    const int divisorLength = 1 + round % 16;
+    const BCD dividend = val(random.ofLength(32));
+    const BCD divisor = val(random.ofLength(divisorLength));
+    const int places = 32 - divisorLength + 1;
+    takeAdderCounts();
+    EXPECT_EQ((dividend / divisor).getCondCode(), 0);
+    const AdderCounts counts = takeAdderCounts();
+    EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(2 + 5 * places));
+    // A trial steps at most the place's digit up to the working digits' top.
+    EXPECT_LE(counts.tableReads,
+              static_cast<std::uint64_t>(32 * 2 + 5 * places * (divisorLength + 1)));
   }
 }
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "decimal/adder_counters.h"
+#include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 
 namespace pennaru {
@@ -23,6 +26,15 @@ struct ProductCase {
   std::string expected;  // sign and significant digits of the result
   int code;
 };
+
+bool same(const BCD& a, const BCD& b) {
+  return test::allDigits(a.digits) == test::allDigits(b.digits) && a.sign == b.sign &&
+         a.condCode == b.condCode;
+}
+
+std::string shown(const BCD& v) {
+  return std::string(1, v.sign) + test::allDigits(v.digits) + " cc " + std::to_string(v.condCode);
+}
 
 void expectProducts(const ProductCase* begin, const ProductCase* end) {
   for (const ProductCase* c = begin; c != end; ++c) {
@@ -224,6 +236,50 @@ TEST(Multiply, AgreesWithGmp) {
   // Both outcomes were met often.
   EXPECT_GT(fitting, 5000);
   EXPECT_GT(overflowing, 5000);
+}
+
+// Multiplication leaves out steps and multiples that cannot change the
+// product or the code; on any bytes, with any signs, it must still give what
+// making every addition step by step gives: digits, sign and code.
+TEST(Multiply, AgreesWithEveryStepWalkedForAnyBytes) {
+  std::mt19937 engine(20261218);
+  const char signs[] = {'+', '-', '*'};
+  for (int round = 0; round < 40000; ++round) {
+    unsigned char a[16], b[16];
+    model::randomDigitBytes(engine, a);
+    model::randomDigitBytes(engine, b);
+    const BCD left(a, signs[engine() % 3], 7);
+    const BCD right(b, signs[engine() % 3], 0);
+    for (const auto& [x, y] : {std::pair{left, right}, std::pair{right, left}}) {
+      const BCD got = x * y;
+      const BCD expected = model::multiply(x, y);
+      ASSERT_TRUE(same(got, expected)) << shown(x) << " x " << shown(y) << "\n got " << shown(got)
+                                       << "\n expected " << shown(expected);
+    }
+  }
+}
+
+// Counting build only: a product of decimal factors makes the additions its
+// multiplier digits name, and forms only the multiples they use.
+TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
+  if (!kCountingAdder) GTEST_SKIP() << "a counting build (PENNARU_COUNT_ADDER) counts";
+  constexpr int kAdditions[10] = {0, 1, 1, 2, 1, 2, 2, 3, 2, 3};
+  RandomDigits random(99);
+  for (int round = 0; round < 200; ++round) {
+    const std::string multiplier = random.ofLength(1 + round % 16);
+    const BCD left = val(multiplier);
+    const BCD right = val(random.ofLength(16));
+    int additions = 0;
+    for (const char c : multiplier) additions += kAdditions[c - '0'];
+    takeAdderCounts();
+    const BCD product = left * right;
+    ASSERT_EQ(product.getCondCode(), 0);
+    const AdderCounts counts = takeAdderCounts();
+    EXPECT_GE(counts.adderCalls, static_cast<std::uint64_t>(additions)) << multiplier;
+    EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(additions + 2)) << multiplier;
+    // Each addition steps at most the multiple's 17 digits and one more.
+    EXPECT_LE(counts.tableReads, 18 * counts.adderCalls) << multiplier;
+  }
 }
 
 }  // namespace
