@@ -66,6 +66,25 @@ inline void placeBytes(unsigned char* bytes, u128 places) noexcept {
   }
 }
 
+// Copies `count` bytes, 0 to 32, and touches no other byte; for the short
+// copies here a few moves, where a general copy would be a call.
+inline void copyBytes(unsigned char* to, const unsigned char* from, int count) noexcept {
+  if (count >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + count - 16, from + count - 16, 16);
+  } else if (count >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + count - 4, from + count - 4, 4);
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
+}
+
 // True when no nibble is above 9. A nibble n is above 9 exactly when its top
 // bit is set and (n & 7) + 6 reaches 8; the sums stay inside their nibbles.
 inline bool allDecimal(u128 places) noexcept {

@@ -39,24 +39,6 @@ bool trialSubtract(unsigned char* working, const unsigned char* multiple, int to
   return false;
 }
 
-// Copies `count` digits, 0 to 32, and touches no other byte.
-void copyDigits(unsigned char* to, const unsigned char* from, int count) {
-  if (count >= 16) {
-    std::memcpy(to, from, 16);
-    std::memcpy(to + count - 16, from + count - 16, 16);
-  } else if (count >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + count - 8, from + count - 8, 8);
-  } else if (count >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + count - 4, from + count - 4, 4);
-  } else if (count > 0) {
-    to[0] = from[0];
-    to[count / 2] = from[count / 2];
-    to[count - 1] = from[count - 1];
-  }
-}
-
 // The divisor one digit a byte, with its double and quadruple.
 struct DivisorDigits {
   DivisorDigits(const unsigned char* divisor, int length) {
@@ -111,7 +93,7 @@ class DecimalTrials {
     unsigned borrow;
     detail::stepDigits<1>(working_, saveArea_, &columns, begin, end, &borrow);
     if (borrow != 0) return false;
-    copyDigits(working_ + begin, saveArea_ + begin, end - begin);
+    detail::copyBytes(working_ + begin, saveArea_ + begin, end - begin);
     while (top_ >= 0 && working_[top_] == 0) --top_;
     return true;
   }

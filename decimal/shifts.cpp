@@ -5,20 +5,13 @@
 // vacate, and read nothing outside the 16 bytes.
 #include <cstring>
 
+#include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
 namespace {
 
-int low(unsigned char byte) {
-  return byte & 0x0F;
-}
-int high(unsigned char byte) {
-  return byte >> 4;
-}
-unsigned char pack(int highDigit, int lowDigit) {
-  return static_cast<unsigned char>((highDigit << 4) | lowDigit);
-}
+using detail::u128;
 
 // Index of the byte holding the top digit of a value of `length` digits; 16
 // (no byte) for zero.
@@ -26,37 +19,32 @@ int topByte(int length) {
   return 16 - (length + 1) / 2;
 }
 
+// Writes bytes `from` to 15 of a place-order value into the digit string and
+// no other byte.
+void writeFrom(unsigned char* digitString, int from, u128 places) {
+  unsigned char bytes[BCD::kDigitBytes];
+  detail::storePlaces(bytes, places);
+  detail::copyBytes(digitString + from, bytes + from, BCD::kDigitBytes - from);
+}
+
 }  // namespace
 
+// The digits as one 128-bit place-order value (see adder_internal.h), moved
+// by 4 * count bits: a digit a nibble, whole bytes for an even count.
+// Nothing outside the 16 bytes is read; the bytes written are the ones that
+// held significant digits, those above the old top byte being zero before
+// and after.
 int BCD::shiftRightRaw(unsigned char* digitString, unsigned short count) noexcept {
-  const int length = sigDigitsOf(digitString);
-  const int oldTop = topByte(length);
-  const int newLength = length > count ? length - count : 0;
-  const int newTop = topByte(newLength);
-
-  // Byte i of the old value, zero where no significant digit stood (above the
-  // old top byte, or beyond byte 0).
-  auto source = [&](int i) -> unsigned char { return i >= oldTop ? digitString[i] : 0; };
-
-  // From byte 15 up to the new top byte; each source lies at or above its
-  // destination, so it is read before it is overwritten.
-  const int byteShift = count / 2;
-  if (count % 2 == 0) {
-    for (int j = 15; j >= newTop; --j) digitString[j] = source(j - byteShift);
-  } else {
-    for (int j = 15; j >= newTop; --j) {
-      digitString[j] = pack(low(source(j - byteShift - 1)), high(source(j - byteShift)));
-    }
-  }
-  // The bytes above the new top that held significant digits.
-  for (int j = oldTop; j < newTop; ++j) digitString[j] = 0;
-
+  const u128 places = detail::loadPlaces(digitString);
+  const int oldTop = topByte(detail::placeLength(places));
+  writeFrom(digitString, oldTop, count >= kMaxDigits ? 0 : places >> (4 * count));
   condCode = kCompleted;
   return kCompleted;
 }
 
 int BCD::shiftLeft(unsigned short count) noexcept {
-  const int length = sigDigitsOf(digits);
+  const u128 places = detail::loadPlaces(digits);
+  const int length = detail::placeLength(places);
   if (count + length > kMaxDigits) {
     condCode = kRefused;
     return kRefused;
@@ -65,27 +53,9 @@ int BCD::shiftLeft(unsigned short count) noexcept {
     condCode = kCompleted;
     return kCompleted;
   }
-
-  const int oldTop = topByte(length);
-  const int newTop = topByte(length + count);
-  // Byte i of the old value, zero where no significant digit stood (above the
-  // old top byte, or below byte 15).
-  auto source = [&](int i) -> unsigned char { return i >= oldTop && i <= 15 ? digits[i] : 0; };
-
-  // From the new top byte down to the byte of the lowest moved digit (digit
-  // place count); each source lies at or below its destination, so it is read
-  // before it is overwritten. The places below count are then cleared.
-  const int byteShift = count / 2;
-  const int lowestMoved = 15 - byteShift;
-  if (count % 2 == 0) {
-    for (int j = newTop; j <= lowestMoved; ++j) digits[j] = source(j + byteShift);
-  } else {
-    for (int j = newTop; j <= lowestMoved; ++j) {
-      digits[j] = pack(low(source(j + byteShift)), high(source(j + byteShift + 1)));
-    }
-  }
-  for (int j = lowestMoved + 1; j <= 15; ++j) digits[j] = 0;
-
+  // No significant digit leaves the 32 places; the bytes from the new top
+  // byte down hold the moved digits and the vacated low places.
+  writeFrom(digits, topByte(length + count), places << (4 * count));
   condCode = kCompleted;
   return kCompleted;
 }
