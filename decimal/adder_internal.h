@@ -131,19 +131,42 @@ inline Aligned alignAt(u128 operand, int shift) noexcept {
 template <bool operandFirst>
 inline unsigned stepBytes(unsigned char* target, const unsigned char* operand, int begin, int end,
                           unsigned op) noexcept {
+  // The entry index bytes of every digit pair, f * 16 + s, for the low and
+  // the high digits of each byte, in place order: a few 64-bit operations
+  // for all 32 digits instead of taking nibbles apart in every step.
+  std::uint64_t t[2];
+  std::uint64_t o[2];
+  const u128 targetPlaces = loadPlaces(target);
+  t[0] = static_cast<std::uint64_t>(targetPlaces);
+  t[1] = static_cast<std::uint64_t>(targetPlaces >> 64);
+  std::memcpy(o, operand, 16);
+  if constexpr (std::endian::native == std::endian::big) {
+    o[0] = __builtin_bswap64(o[0]);
+    o[1] = __builtin_bswap64(o[1]);
+  }
+  constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0Fu;
+  unsigned char lowIndex[16];
+  unsigned char highIndex[16];
+  for (int w = 0; w < 2; ++w) {
+    const std::uint64_t f = operandFirst ? o[w] : t[w];
+    const std::uint64_t s = operandFirst ? t[w] : o[w];
+    std::uint64_t low = (f & kLow) << 4 | (s & kLow);
+    std::uint64_t high = (f & ~kLow) | (s >> 4 & kLow);
+    if constexpr (std::endian::native == std::endian::big) {
+      low = __builtin_bswap64(low);
+      high = __builtin_bswap64(high);
+    }
+    std::memcpy(lowIndex + 8 * w, &low, 8);
+    std::memcpy(highIndex + 8 * w, &high, 8);
+  }
+  // The entries' column for no carry; the chain of steps waits only for the
+  // carry, added to these addresses.
+  const unsigned char* column = adderTable.data() + op;
   unsigned carry = 0;
   for (int m = begin; m < end; ++m) {
-    const unsigned t = target[15 - m];
-    const unsigned o = operand[m];
-    const unsigned f = operandFirst ? o : t;
-    const unsigned s = operandFirst ? t : o;
-    // The entries' columns for no carry, op folded in; the chain of steps
-    // waits only for the carry, added to these addresses.
-    const unsigned char* lowColumn = adderTable.data() + ((f & 0x0F) << 6 | (s & 0x0F) << 2 | op);
-    const unsigned char* highColumn = adderTable.data() + ((f & 0xF0) << 2 | (s & 0xF0) >> 2 | op);
-    const unsigned lowEntry = lowColumn[carry];
+    const unsigned lowEntry = (column + lowIndex[m] * 4)[carry];
     const unsigned lowCarry = lowEntry >> 4;
-    const unsigned highEntry = highColumn[lowCarry];
+    const unsigned highEntry = (column + highIndex[m] * 4)[lowCarry];
     carry = highEntry >> 4;
     // The low digit is the entry without its carry; taken this way the
     // compiler keeps the carry a plain shift between the two reads.
