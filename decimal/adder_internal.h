@@ -225,17 +225,31 @@ inline unsigned addAligned(unsigned char* target, u128 operand, int throughByte,
 // digit at place j, 32 of them.
 
 inline void unpackDigits(unsigned char* digits, const unsigned char* digitString) noexcept {
-  for (int m = 0; m < 16; ++m) {
-    const unsigned char byte = digitString[15 - m];
-    digits[2 * m] = byte & 0x0F;
-    digits[2 * m + 1] = byte >> 4;
+  const u128 places = loadPlaces(digitString);
+  // Four bytes (eight digits) at a time: each byte's two nibbles spread to
+  // two bytes, the low nibble first.
+  for (int w = 0; w < 4; ++w) {
+    std::uint64_t x = static_cast<std::uint32_t>(places >> (32 * w));
+    x = (x | x << 16) & 0x0000FFFF0000FFFFu;
+    x = (x | x << 8) & 0x00FF00FF00FF00FFu;
+    x = (x & 0x000F000F000F000Fu) | (x & 0x00F000F000F000F0u) << 4;
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    std::memcpy(digits + 8 * w, &x, 8);
   }
 }
 
 inline void packDigits(unsigned char* digitString, const unsigned char* digits) noexcept {
-  for (int m = 0; m < 16; ++m) {
-    digitString[15 - m] = static_cast<unsigned char>(digits[2 * m + 1] << 4 | digits[2 * m]);
+  u128 places = 0;
+  for (int w = 0; w < 4; ++w) {
+    std::uint64_t x;
+    std::memcpy(&x, digits + 8 * w, 8);
+    if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+    x = (x | x >> 4) & 0x00FF00FF00FF00FFu;
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+    x = (x | x >> 16) & 0x00000000FFFFFFFFu;
+    places |= static_cast<u128>(x) << (32 * w);
   }
+  storePlaces(digitString, places);
 }
 
 // The 32 digits as four 64-bit words, word w holding places 8w to 8w + 7
@@ -364,9 +378,9 @@ inline void stepDigits(const unsigned char* in, unsigned char* out,
 // for f and s holds what the entry for s and f holds. The addend's digit is
 // taken as the first one, so that each of its digits stands for a row of
 // the table, adderTable + f * 64, which the target digit s then indexes by
-// s * 4: one address computation a step. The rows follow 32 rows of digit
-// 0 below place 0, so that the addend lined up at place p is a pointer
-// 32 - p into them.
+// s * 4: one address computation a step. The rows stand after room for 32
+// more, so that the addend lined up at place p is a pointer 32 - p into
+// them; the steps never reach below the addend's place.
 class Addend {
  public:
   Addend() noexcept = default;
@@ -375,7 +389,6 @@ class Addend {
   void set(const unsigned char* digits) noexcept {
     low_ = digitsLow(digits);
     length_ = digitsLength(digits);
-    for (int j = 0; j < 32; ++j) rows_[j] = adderTable.data();
     for (int j = 0; j < 32; ++j) rows_[32 + j] = adderTable.data() + digits[j] * 64;
   }
 

@@ -98,15 +98,12 @@ class Multiples {
     addends_[0].set(single);
     lost_[0] = false;
     // Which multiples the digits add: bit 1 the double, bit 2 the
-    // quadruple (which is formed from the double).
+    // quadruple (which is formed from the double). Looked up, not branched
+    // on: the digits are anybody's guess to the branch predictor.
+    constexpr unsigned char kUsed[16] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 0, 0, 0, 0, 0, 0};
     unsigned used = 0;
     for (int place = 0; place < multiplierLength; ++place) {
-      const int digit = digitAt(multiplier, place);
-      if (digit <= 9) {
-        for (int k = 0; k < kMultiplesOfDigit[digit].count; ++k) {
-          used |= static_cast<unsigned>(kMultiplesOfDigit[digit].times[k]) / 2;
-        }
-      }
+      used |= kUsed[digitAt(multiplier, place)];
     }
     if (used == 0) return;
     detail::MultipleDigits twice;
