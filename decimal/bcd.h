@@ -147,7 +147,8 @@ class BCD {
   // left + (magnitude of right with sign rightSign). Code 0; 1 when the sum
   // needs a 33rd digit (the digits hold its low 32 digits); 16 when both
   // orders of subtraction borrow, which needs a nibble above 9. A zero result
-  // of a completed operation carries '+'.
+  // of a completed operation never carries '-'. The magnitudes are added when
+  // rightSign and left.sign are the same character, else subtracted.
   static BCD addSigned(const BCD& left, const BCD& right, char rightSign) noexcept;
 
   BCD operator+(const BCD& right) const noexcept;
@@ -200,14 +201,43 @@ class BCD {
   BCD operator*(const BCD& right) const noexcept;
 
   // Quotient (any selector but 'R') or remainder (selector 'R') of restoring
-  // long division. The quotient's sign is '+' when the sign characters are
-  // equal, else '-', also for a zero quotient; the remainder takes the
-  // dividend's sign, so dividend = quotient * divisor + remainder. A zero
-  // divisor gives the dividend's digits and sign with code 16.
+  // long division, code 0: the quotient truncated towards zero, '+' when the
+  // sign characters are equal, else '-', also for a zero quotient; the
+  // remainder '-' when the dividend is negative, else '+', also for a zero
+  // remainder, so that dividend = quotient * divisor + remainder. A zero
+  // divisor gives the dividend's digits and sign with code 16. Ends for any
+  // nibbles; with nibbles above 9 the digits are not meaningful.
   static BCD divide(const BCD& dividend, const BCD& divisor, char selector) noexcept;
 
   BCD operator/(const BCD& right) const noexcept;
   BCD operator%(const BCD& right) const noexcept;
+
+  // ---------------------------------------------------------------------------
+  // Standard packed-decimal fields (COBOL COMP-3, the mainframe's decimal
+  // instructions, decPacked): a field of 1 to 17 bytes holds 2 * bytes - 1
+  // digits, two a byte, most significant first; the low nibble of the last
+  // byte is the sign. PIC S9(n) COMP-3 is a field of n / 2 + 1 bytes.
+  // Example: -123 in 3 bytes is 00 12 3D.
+
+  static constexpr int kMaxPackedBytes = 17;  // 33 digit places, 32 usable
+
+  // Writes this value into the `fieldBytes` bytes at `field`: the digits
+  // right-aligned with leading zeros, then the sign nibble, 0xC for '+' (and
+  // any sign other than '-') and 0xD for '-'. A zero keeps its sign, so -0
+  // gives 0xD. Returns 0, or 16 (kRefused) with nothing written when
+  // `fieldBytes` is outside 1 to 17, `field` is null, the value has more
+  // significant digits than 2 * fieldBytes - 1, or any of its 32 nibbles is
+  // above 9. The condition code of this value is not looked at.
+  int toPacked(unsigned char* field, int fieldBytes) const noexcept;
+
+  // Reads the `fieldBytes` bytes at `field` into a value with condition code
+  // 0. Sign nibbles 0xA, 0xC, 0xE and 0xF read as '+', 0xB and 0xD as '-';
+  // a zero keeps the sign read. The result is all-zero digits, sign '+' and
+  // condition code 16 (kRefused) when `fieldBytes` is outside 1 to 17,
+  // `field` is null, the sign nibble is 0 to 9, a digit nibble is above 9, or
+  // the field holds more than 32 significant digits (a 17-byte field whose
+  // first nibble is not zero).
+  static BCD fromPacked(const unsigned char* field, int fieldBytes) noexcept;
 
   // ---------------------------------------------------------------------------
   // Fields, in this order. Public so that the value can be driven and read
