@@ -68,12 +68,27 @@ case "$mode" in
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
     command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps.sh)"
     command -v xdotool >/dev/null || fail "xdotool is missing (scripts/install-deps.sh)"
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-      bash "$0" xvfb-inside "$calculator" "$layout_tool"
+    # xvfb-run -a can lose the race for a display number to another X server
+    # starting at the same moment; then the test has not run, and is retried.
+    started=$(mktemp)
+    for attempt in 1 2 3; do
+      rm -f "$started"
+      xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        bash "$0" xvfb-inside "$calculator" "$layout_tool" "$started"
+      rc=$?
+      if [ -e "$started" ]; then
+        rm -f "$started"
+        exit "$rc"
+      fi
+      echo "Xvfb did not start (attempt $attempt)" >&2
+      sleep 1
+    done
+    fail "Xvfb did not start"
     ;;
 
   xvfb-inside)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    touch "${4:?marker file}"
     # shellcheck source=xvfb_driver.sh
     source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM "$calculator" </dev/null &
