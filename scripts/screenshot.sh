@@ -29,7 +29,7 @@ if [ "${1:-}" != "--on-display" ]; then
 fi
 
 output=$2
-# shellcheck source=../calculator/tests/xvfb_driver.sh
+# shellcheck source=SCRIPTDIR/../calculator/tests/xvfb_driver.sh
 source "$root/calculator/tests/xvfb_driver.sh"
 
 "$calculator" &

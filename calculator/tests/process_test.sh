@@ -89,7 +89,7 @@ case "$mode" in
   xvfb-inside)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
     touch "${4:?marker file}"
-    # shellcheck source=xvfb_driver.sh
+    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
     source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM "$calculator" </dev/null &
     pid=$!

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shell functions that drive the calculator window from outside, on an X
 # display (normally Xvfb), with xdotool. Sourced by the process test and by
 # scripts/screenshot.sh.
@@ -18,6 +19,7 @@ pennaru_wait_window() {
   PENNARU_WINDOW=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "^${title}\$" |
     head -n 1) || return 1
   [ -n "$PENNARU_WINDOW" ] || return 1
+  # shellcheck disable=SC2034  # set by the eval below; only the size is used
   local WIDTH HEIGHT X Y SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$PENNARU_WINDOW")"
   PENNARU_WIDTH=$WIDTH
