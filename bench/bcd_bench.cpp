@@ -605,13 +605,13 @@ int check(Peer& peer, BcdPeer& reference, const Pools& pools) {
     const std::string got = describe(peer.template compute<op>(i));
     if (got == expected) continue;
     if (++disagreements <= 3) {
+      std::string input = "a = " + operands.a[i];
+      if (!operands.b.empty()) input += ", b = " + operands.b[i];
+      if (!operands.count.empty()) input += ", count = " + std::to_string(operands.count[i]);
       std::fprintf(stderr,
-                   "bcd_bench: %s/%s disagrees on pair %zu (a = %s, b = %s, count = %d):\n"
-                   "  BCD gives %s, %s gives %s\n",
-                   kOps[slot(op)].name, Peer::kName, i, operands.a[i].c_str(),
-                   operands.b.empty() ? "-" : operands.b[i].c_str(),
-                   operands.count.empty() ? 0 : operands.count[i], expected.c_str(), Peer::kName,
-                   got.c_str());
+                   "bcd_bench: %s/%s disagrees on pair %zu (%s):\n  BCD gives %s, %s gives %s\n",
+                   kOps[slot(op)].name, Peer::kName, i, input.c_str(), expected.c_str(),
+                   Peer::kName, got.c_str());
     }
   }
   return disagreements;

@@ -121,6 +121,12 @@ def write_results(args, context, times, repetitions, baseline):
     add(f"- Run: {context.get('date', 'unknown date')}")
     add(f"- Machine: {machine()}; {context.get('mhz_per_cpu', '?')} MHz as the benchmark library "
         "reads it")
+    load_average = context.get("load_avg")
+    if load_average:
+        add("- Load average when the run began (1, 5, 15 minutes): "
+            + ", ".join(f"{x:.2f}" for x in load_average)
+            + (f"; more than the {os.cpu_count()} CPUs, so other work shared the machine"
+               if load_average[0] > os.cpu_count() else ""))
     add(f"- Compiler: {args.compiler}; flags `{args.flags}`")
     add(f"- Libraries: GMP {context.get('gmp_version', '?')}, {args.libraries}")
     add(f"- Command: `{args.command}`")
