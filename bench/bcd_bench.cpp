@@ -156,7 +156,7 @@ Pools makePools(std::uint32_t seed) {
   fill(Op::kQuotient32by1, ofLength(32), ofLength(1));
   pools[slot(Op::kRemainder32by1)] = pools[slot(Op::kQuotient32by1)];
 
-  fill(Op::kFromText, wide, none);
+  fill(Op::kFromText, ofLength(32), none);
   pools[slot(Op::kFormat)] = pools[slot(Op::kFromText)];
   return pools;
 }

@@ -18,18 +18,18 @@ import tempfile
 # Benchmark names, in the order the binary registers them, and how the
 # report names them.
 OPERATIONS = [
-    ("add", "add, 31-32 digits, random signs"),
-    ("subtract", "subtract, 31-32 digits, random signs"),
-    ("compare", "compare, 31-32 digits, random signs"),
-    ("shiftRightRound", "shiftRightRound, 32 digits by 1 to 31"),
+    ("add", "add, 31-32 digits"),
+    ("subtract", "subtract, 31-32 digits"),
+    ("compare", "compare, 31-32 digits"),
+    ("shiftRightRound", "shiftRightRound, 32 digits by 1 to 31 places"),
     ("multiply16x16", "multiply, 16 x 16 digits"),
     ("multiply1x32", "multiply, 1 x 32 digits"),
-    ("quotient32by16", "quotient, 32 / 16 digits"),
-    ("remainder32by16", "remainder, 32 / 16 digits"),
-    ("quotient32by1", "quotient, 32 / 1 digit"),
-    ("remainder32by1", "remainder, 32 / 1 digit"),
-    ("fromText", "text constructor, 31-32 digits"),
-    ("format", "format, 31-32 digits"),
+    ("quotient32by16", "quotient, 32 by 16 digits"),
+    ("remainder32by16", "remainder, 32 by 16 digits"),
+    ("quotient32by1", "quotient, 32 by 1 digit"),
+    ("remainder32by1", "remainder, 32 by 1 digit"),
+    ("fromText", "text constructor, 32 digits"),
+    ("format", "format, 32 digits"),
 ]
 OURS = "BCD"
 PEERS = [
@@ -60,15 +60,30 @@ def load(path):
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
     times = {}
+    spread = {}
     repetitions = 1
     for b in data["benchmarks"]:
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "cv":
+            spread[name] = b["cpu_time"]
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
-        name = b.get("run_name", b["name"])
         operation, _, peer = name.partition("/")
         times[(operation, peer)] = b["cpu_time"] * TO_NS[b.get("time_unit", "ns")]
         repetitions = max(repetitions, int(b.get("repetitions", 1)))
+    data["context"]["cv_cpu"] = spread
     return data["context"], times, repetitions
+
+
+def keep_medians(source, target):
+    """Copies the run's context and its median entries, the part load() reads."""
+    with open(source, encoding="utf-8") as f:
+        data = json.load(f)
+    data["benchmarks"] = [b for b in data["benchmarks"]
+                          if b.get("run_type") != "aggregate" or b.get("aggregate_name") == "median"]
+    with open(target, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
 
 
 def number(x):
@@ -127,6 +142,13 @@ def write_results(args, context, times, repetitions, baseline):
             + ", ".join(f"{x:.2f}" for x in load_average)
             + (f"; more than the {os.cpu_count()} CPUs, so other work shared the machine"
                if load_average[0] > os.cpu_count() else ""))
+    spread = context.get("cv_cpu")
+    if spread:
+        values = sorted(spread.values())
+        worst = max(spread, key=spread.get)
+        add(f"- Spread of the CPU time over the repetitions (coefficient of variation): median "
+            f"{100 * values[len(values) // 2]:.1f} %, largest {100 * spread[worst]:.1f} % "
+            f"({worst})")
     add(f"- Compiler: {args.compiler}; flags `{args.flags}`")
     add(f"- Libraries: GMP {context.get('gmp_version', '?')}, {args.libraries}")
     add(f"- Command: `{args.command}`")
@@ -138,6 +160,10 @@ def write_results(args, context, times, repetitions, baseline):
         "moving the exponent and rounding half away from zero). Text in: `mpz_set_str`, "
         "`bid128_from_string` and a digit loop for the integers; text out: `mpz_get_str`, "
         "`bid128_to_string` and 16-digit halves for the integers.")
+    add("")
+    add("Every operand has a random sign. The 32-digit addends stay below 5 * 10^31 and the "
+        "32-digit factor of the 1 x 32 products below 1.1 * 10^31, so that every result fits in "
+        "32 digits and every type computes it exactly.")
     add("")
 
     add("## Nanoseconds per operation")
@@ -224,6 +250,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--json", required=True, help="bcd_bench --benchmark_out file")
     parser.add_argument("--baseline", help="an earlier run's JSON: its ratios show as 'before'")
+    parser.add_argument("--keep-as-baseline", metavar="PATH",
+                        help="also write this run's medians to PATH, for later --baseline")
     parser.add_argument("--results", required=True, help="the Markdown file to write")
     parser.add_argument("--chart", required=True, help="the PNG file to draw")
     parser.add_argument("--command", required=True, help="the command that ran the benchmark")
@@ -241,6 +269,8 @@ def main():
     if args.baseline:
         base_context, base_times, _ = load(args.baseline)
         baseline = (base_context, base_times)
+    if args.keep_as_baseline:
+        keep_medians(args.json, args.keep_as_baseline)
     write_results(args, context, times, repetitions, baseline)
     draw_chart(args.chart, times)
     return 0

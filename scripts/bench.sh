@@ -32,12 +32,12 @@ cmake --build --preset release -j "$jobs"
 
 binary=build/release/bench/bcd_bench
 json=build/release/bench/results.json
-# 60 benchmarks x 5 repetitions of at least 0.1 s each, interleaved at random
-# so that a slow moment of a shared machine spreads over all of them: about a
-# minute in all.
+# 60 benchmarks x 7 repetitions of at least 0.1 s each, interleaved at random
+# so that a busy moment of a shared machine spreads over all of them; the
+# report takes the medians. About a minute of CPU time in all.
 args=(
   --benchmark_min_time=0.1
-  --benchmark_repetitions=5
+  --benchmark_repetitions=7
   --benchmark_enable_random_interleaving=true
   --benchmark_report_aggregates_only=true
   --benchmark_out="$json"
@@ -46,11 +46,10 @@ args=(
 )
 "$binary" "${args[@]}"
 
-if [ "$save_baseline" -eq 1 ]; then
-  cp "$json" bench/baseline.json
-fi
 baseline=()
-if [ "$save_baseline" -eq 0 ] && [ -f bench/baseline.json ]; then
+if [ "$save_baseline" -eq 1 ]; then
+  baseline=(--keep-as-baseline bench/baseline.json)
+elif [ -f bench/baseline.json ]; then
   baseline=(--baseline bench/baseline.json)
 fi
 
