@@ -147,7 +147,8 @@ class BCD {
   // left + (magnitude of right with sign rightSign). Code 0; 1 when the sum
   // needs a 33rd digit (the digits hold its low 32 digits); 16 when both
   // orders of subtraction borrow, which needs a nibble above 9. A zero result
-  // of a completed operation carries '+'.
+  // of a completed operation never carries '-'. The magnitudes are added when
+  // rightSign and left.sign are the same character, else subtracted.
   static BCD addSigned(const BCD& left, const BCD& right, char rightSign) noexcept;
 
   BCD operator+(const BCD& right) const noexcept;
@@ -200,10 +201,12 @@ class BCD {
   BCD operator*(const BCD& right) const noexcept;
 
   // Quotient (any selector but 'R') or remainder (selector 'R') of restoring
-  // long division. The quotient's sign is '+' when the sign characters are
-  // equal, else '-', also for a zero quotient; the remainder takes the
-  // dividend's sign, so dividend = quotient * divisor + remainder. A zero
-  // divisor gives the dividend's digits and sign with code 16.
+  // long division, code 0: the quotient truncated towards zero, '+' when the
+  // sign characters are equal, else '-', also for a zero quotient; the
+  // remainder '-' when the dividend is negative, else '+', also for a zero
+  // remainder, so that dividend = quotient * divisor + remainder. A zero
+  // divisor gives the dividend's digits and sign with code 16. Ends for any
+  // nibbles; with nibbles above 9 the digits are not meaningful.
   static BCD divide(const BCD& dividend, const BCD& divisor, char selector) noexcept;
 
   BCD operator/(const BCD& right) const noexcept;

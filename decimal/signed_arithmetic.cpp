@@ -1,2 +1,118 @@
-// Signed addition, subtraction, negation and comparison.
+// Signed addition, subtraction, negation and comparison. The digit work is
+// done by the adder on whole 32-digit magnitudes (operand byte 15 on target
+// byte 15); this file decides which magnitude is taken from which, which sign
+// the result gets and which condition code it carries.
+#include <cstring>
+
 #include "decimal/bcd.h"
+
+namespace pennaru {
+namespace {
+
+constexpr int kAdd = 0;
+constexpr int kSubtract = 2;
+
+bool isNegative(char sign) {
+  return sign == '-';
+}
+
+// A completed result that is zero never keeps a '-'.
+char zeroRule(char sign, const unsigned char* digits) {
+  return (isNegative(sign) && BCD::sigDigitsOf(digits) == 0) ? '+' : sign;
+}
+
+}  // namespace
+
+BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
+  unsigned char work[kDigitBytes];
+  std::memcpy(work, right.digits, kDigitBytes);
+  const int leftLength = sigDigitsOf(left.digits);
+
+  // Signs agree only when the two characters are the same.
+  if (rightSign == left.sign) {
+    const int code = bcdAdder(work, left.digits, 0, 15, 0, kAdd);
+    return BCD(work, zeroRule(left.sign, work), code);
+  }
+
+  // Different signs: subtract the smaller magnitude from the larger. The
+  // lengths choose the order; with equal lengths the right magnitude is tried
+  // as the larger first, and a borrow means the other order is needed.
+  int reverse = sigDigitsOf(work) < leftLength ? 1 : 0;
+  char sign = reverse ? left.sign : rightSign;
+  if (bcdAdder(work, left.digits, 0, 15, reverse, kSubtract) == 0) {
+    return BCD(work, zeroRule(sign, work), kCompleted);
+  }
+
+  reverse ^= 1;
+  sign = reverse ? left.sign : rightSign;
+  std::memcpy(work, right.digits, kDigitBytes);
+  if (bcdAdder(work, left.digits, 0, 15, reverse, kSubtract) == 0) {
+    return BCD(work, zeroRule(sign, work), kCompleted);
+  }
+  // Both orders borrowed, which only nibbles above 9 can cause.
+  return BCD(work, sign, kRefused);
+}
+
+BCD BCD::operator+(const BCD& right) const noexcept {
+  return addSigned(*this, right, right.sign);
+}
+
+BCD BCD::operator-(const BCD& right) const noexcept {
+  return addSigned(*this, right, isNegative(right.sign) ? '+' : '-');
+}
+
+BCD BCD::operator-() noexcept {
+  sign = isNegative(sign) ? '+' : '-';
+  return *this;
+}
+
+int BCD::compare(const BCD& left, const BCD& right) noexcept {
+  const int leftLength = sigDigitsOf(left.digits);
+  const int rightLength = sigDigitsOf(right.digits);
+
+  // The signs decide before any digit is looked at: -0 < +0.
+  const bool leftNegative = isNegative(left.sign);
+  const bool rightNegative = isNegative(right.sign);
+  if (leftNegative && !rightNegative) return kLess;
+  if (rightNegative && !leftNegative) return kGreater;
+
+  // Order of the magnitudes: kGreater when the left one is larger.
+  int magnitudeOrder;
+  if (leftLength != rightLength) {
+    magnitudeOrder = leftLength > rightLength ? kGreater : kLess;
+  } else if (leftLength == 0) {
+    magnitudeOrder = kEqual;
+  } else {
+    unsigned char difference[kDigitBytes];
+    std::memcpy(difference, left.digits, kDigitBytes);
+    if (bcdAdder(difference, right.digits, 0, 15, 0, kSubtract) == 1) {
+      magnitudeOrder = kLess;
+    } else {
+      magnitudeOrder = sigDigitsOf(difference) > 0 ? kGreater : kEqual;
+    }
+  }
+
+  // Between two negative values the larger magnitude is the lesser value.
+  if (leftNegative && magnitudeOrder != kEqual) {
+    return magnitudeOrder == kGreater ? kLess : kGreater;
+  }
+  return magnitudeOrder;
+}
+
+int BCD::operator>(const BCD& right) const noexcept {
+  return compare(*this, right) == kGreater ? 1 : 0;
+}
+
+int BCD::operator<(const BCD& right) const noexcept {
+  return compare(*this, right) == kLess ? 1 : 0;
+}
+
+int BCD::operator==(const BCD& right) const noexcept {
+  return compare(*this, right) == kEqual ? 1 : 0;
+}
+
+int BCD::operator!=(const BCD& right) const noexcept {
+  return compare(*this, right) != kEqual ? 1 : 0;
+}
+
+}  // namespace pennaru

@@ -1,0 +1,83 @@
+// Any sequence of command ids through the calculator engine. It must never
+// crash; every register keeps decimal digits and a '+' or '-' sign; every
+// outcome has at most one of message and tone and at most two distinct
+// refreshes; and every display text is what format writes.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "calculator/calculator_engine.h"
+#include "calculator/pennaru.h"
+
+namespace {
+
+using pennaru::BCD;
+using pennaru::CalculatorEngine;
+using pennaru::RegisterId;
+
+[[noreturn]] void fail(const char* what, unsigned id) {
+  std::fprintf(stderr, "%s (after id %u)\n", what, id);
+  std::abort();
+}
+
+// The ids worth pressing most: every key, the field and label ids, the
+// dialog's own cancel id, and the message box.
+constexpr unsigned short kIds[] = {
+    DID_EXIT,         DID_DIGIT_1,
+    DID_DIGIT_2,      DID_DIGIT_3,
+    DID_DIGIT_4,      DID_DIGIT_5,
+    DID_DIGIT_6,      DID_DIGIT_7,
+    DID_DIGIT_8,      DID_DIGIT_9,
+    DID_DIGIT_0,      DID_DIVIDE,
+    DID_MULTIPLY,     DID_CHANGE_SIGN,
+    DID_ACCUMULATE,   DID_ADD,
+    DID_SUBTRACT,     DID_MEMORY_MINUS,
+    DID_MEMORY_PLUS,  DID_MEMORY_RECALL,
+    DID_MEMORY_CLEAR, DID_CLEAR,
+    DID_CLEAR_ENTRY,  DID_SHIFT_RIGHT_COUPLED,
+    DID_ACCUM_FIELD,  DID_ENTRY_FIELD,
+    DID_MEMORY_FIELD, DID_SHIFT_RIGHT_ROUND,
+    DID_SHIFT_RIGHT,  DID_SHIFT_LEFT,
+    DID_DELETE,       2,
+    DID_MESSAGE_BOX,  0,
+};
+
+void checkRegister(const CalculatorEngine& engine, const BCD& r, RegisterId id, unsigned last) {
+  if (r.sign != '+' && r.sign != '-') fail("register sign", last);
+  for (unsigned char b : r.digits) {
+    if ((b >> 4) > 9 || (b & 15) > 9) fail("register holds a nibble above 9", last);
+  }
+  char out[BCD::kFormatSize];
+  r.format(out, 0);
+  const std::string text = engine.displayText(id);
+  if (text != out || text.size() > 33) fail("display text", last);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  BCD entry, accum, memory;
+  CalculatorEngine engine(entry, accum, memory);
+  constexpr size_t kKnown = sizeof kIds / sizeof kIds[0];
+  for (size_t i = 0; i < size; ++i) {
+    unsigned short id;
+    if (data[i] < 250 || i + 2 >= size) {
+      id = kIds[data[i] % kKnown];
+    } else {
+      id = static_cast<unsigned short>(data[i + 1] << 8 | data[i + 2]);
+      i += 2;
+    }
+    const auto outcome = engine.execute(id);
+    if (!outcome.message.empty() && outcome.beep) fail("message and tone together", id);
+    if (outcome.refresh.size() > 2) fail("more than two refreshes", id);
+    if (outcome.refresh.size() == 2 && outcome.refresh[0] == outcome.refresh[1])
+      fail("repeated refresh", id);
+    if (outcome.dismiss != (id == DID_EXIT)) fail("dismissal", id);
+    checkRegister(engine, entry, RegisterId::Entry, id);
+    checkRegister(engine, accum, RegisterId::Accum, id);
+    checkRegister(engine, memory, RegisterId::Memory, id);
+  }
+  return 0;
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (fuzz preset: Clang 14, ASan + UBSan) and runs
+# each for a bounded time on its committed seed corpus.
+#
+#   scripts/fuzz.sh              every target for FUZZ_SECONDS (default 60) each;
+#                                new corpus entries go to fuzz/corpus-new/ (not in git)
+#   scripts/fuzz.sh --ci         every target for 30 seconds; new entries are thrown away
+#   scripts/fuzz.sh TARGET...    only these targets
+#
+# A crash, a wrong result (the targets abort on one), a leak or a time-out
+# ends the script with a non-zero status; the failing input is kept in
+# fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-60}
+keep_new=1
+targets=()
+for arg in "$@"; do
+  case "$arg" in
+    --ci) seconds=30; keep_new=0 ;;
+    *) targets+=("$arg") ;;
+  esac
+done
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+if [ ${#targets[@]} -eq 0 ]; then
+  for corpus in fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
+fi
+
+mkdir -p fuzz/artifacts
+for t in "${targets[@]}"; do
+  binary=build/fuzz/fuzz/fuzz_$t
+  if [ "$keep_new" -eq 1 ]; then
+    new=fuzz/corpus-new/$t
+  else
+    new=$(mktemp -d)
+  fi
+  mkdir -p "$new"
+  echo "== fuzz_$t for ${seconds}s"
+  log=$(mktemp)
+  status=0
+  "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    -artifact_prefix=fuzz/artifacts/ "$new" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    tail -n 40 "$log"
+  else
+    grep -E '^(Done|stat::average_exec_per_sec)' "$log" || true
+  fi
+  rm -f "$log"
+  [ "$keep_new" -eq 1 ] || rm -rf "$new"
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz_$t FAILED (status $status); see fuzz/artifacts/"
+    exit "$status"
+  fi
+done
+echo "All fuzz targets ran clean."
