@@ -202,15 +202,15 @@ const KeyCase kArithmeticCases[] = {
      false, "EA", false, "+" + rep('3', 13), "+" + rep('7', 21), "+0", false},
     {"multiply overflow within 33 digits", rep('9', 17) + " + " + rep('9', 16) + " x",
      "Multiply overflow error", false, "EA", false, "+" + rep('9', 16), "+" + rep('9', 17), "+0", false},
-    {"add overflow keeps the total", k32Nines + " + 1 +", kAdder, false, "EA", false,
+    {"add overflow keeps the total", k32Nines + " + CE 1 +", kAdder, false, "EA", false,
      "+1", "+" + k32Nines, "+0", false},
-    {"subtract overflow keeps the total", k32Nines + " +/- + 1 -", kAdder, false, "EA", false,
+    {"subtract overflow keeps the total", k32Nines + " +/- + CE 1 -", kAdder, false, "EA", false,
      "+1", "-" + k32Nines, "+0", false},
-    {"accumulate overflow keeps entry", k32Nines + " + 1 +=", kAdder, false, "EA", false,
+    {"accumulate overflow keeps entry", k32Nines + " + CE 1 +=", kAdder, false, "EA", false,
      "+1", "+" + k32Nines, "+0", false},
     {"accumulate overflow keeps newEntry true", k32Nines + " + +=", kAdder, false, "EA", false,
      "+" + k32Nines, "+" + k32Nines, "+0", true},
-    {"failed add then subtract works on the kept total", k32Nines + " + 1 + -", "", false, "EA",
+    {"failed add then subtract works on the kept total", k32Nines + " + CE 1 + -", "", false, "EA",
      false, "+1", "+" + rep('9', 31) + "8", "+0", true},
 };
 
@@ -218,7 +218,7 @@ const KeyCase kMemoryCases[] = {
     {"M+ adds Accum, not Entry", "5 + 9 M+", "", false, "EM", false, "+9", "+5", "+5", true},
     {"M- subtracts Accum", "5 + 9 M-", "", false, "EM", false, "+9", "+5", "-5", true},
     {"M+ twice", "5 + M+ M+", "", false, "EM", false, "+5", "+5", "+10", true},
-    {"M+ overflow keeps Memory", k32Nines + " + M+ 1 M+", kAdder, false, "EM", false,
+    {"M+ overflow keeps Memory", k32Nines + " + M+ CE 1 M+", kAdder, false, "EM", false,
      "+1", "+" + k32Nines, "+" + k32Nines, false},
     {"M- overflow keeps Memory", k32Nines + " + M+ C 1 - M-", kAdder, false, "EM", false,
      "+1", "-1", "+" + k32Nines, true},
@@ -234,7 +234,7 @@ const KeyCase kShiftCases[] = {
     {">> by negative count uses the magnitude", "123456 + 3 +/- >>", "", false, "A", false,
      "-3", "+123", "+0", true},
     {">> by 0 leaves Accum", "123 + 0 >>", "", false, "A", false, "+0", "+123", "+0", true},
-    {">> by 32 clears Accum", k32Digits + " + 32 >>", "", false, "A", false, "+32", "+0", "+0", true},
+    {">> by 32 clears Accum", k32Digits + " + CE 32 >>", "", false, "A", false, "+32", "+0", "+0", true},
     {">> of negative to minus zero", "5 +/- + 1 >>", "", false, "A", false, "+1", "-0", "+0", true},
     {">> by 33 refused", "123 + 33 >>", kTooFar, false, "", false, "+33", "+123", "+0", false},
     {">> by -33 refused", "123 + 33 +/- >>", kTooFar, false, "", false, "-33", "+123", "+0", false},
@@ -293,12 +293,21 @@ const KeyCase kOtherCases[] = {
 };
 // clang-format on
 
-std::string caseName(const ::testing::TestParamInfo<KeyCase>& info) {
+// A test name from a case name: letters and digits kept, symbols spelt out.
+std::string testName(const std::string& text) {
   std::string name;
-  for (char c : info.param.name) {
-    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  for (char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+    } else {
+      name += c == '+' ? "Plus" : c == '-' ? "Minus" : c == '>' ? "Gt" : c == '<' ? "Lt" : "_";
+    }
   }
   return name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<KeyCase>& info) {
+  return testName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Digits, KeySequenceTest, ::testing::ValuesIn(kDigitCases), caseName);
@@ -338,7 +347,7 @@ TEST_F(EngineTest, DisplayShowsAFull32DigitNegativeValue) {
 }
 
 TEST_F(EngineTest, FailedArithmeticLeavesItsCodeInTheTarget) {
-  press(k32Nines + " + 1 +");
+  press(k32Nines + " + CE 1 +");
   EXPECT_EQ(str(accum), "+" + k32Nines);
   EXPECT_EQ(accum.getCondCode(), BCD::kCarry);
 
@@ -377,7 +386,7 @@ TEST_F(EngineTest, CompletedOperationsStoreCodeZero) {
 }
 
 TEST_F(EngineTest, ClearCommandsStoreAFreshZero) {
-  press(k32Nines + " + M+ M+ 1 +");  // Accum and Memory carry code 1
+  press(k32Nines + " + M+ M+ +");  // Accum and Memory carry code 1
   press("C MC");
   EXPECT_EQ(accum.getCondCode(), BCD::kCompleted);
   EXPECT_EQ(memory.getCondCode(), BCD::kCompleted);
@@ -393,6 +402,10 @@ struct FailureCase {
   std::string key;    // the failing key
   char target;        // 'A' or 'M' for an arithmetic failure, 0 for a refusal
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.setup << " then " << c.key;
+}
 
 class FailureTest : public EngineTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -416,7 +429,7 @@ TEST_P(FailureTest, ChangesNothingItShouldNot) {
 
   const CommandOutcome outcome = press(c.key);
 
-  EXPECT_NE(outcome.message.empty(), outcome.beep);  // exactly one of them
+  EXPECT_NE(!outcome.message.empty(), outcome.beep);  // exactly one of them
   EXPECT_EQ(engine->isNewEntry(), newEntryBefore);
   EXPECT_TRUE(e.sameValue(entry));
   EXPECT_TRUE(a.sameValue(accum));
@@ -449,21 +462,17 @@ const FailureCase kFailureCases[] = {
     {"shift left refused", kMemory9 + k30Digits + " + 3", "<<", 0},
     {"divide by zero", kMemory9 + "123 + CE", "/", 'A'},
     {"multiply overflow", kMemory9 + rep('7', 21) + " + " + rep('3', 13), "x", 'A'},
-    {"add overflow", kMemory9 + k32Nines + " + 1", "+", 'A'},
-    {"subtract overflow", kMemory9 + k32Nines + " + 1 +/-", "-", 'A'},
+    {"add overflow", kMemory9 + k32Nines + " + CE 1", "+", 'A'},
+    {"subtract overflow", kMemory9 + k32Nines + " + CE 1 +/-", "-", 'A'},
     {"accumulate overflow", kMemory9 + k32Nines + " +", "+=", 'A'},
-    {"memory plus overflow", k32Nines + " + M+ 4", "M+", 'M'},
+    {"memory plus overflow", k32Nines + " + M+ CE 4", "M+", 'M'},
     {"memory minus overflow", k32Nines + " + M+ C 1 - 4", "M-", 'M'},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailureCases),
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p) {
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           }
-                           return name;
+                           return testName(info.param.name);
                          });
 
 // ---------------------------------------------------------------------------
