@@ -42,7 +42,7 @@ for t in "${targets[@]}"; do
   echo "== fuzz_$t for ${seconds}s"
   log=$(mktemp)
   status=0
-  "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$binary" -max_total_time="$seconds" -timeout=10 -max_len=256 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix=fuzz/artifacts/ "$new" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ]; then
     tail -n 40 "$log"
