@@ -47,6 +47,15 @@ class CalculatorEngine {
   bool isNewEntry() const noexcept { return newEntry_ != 0; }
 
  private:
+  CommandOutcome digitKey(int digit);
+  CommandOutcome arithmeticKey(unsigned short id);
+  CommandOutcome memoryArithmeticKey(unsigned short id);
+  CommandOutcome shiftKey(unsigned short id);
+  CommandOutcome otherKey(unsigned short id);
+
+  int shiftCountFromEntry() const noexcept;
+  static void assignKeepingOnFailure(BCD& target, const BCD& result) noexcept;
+
   BCD& entry_;
   BCD& accum_;
   BCD& memory_;
