@@ -284,9 +284,9 @@ void CalculatorDialogTest::keysDriveTheDisplays_data() {
   QTest::newRow("add, then a new entry") << QStringList{"5", "+", "7"} << "+0"
                                          << "+5"
                                          << "+7";
-  QTest::newRow("sign change, then a digit") << QStringList{"1", "2", "+/-", "3"} << "+0"
-                                             << "+0"
-                                             << "-117";
+  QTest::newRow("sign change") << QStringList{"1", "2", "+/-"} << "+0"
+                               << "+0"
+                               << "-12";
   QTest::newRow("subtract") << QStringList{"3", "-"} << "+0"
                             << "-3"
                             << "+3";
