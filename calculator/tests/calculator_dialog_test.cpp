@@ -22,95 +22,16 @@
 #include "calculator/calculator_engine.h"
 #include "calculator/dialog_template.h"
 #include "calculator/pennaru.h"
+#include "calculator/tests/window_test_support.h"
 #include "calculator/tone.h"
 #include "decimal/bcd.h"
 
 using pennaru::CalculatorDialog;
 using pennaru::RegisterId;
+using window_test::Calculator;
+using window_test::MessageBoxWatcher;
 
 namespace {
-
-class CountingTone : public pennaru::Tone {
- public:
-  void sound() override { ++count; }
-  int count = 0;
-};
-
-// A window on fresh registers, with a tone that only counts.
-struct Calculator {
-  pennaru::BCD entry, accum, memory;
-  pennaru::CalculatorEngine engine{entry, accum, memory};
-  CountingTone tone;
-  CalculatorDialog dialog{engine, tone};
-
-  Calculator() {
-    dialog.show();
-    if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("calculator window not exposed");
-  }
-
-  // The push button with this label, as the template names it.
-  QPushButton* key(const QString& label) const {
-    for (auto* button : dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-      if (button->text() == label) return button;
-    }
-    return nullptr;
-  }
-
-  bool click(const QString& label) {
-    QPushButton* button = key(label);
-    if (button == nullptr) return false;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
-  }
-
-  QString shown(RegisterId id) const { return dialog.field(id)->text(); }
-
-  void setAllFields(const QString& text) {
-    for (RegisterId id : {RegisterId::Entry, RegisterId::Accum, RegisterId::Memory}) {
-      dialog.field(id)->setText(text);
-    }
-  }
-};
-
-// Watches for the application's modal message box; when one is shown it is
-// recorded, handed to `inspect` while it is still open, and closed with OK.
-class MessageBoxWatcher {
- public:
-  explicit MessageBoxWatcher(std::function<void(QMessageBox*)> inspect = {})
-      : inspect_(std::move(inspect)) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start();
-  }
-
-  int shown = 0;
-  QString title, text, objectName;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QMessageBox::StandardButtons standardButtons;
-  qsizetype buttonCount = 0;
-  Qt::WindowModality modality = Qt::NonModal;
-
- private:
-  void poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || box == current_) return;
-    current_ = box;
-    ++shown;
-    title = box->windowTitle();
-    text = box->text();
-    objectName = box->objectName();
-    icon = box->icon();
-    standardButtons = box->standardButtons();
-    buttonCount = box->buttons().size();
-    modality = box->windowModality();
-    if (inspect_) inspect_(box);
-    box->button(QMessageBox::Ok)->click();
-  }
-
-  std::function<void(QMessageBox*)> inspect_;
-  QTimer timer_;
-  QMessageBox* current_ = nullptr;
-};
 
 QRect toQRect(pennaru::PixelRect r) {
   return {r.x, r.y, r.width, r.height};
@@ -151,7 +72,7 @@ class CalculatorDialogTest : public QObject {
   void thirtyThirdDigitSoundsTheTone();
   void exitEndsTheDialogWithResultOne();
   void closeButtonEndsLikeExit();
-  void escapeAndEnterDoNothing();
+  void escapeAndEnterNeverEndTheDialog();
   void idsOutsideTheTableChangeNothing();
   void runGivesTheExitCode();
   void resultZeroShowsCouldNotRegisterClass();
@@ -262,7 +183,7 @@ void CalculatorDialogTest::fieldsStartAtZeroReadOnlyAndCopyable() {
   calc.click(QStringLiteral("4"));
   calc.click(QStringLiteral("2"));
   QLineEdit* entry = calc.dialog.field(RegisterId::Entry);
-  QTest::keyClicks(entry, QStringLiteral("99"));  // typing does not change a display
+  QTest::keyClicks(entry, QStringLiteral("ab"));  // typing does not edit a display
   QCOMPARE(entry->text(), QStringLiteral("+42"));
   entry->selectAll();
   entry->copy();
@@ -406,7 +327,9 @@ void CalculatorDialogTest::closeButtonEndsLikeExit() {
   QCOMPARE(watcher.shown, 0);
 }
 
-void CalculatorDialogTest::escapeAndEnterDoNothing() {
+// Escape and Enter are calculator keys ("C" and "+=", see keyboard_test);
+// neither ends the dialog, nor does a reject.
+void CalculatorDialogTest::escapeAndEnterNeverEndTheDialog() {
   Calculator calc;
   calc.click(QStringLiteral("7"));
   QSignalSpy finished(&calc.dialog, &QDialog::finished);
@@ -414,9 +337,9 @@ void CalculatorDialogTest::escapeAndEnterDoNothing() {
     QTest::keyClick(calc.dialog.windowHandle(), key);
     QTest::keyClick(&calc.dialog, key);
   }
+  calc.dialog.reject();
   QCOMPARE(finished.size(), 0);
   QVERIFY(calc.dialog.isVisible());
-  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7"));
 }
 
 void CalculatorDialogTest::idsOutsideTheTableChangeNothing() {

@@ -476,6 +476,137 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailureCase
                          });
 
 // ---------------------------------------------------------------------------
+// Pasting a number into Entry
+
+struct PasteCase {
+  const char* name;
+  std::string text;
+  std::string entry;  // Entry as shown afterwards; empty when the text is refused
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << c.name << ": \"" << c.text << "\"";
+}
+
+class PasteTest : public EngineTest, public ::testing::WithParamInterface<PasteCase> {};
+
+// Every case starts from Memory 5, Accum 8, Entry 3 and newEntry true.
+TEST_P(PasteTest, TakesAWholeNumberLikeMemoryRecallOrChangesNothing) {
+  const PasteCase& c = GetParam();
+  press("5 + M+ C 5 + 3 +");
+  ASSERT_EQ(engine->displayText(RegisterId::Accum), "+8");
+  ASSERT_TRUE(engine->isNewEntry());
+  const Snapshot e(entry), a(accum), m(memory);
+
+  const CommandOutcome outcome = engine->pasteEntry(c.text);
+
+  EXPECT_FALSE(outcome.beep);
+  EXPECT_FALSE(outcome.dismiss);
+  EXPECT_TRUE(a.sameValue(accum));
+  EXPECT_TRUE(m.sameValue(memory));
+  if (c.entry.empty()) {
+    EXPECT_EQ(outcome.message, CalculatorEngine::kPasteRefused);
+    EXPECT_EQ(refreshLetters(outcome), "");
+    EXPECT_TRUE(e.sameValue(entry));
+    EXPECT_TRUE(engine->isNewEntry());
+  } else {
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(refreshLetters(outcome), "E");
+    EXPECT_EQ(engine->displayText(RegisterId::Entry), c.entry);
+    EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
+    EXPECT_FALSE(engine->isNewEntry());
+  }
+}
+
+// clang-format off
+const PasteCase kPasteCases[] = {
+    {"plain", "123", "+123"},
+    {"signs", "-45", "-45"},
+    {"plus sign", "+45", "+45"},
+    {"minus zero keeps its sign", "-0", "-0"},
+    {"plus zero", "+0", "+0"},
+    {"zero", "0", "+0"},
+    {"leading zeros", "000000000000000000000000000000000000042", "+42"},
+    {"white space around", " \t\r\n 77 \n", "+77"},
+    {"commas", "-1,234,567", "-1234567"},
+    {"underscores", "1_000_000", "+1000000"},
+    {"blanks", "12 345 678", "+12345678"},
+    {"no-break spaces", "1\u00A0234", "+1234"},
+    {"thin spaces", "1\u2009234\u2009567", "+1234567"},
+    {"narrow no-break spaces", "-9\u202F999", "-9999"},
+    {"blank after the sign", "- 5", "-5"},
+    {"separators around", ",_12_,", "+12"},
+    {"32 digits", k32Digits, "+" + k32Digits},
+    {"32 nines negative with groups", "-99,999,999,999,999,999,999,999,999,999,999", "-" + k32Nines},
+    // Refused
+    {"empty", "", ""},
+    {"white space only", " \t\n", ""},
+    {"separators only", " , _ ", ""},
+    {"sign only", "-", ""},
+    {"33 digits", "1" + k32Digits, ""},
+    {"33 digits with groups", "1,234,567,890,123,456,789,012,345,678,901,234", ""},
+    {"fraction", "12.5", ""},
+    {"point at the end", "12.", ""},
+    {"fraction only", ".5", ""},
+    {"zero fraction", "7.0", ""},
+    {"point as group separator", "1.234.567", ""},
+    {"letters", "abc", ""},
+    {"digits and letters", "12a", ""},
+    {"exponent", "1e3", ""},
+    {"hexadecimal", "0x1F", ""},
+    {"two signs", "--5", ""},
+    {"sign at the end", "5-", ""},
+    {"sum", "5+3", ""},
+    {"tab inside", "1\t2", ""},
+    {"newline inside", "1\n2", ""},
+    {"NUL inside", std::string("5\0" "6", 3), ""},
+    {"unicode minus", "\u22125", ""},
+    {"fullwidth digits", "\uFF11\uFF12", ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, ::testing::ValuesIn(kPasteCases),
+                         [](const ::testing::TestParamInfo<PasteCase>& info) {
+                           return testName(info.param.name);
+                         });
+
+// Whatever a display shows pastes back to the same value: both signs, every
+// length, and the zero with sign '-'.
+TEST_F(EngineTest, EveryDisplayTextPastesBackToTheSameValue) {
+  std::vector<std::string> texts = {"+0", "-0"};
+  for (int length = 1; length <= BCD::kMaxDigits; ++length) {
+    const std::string digits = "7" + k32Digits.substr(static_cast<std::size_t>(33 - length));
+    texts.push_back("+" + digits);
+    texts.push_back("-" + digits);
+    texts.push_back("-" + rep('9', length));
+  }
+  for (const std::string& text : texts) {
+    memory = val(text);
+    ASSERT_EQ(engine->displayText(RegisterId::Memory), text);
+    const CommandOutcome outcome = engine->pasteEntry(engine->displayText(RegisterId::Memory));
+    EXPECT_EQ(outcome.message, "") << text;
+    EXPECT_EQ(str(entry), text);
+    EXPECT_EQ(entry.sign, text[0]) << text;
+  }
+}
+
+TEST_F(EngineTest, DigitsAppendToAPastedNumber) {
+  press("5 +");
+  engine->pasteEntry("1,2");
+  press("3");
+  EXPECT_EQ(engine->displayText(RegisterId::Entry), "+123");
+  EXPECT_EQ(engine->displayText(RegisterId::Accum), "+5");
+}
+
+TEST_F(EngineTest, PasteClearsTheConditionCodeMemoryRecallWouldCarry) {
+  press(k32Nines + " + M+ M+ MR");
+  ASSERT_EQ(entry.getCondCode(), BCD::kCarry);
+  engine->pasteEntry(engine->displayText(RegisterId::Entry));
+  EXPECT_EQ(str(entry), "+" + k32Nines);
+  EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
+}
+
+// ---------------------------------------------------------------------------
 // Property: random key sequences against exact integer arithmetic
 
 // The keys, digits weighted so that values grow, and a few ids that are no
