@@ -10,6 +10,7 @@
 #define PENNARU_CALCULATOR_CALCULATOR_ENGINE_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "decimal/bcd.h"
@@ -37,6 +38,23 @@ class CalculatorEngine {
   // and returns an empty outcome.
   CommandOutcome execute(unsigned short id);
 
+  // The message of a refused paste.
+  static constexpr const char* kPasteRefused =
+      "Clipboard does not hold a whole number of at most 32 digits";
+
+  // Puts a pasted number into Entry the way "MR" puts Memory there: Entry
+  // takes the value (condition code 0), newEntry becomes false, and the
+  // outcome redraws Entry. `text` is UTF-8. White space around the number is
+  // ignored, and so are digit-group separators anywhere in it: ',', '_', the
+  // blank, the no-break space (U+00A0), the thin space (U+2009) and the
+  // narrow no-break space (U+202F). What remains must be an optional '+' or
+  // '-' followed by decimal digits, at most 32 of them significant ("-0"
+  // keeps its sign). Anything else (no digit at all, a fraction or a '.',
+  // letters, an exponent, a NUL) changes nothing and returns kPasteRefused
+  // as the message. Every text displayText produces is accepted and gives
+  // back the same value.
+  CommandOutcome pasteEntry(std::string_view text);
+
   // The register as shown: format with 0 decimals ("+0", "-123"; at most 33
   // characters).
   std::string displayText(RegisterId id) const;
@@ -47,6 +65,15 @@ class CalculatorEngine {
   bool isNewEntry() const noexcept { return newEntry_ != 0; }
 
  private:
+  CommandOutcome digitKey(int digit);
+  CommandOutcome arithmeticKey(unsigned short id);
+  CommandOutcome memoryArithmeticKey(unsigned short id);
+  CommandOutcome shiftKey(unsigned short id);
+  CommandOutcome otherKey(unsigned short id);
+
+  int shiftCountFromEntry() const noexcept;
+  static void assignKeepingOnFailure(BCD& target, const BCD& result) noexcept;
+
   BCD& entry_;
   BCD& accum_;
   BCD& memory_;

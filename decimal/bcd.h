@@ -213,6 +213,33 @@ class BCD {
   BCD operator%(const BCD& right) const noexcept;
 
   // ---------------------------------------------------------------------------
+  // Standard packed-decimal fields (COBOL COMP-3, the mainframe's decimal
+  // instructions, decPacked): a field of 1 to 17 bytes holds 2 * bytes - 1
+  // digits, two a byte, most significant first; the low nibble of the last
+  // byte is the sign. PIC S9(n) COMP-3 is a field of n / 2 + 1 bytes.
+  // Example: -123 in 3 bytes is 00 12 3D.
+
+  static constexpr int kMaxPackedBytes = 17;  // 33 digit places, 32 usable
+
+  // Writes this value into the `fieldBytes` bytes at `field`: the digits
+  // right-aligned with leading zeros, then the sign nibble, 0xC for '+' (and
+  // any sign other than '-') and 0xD for '-'. A zero keeps its sign, so -0
+  // gives 0xD. Returns 0, or 16 (kRefused) with nothing written when
+  // `fieldBytes` is outside 1 to 17, `field` is null, the value has more
+  // significant digits than 2 * fieldBytes - 1, or any of its 32 nibbles is
+  // above 9. The condition code of this value is not looked at.
+  int toPacked(unsigned char* field, int fieldBytes) const noexcept;
+
+  // Reads the `fieldBytes` bytes at `field` into a value with condition code
+  // 0. Sign nibbles 0xA, 0xC, 0xE and 0xF read as '+', 0xB and 0xD as '-';
+  // a zero keeps the sign read. The result is all-zero digits, sign '+' and
+  // condition code 16 (kRefused) when `fieldBytes` is outside 1 to 17,
+  // `field` is null, the sign nibble is 0 to 9, a digit nibble is above 9, or
+  // the field holds more than 32 significant digits (a 17-byte field whose
+  // first nibble is not zero).
+  static BCD fromPacked(const unsigned char* field, int fieldBytes) noexcept;
+
+  // ---------------------------------------------------------------------------
   // Fields, in this order. Public so that the value can be driven and read
   // exactly; the operations above keep their contracts for any content.
 

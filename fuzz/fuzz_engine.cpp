@@ -1,7 +1,9 @@
 // Any sequence of command ids through the calculator engine. It must never
 // crash; every register keeps decimal digits and a '+' or '-' sign; every
 // outcome has at most one of message and tone and at most two distinct
-// refreshes; and every display text is what format writes.
+// refreshes; every display text is what format writes; and a refused paste
+// leaves Entry alone.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CalculatorEngine engine(entry, accum, memory);
   constexpr size_t kKnown = sizeof kIds / sizeof kIds[0];
   for (size_t i = 0; i < size; ++i) {
+    if (data[i] == 249 && i + 1 < size) {
+      // A paste: the next bytes, up to a length given by the first of them.
+      const size_t length = std::min<size_t>(data[i + 1] % 48, size - i - 2);
+      const std::string text(reinterpret_cast<const char*>(data + i + 2), length);
+      const BCD before = entry;
+      const auto outcome = engine.pasteEntry(text);
+      if (outcome.beep || outcome.dismiss) fail("paste outcome", 0);
+      if (!outcome.message.empty() &&
+          (std::memcmp(before.digits, entry.digits, 16) != 0 || before.sign != entry.sign))
+        fail("a refused paste changed Entry", 0);
+      checkRegister(engine, entry, RegisterId::Entry, 0);
+      i += 1 + length;
+      continue;
+    }
     unsigned short id;
     if (data[i] < 250 || i + 2 >= size) {
       id = kIds[data[i] % kKnown];

@@ -8,7 +8,7 @@ packages=(
   # toolchain and build
   g++ cmake ninja-build make pkg-config
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev valgrind
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
   clang-14 libclang-rt-14-dev
   # calculator window, its tone and its pinned fonts

@@ -1,1 +1,776 @@
+// The calculator engine driven by key ids alone, on a fresh set of registers
+// for every test.
+#include "calculator/calculator_engine.h"
+
+#include <gmp.h>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculator/pennaru.h"
+#include "decimal/tests/test_support.h"
+
+namespace pennaru {
+namespace {
+
+using test::Big;
+using test::rep;
+using test::str;
+using test::val;
+
+// ---------------------------------------------------------------------------
+// Keys by their labels
+
+struct Label {
+  const char* text;
+  unsigned short id;
+};
+
+constexpr Label kLabels[] = {
+    {"/", DID_DIVIDE},
+    {"x", DID_MULTIPLY},
+    {"+/-", DID_CHANGE_SIGN},
+    {"+=", DID_ACCUMULATE},
+    {"+", DID_ADD},
+    {"-", DID_SUBTRACT},
+    {"M-", DID_MEMORY_MINUS},
+    {"M+", DID_MEMORY_PLUS},
+    {"MR", DID_MEMORY_RECALL},
+    {"MC", DID_MEMORY_CLEAR},
+    {"C", DID_CLEAR},
+    {"CE", DID_CLEAR_ENTRY},
+    {">>c", DID_SHIFT_RIGHT_COUPLED},
+    {">>r", DID_SHIFT_RIGHT_ROUND},
+    {">>", DID_SHIFT_RIGHT},
+    {"<<", DID_SHIFT_LEFT},
+    {"Del", DID_DELETE},
+    {"Exit", DID_EXIT},
+};
+
+// Blank-separated keys: a run of digits stands for one digit key per digit,
+// "#n" for the raw id n, anything else for the key with that label.
+std::vector<unsigned short> keysOf(const std::string& text) {
+  std::vector<unsigned short> ids;
+  std::istringstream in(text);
+  std::string token;
+  while (in >> token) {
+    if (token.find_first_not_of("0123456789") == std::string::npos) {
+      for (char c : token) {
+        ids.push_back(static_cast<unsigned short>(c == '0' ? DID_DIGIT_0 : DID_DIGIT_1 + c - '1'));
+      }
+    } else if (token[0] == '#') {
+      ids.push_back(static_cast<unsigned short>(std::stoi(token.substr(1))));
+    } else {
+      bool found = false;
+      for (const Label& label : kLabels) {
+        if (token == label.text) {
+          ids.push_back(label.id);
+          found = true;
+        }
+      }
+      EXPECT_TRUE(found) << "unknown key " << token;
+    }
+  }
+  return ids;
+}
+
+// The refresh list as letters, "EA" for Entry then Accum.
+std::string refreshLetters(const CommandOutcome& outcome) {
+  std::string letters;
+  for (RegisterId id : outcome.refresh) {
+    letters += id == RegisterId::Entry ? 'E' : id == RegisterId::Accum ? 'A' : 'M';
+  }
+  return letters;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  // Presses every key and returns the outcome of the last one.
+  CommandOutcome press(const std::string& keys) {
+    CommandOutcome last;
+    for (unsigned short id : keysOf(keys)) last = engine->execute(id);
+    return last;
+  }
+
+  // Fresh registers and a fresh engine, as at the start of the process.
+  void restart() {
+    entry = BCD();
+    accum = BCD();
+    memory = BCD();
+    engine.emplace(entry, accum, memory);
+  }
+
+  BCD entry;
+  BCD accum;
+  BCD memory;
+  std::optional<CalculatorEngine> engine{std::in_place, entry, accum, memory};
+};
+
+// ---------------------------------------------------------------------------
+// Key sequences: the outcome of the last key, the three displays and newEntry
+
+const std::string k32Nines = rep('9', 32);
+const std::string k32Digits = "12345678901234567890123456789012";
+const std::string k30Digits = "123456789012345678901234567890";
+
+struct KeyCase {
+  std::string name;
+  std::string keys;
+  // Outcome of the last key.
+  std::string message;
+  bool beep;
+  std::string refresh;  // letters E, A, M in order
+  bool dismiss;
+  // State afterwards.
+  std::string entry;
+  std::string accum;
+  std::string memory;
+  bool newEntry;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.keys;
+}
+
+class KeySequenceTest : public EngineTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeySequenceTest, LastOutcomeAndRegisters) {
+  const KeyCase& c = GetParam();
+  const CommandOutcome outcome = press(c.keys);
+  EXPECT_EQ(outcome.message, c.message);
+  EXPECT_EQ(outcome.beep, c.beep);
+  EXPECT_EQ(refreshLetters(outcome), c.refresh);
+  EXPECT_EQ(outcome.dismiss, c.dismiss);
+  EXPECT_EQ(engine->displayText(RegisterId::Entry), c.entry);
+  EXPECT_EQ(engine->displayText(RegisterId::Accum), c.accum);
+  EXPECT_EQ(engine->displayText(RegisterId::Memory), c.memory);
+  EXPECT_EQ(engine->isNewEntry(), c.newEntry);
+}
+
+const char* const kAdder = "non-zero condition code from BCD Adder";
+const char* const kTooFar = "Shift Amount in Entry Register is > 32";
+
+// clang-format off
+const KeyCase kDigitCases[] = {
+    {"digits append", "1 2 3", "", false, "E", false, "+123", "+0", "+0", false},
+    {"zeros into zero stay zero", rep('0', 40), "", false, "E", false, "+0", "+0", "+0", false},
+    {"leading zeros dropped", "0 0 7 0", "", false, "E", false, "+70", "+0", "+0", false},
+    {"32 digits fill entry", k32Digits, "", false, "E", false, "+" + k32Digits, "+0", "+0", false},
+    {"33rd digit sounds the tone", k32Digits + " 5", "", true, "", false, "+" + k32Digits, "+0", "+0", false},
+    {"tone also after an operation", k32Digits + " + 5", "", true, "", false,
+     "+" + k32Digits, "+" + k32Digits, "+0", true},
+    {"tone for a full negative entry", k32Digits + " +/- 0", "", true, "", false,
+     "-" + k32Digits, "+0", "+0", false},
+    {"digit after operation starts a new number", "5 + 7", "", false, "E", false, "+7", "+5", "+0", false},
+    {"digit after += appends to the cleared entry", "5 += 3", "", false, "E", false, "+3", "+5", "+0", false},
+    // Negative entry: the digit is appended to the magnitude, the sign kept.
+    {"append to negative entry", "1 2 +/- 3", "", false, "E", false, "-123", "+0", "+0", false},
+    {"append to minus zero", "+/- 3", "", false, "E", false, "-3", "+0", "+0", false},
+    {"minus zero keeps its sign through 0", "+/- 0", "", false, "E", false, "-0", "+0", "+0", false},
+    {"minus zero then 0 then 4", "+/- 0 4", "", false, "E", false, "-4", "+0", "+0", false},
+    {"negative entry up to 32 digits", "1 +/- " + k32Digits.substr(1), "", false, "E", false,
+     "-" + k32Digits, "+0", "+0", false},
+    {"new number after an operation is positive", "5 +/- + 7", "", false, "E", false, "+7", "-5", "+0", false},
+};
+
+const KeyCase kArithmeticCases[] = {
+    {"add", "5 + 7 +", "", false, "EA", false, "+7", "+12", "+0", true},
+    {"add sets newEntry", "5 +", "", false, "EA", false, "+5", "+5", "+0", true},
+    {"subtract", "5 + 7 -", "", false, "EA", false, "+7", "-2", "+0", true},
+    {"subtract to zero gives plus zero", "5 + 5 - ", "", false, "EA", false, "+5", "+0", "+0", true},
+    {"multiply", "12 + 34 x", "", false, "EA", false, "+34", "+408", "+0", true},
+    {"multiply by negative", "12 + 34 +/- x", "", false, "EA", false, "-34", "-408", "+0", true},
+    {"divide truncates", "85 + 4 /", "", false, "EA", false, "+4", "+21", "+0", true},
+    {"divide by negative", "85 + 4 +/- /", "", false, "EA", false, "-4", "-21", "+0", true},
+    {"accumulate clears entry", "5 + 7 +=", "", false, "EA", false, "+0", "+12", "+0", false},
+    {"accumulate keeps newEntry true", "5 + 7 + +=", "", false, "EA", false, "+0", "+19", "+0", true},
+    // Failures: the message, Accum keeps its value, newEntry as it was.
+    {"divide by zero", "84 + 5 CE /", "Divide by zero error ", false, "EA", false, "+0", "+84", "+0", false},
+    {"divide by zero keeps newEntry true", "84 + CE /", "Divide by zero error ", false, "EA", false,
+     "+0", "+84", "+0", true},
+    {"divide by minus zero", "84 + 5 CE +/- /", "Divide by zero error ", false, "EA", false,
+     "-0", "+84", "+0", false},
+    {"multiply overflow by length", rep('7', 21) + " + " + rep('3', 13) + " x", "Multiply overflow error",
+     false, "EA", false, "+" + rep('3', 13), "+" + rep('7', 21), "+0", false},
+    {"multiply overflow within 33 digits", rep('9', 17) + " + " + rep('9', 16) + " x",
+     "Multiply overflow error", false, "EA", false, "+" + rep('9', 16), "+" + rep('9', 17), "+0", false},
+    {"add overflow keeps the total", k32Nines + " + CE 1 +", kAdder, false, "EA", false,
+     "+1", "+" + k32Nines, "+0", false},
+    {"subtract overflow keeps the total", k32Nines + " +/- + CE 1 -", kAdder, false, "EA", false,
+     "+1", "-" + k32Nines, "+0", false},
+    {"accumulate overflow keeps entry", k32Nines + " + CE 1 +=", kAdder, false, "EA", false,
+     "+1", "+" + k32Nines, "+0", false},
+    {"accumulate overflow keeps newEntry true", k32Nines + " + +=", kAdder, false, "EA", false,
+     "+" + k32Nines, "+" + k32Nines, "+0", true},
+    {"failed add then subtract works on the kept total", k32Nines + " + CE 1 + -", "", false, "EA",
+     false, "+1", "+" + rep('9', 31) + "8", "+0", true},
+};
+
+const KeyCase kMemoryCases[] = {
+    {"M+ adds Accum, not Entry", "5 + 9 M+", "", false, "EM", false, "+9", "+5", "+5", true},
+    {"M- subtracts Accum", "5 + 9 M-", "", false, "EM", false, "+9", "+5", "-5", true},
+    {"M+ twice", "5 + M+ M+", "", false, "EM", false, "+5", "+5", "+10", true},
+    {"M+ overflow keeps Memory", k32Nines + " + M+ CE 1 M+", kAdder, false, "EM", false,
+     "+1", "+" + k32Nines, "+" + k32Nines, false},
+    {"M- overflow keeps Memory", k32Nines + " + M+ C 1 - M-", kAdder, false, "EM", false,
+     "+1", "-1", "+" + k32Nines, true},
+    {"MR copies Memory and clears newEntry", "5 + M+ 9 + MR", "", false, "EA", false,
+     "+5", "+14", "+5", false},
+    {"digits append to the recalled value", "5 + M+ MR 7", "", false, "E", false, "+57", "+5", "+5", false},
+    {"MR of a negative memory", "5 + M- MR", "", false, "EA", false, "-5", "+5", "-5", false},
+    {"MC clears Memory only", "5 + M+ MC", "", false, "M", false, "+5", "+5", "+0", true},
+};
+
+const KeyCase kShiftCases[] = {
+    // ">>n"
+    {">> by negative count uses the magnitude", "123456 + 3 +/- >>", "", false, "A", false,
+     "-3", "+123", "+0", true},
+    {">> by 0 leaves Accum", "123 + 0 >>", "", false, "A", false, "+0", "+123", "+0", true},
+    {">> by 32 clears Accum", k32Digits + " + CE 32 >>", "", false, "A", false, "+32", "+0", "+0", true},
+    {">> of negative to minus zero", "5 +/- + 1 >>", "", false, "A", false, "+1", "-0", "+0", true},
+    {">> by 33 refused", "123 + 33 >>", kTooFar, false, "", false, "+33", "+123", "+0", false},
+    {">> by -33 refused", "123 + 33 +/- >>", kTooFar, false, "", false, "-33", "+123", "+0", false},
+    {">> by 99 refused", "123 + 99 >>", kTooFar, false, "", false, "+99", "+123", "+0", false},
+    {">> by 1000 refused", "123 + 1000 >>", kTooFar, false, "", false, "+1000", "+123", "+0", false},
+    {">> by 32 digits refused", "123 + " + k32Digits + " >>", kTooFar, false, "", false,
+     "+" + k32Digits, "+123", "+0", false},
+    {">> by 1 followed by 31 zeros refused", "123 + 1" + rep('0', 31) + " >>", kTooFar, false, "",
+     false, "+1" + rep('0', 31), "+123", "+0", false},
+    // ">>n, Rnd"
+    {">>r rounds half up", "125 + 1 >>r", "", false, "A", false, "+1", "+13", "+0", true},
+    {">>r rounds down", "124 + 1 >>r", "", false, "A", false, "+1", "+12", "+0", true},
+    {">>r negative rounds away", "125 +/- + 1 >>r", "", false, "A", false, "+1", "-13", "+0", true},
+    {">>r refused", "125 + 33 >>r", kTooFar, false, "", false, "+33", "+125", "+0", false},
+    // ">>n, Cpld"
+    {">>c hands dropped digits to Entry", "123 + 2 >>c", "", false, "EA", false, "+23", "+1", "+0", true},
+    {">>c negative", "123 +/- + 1 >>c", "", false, "EA", false, "-3", "-12", "+0", true},
+    {">>c by 0 leaves both", "123 + 0 >>c", "", false, "EA", false, "+0", "+123", "+0", true},
+    {">>c refused", "123 + 33 >>c", kTooFar, false, "", false, "+33", "+123", "+0", false},
+    // "<<n"
+    {"<< fits", k30Digits + " + 2 <<", "", false, "A", false, "+2", "+" + k30Digits + "00", "+0", true},
+    {"<< by negative count", "5 + 2 +/- <<", "", false, "A", false, "-2", "+500", "+0", true},
+    {"<< refused by length", k30Digits + " + 3 <<", "Shft Amt + Sig Digits is > 32", false, "",
+     false, "+3", "+" + k30Digits, "+0", false},
+    {"<< of zero by 32", "32 <<", "", false, "A", false, "+32", "+0", "+0", true},
+    {"<< of zero by 33 refused", "33 <<", "Shft Amt + Sig Digits is > 32", false, "", false,
+     "+33", "+0", "+0", false},
+    {"<< by 32 digits refused", k32Digits + " <<", "Shft Amt + Sig Digits is > 32", false, "",
+     false, "+" + k32Digits, "+0", "+0", false},
+};
+
+const KeyCase kOtherCases[] = {
+    {"+/- of zero gives minus zero", "+/-", "", false, "EA", false, "-0", "+0", "+0", false},
+    {"+/- twice", "12 +/- +/-", "", false, "EA", false, "+12", "+0", "+0", false},
+    {"+/- keeps newEntry", "5 + +/-", "", false, "EA", false, "-5", "+5", "+0", true},
+    {"Del drops the units digit", "123 Del", "", false, "E", false, "+12", "+0", "+0", false},
+    {"Del on zero", "Del", "", false, "E", false, "+0", "+0", "+0", false},
+    {"Del of a negative single digit", "7 +/- Del", "", false, "E", false, "-0", "+0", "+0", false},
+    {"Del keeps newEntry", "123 + Del", "", false, "E", false, "+12", "+123", "+0", true},
+    {"Del of 32 digits", k32Digits + " Del", "", false, "E", false,
+     "+" + k32Digits.substr(0, 31), "+0", "+0", false},
+    {"C clears Entry and Accum", "5 + M+ 7 C", "", false, "EA", false, "+0", "+0", "+5", false},
+    {"C keeps newEntry", "5 + C", "", false, "EA", false, "+0", "+0", "+0", true},
+    {"CE clears Entry", "5 + 7 CE", "", false, "E", false, "+0", "+5", "+0", false},
+    {"Exit asks only for the dismissal", "5 + 7 Exit", "", false, "", true, "+7", "+5", "+0", false},
+    {"id 2 is no command", "5 + 7 #2", "", false, "", false, "+7", "+5", "+0", false},
+    {"id 0 is no command", "5 #0", "", false, "", false, "+5", "+0", "+0", false},
+    {"display field id is no command", "5 #124", "", false, "", false, "+5", "+0", "+0", false},
+    {"label id is no command", "5 #129", "", false, "", false, "+5", "+0", "+0", false},
+    {"ids between the shift keys are no commands", "5 #131 #132 #133", "", false, "", false,
+     "+5", "+0", "+0", false},
+    {"id 137 is no command", "5 #137", "", false, "", false, "+5", "+0", "+0", false},
+    {"message box id is no command", "5 #201", "", false, "", false, "+5", "+0", "+0", false},
+    {"dialog id is no command", "5 #100", "", false, "", false, "+5", "+0", "+0", false},
+    {"largest id is no command", "5 #65535", "", false, "", false, "+5", "+0", "+0", false},
+};
+// clang-format on
+
+// A test name from a case name: letters and digits kept, symbols spelt out.
+std::string testName(const std::string& text) {
+  std::string name;
+  for (char c : text) {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      name += c;
+    } else {
+      name += c == '+' ? "Plus" : c == '-' ? "Minus" : c == '>' ? "Gt" : c == '<' ? "Lt" : "_";
+    }
+  }
+  return name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<KeyCase>& info) {
+  return testName(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, KeySequenceTest, ::testing::ValuesIn(kDigitCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Arithmetic, KeySequenceTest, ::testing::ValuesIn(kArithmeticCases),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(Memory, KeySequenceTest, ::testing::ValuesIn(kMemoryCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Shifts, KeySequenceTest, ::testing::ValuesIn(kShiftCases), caseName);
+INSTANTIATE_TEST_SUITE_P(OtherKeys, KeySequenceTest, ::testing::ValuesIn(kOtherCases), caseName);
+
+// ---------------------------------------------------------------------------
+// State, condition codes and the outcome's shape
+
+TEST_F(EngineTest, StartsWithZerosAndNoNewEntry) {
+  for (RegisterId id : {RegisterId::Entry, RegisterId::Accum, RegisterId::Memory}) {
+    EXPECT_EQ(engine->displayText(id), "+0");
+  }
+  EXPECT_FALSE(engine->isNewEntry());
+}
+
+TEST_F(EngineTest, WorksOnTheRegistersItIsGiven) {
+  entry = val("-42");
+  accum = val("+8");
+  memory = val("+3");
+  press("+");
+  EXPECT_EQ(str(accum), "-34");
+  EXPECT_EQ(&engine->entry(), &entry);
+  EXPECT_EQ(&engine->accum(), &accum);
+  EXPECT_EQ(&engine->memory(), &memory);
+  EXPECT_EQ(engine->displayText(RegisterId::Memory), "+3");
+}
+
+TEST_F(EngineTest, DisplayShowsAFull32DigitNegativeValue) {
+  accum = val("-" + k32Nines);
+  const std::string text = engine->displayText(RegisterId::Accum);
+  EXPECT_EQ(text, "-" + k32Nines);
+  EXPECT_EQ(text.size(), 33u);
+}
+
+TEST_F(EngineTest, FailedArithmeticLeavesItsCodeInTheTarget) {
+  press(k32Nines + " + CE 1 +");
+  EXPECT_EQ(str(accum), "+" + k32Nines);
+  EXPECT_EQ(accum.getCondCode(), BCD::kCarry);
+
+  press("CE /");
+  EXPECT_EQ(str(accum), "+" + k32Nines);
+  EXPECT_EQ(accum.getCondCode(), BCD::kRefused);
+
+  // The next assignment that completes clears the code again.
+  press("1 -");
+  EXPECT_EQ(str(accum), "+" + rep('9', 31) + "8");
+  EXPECT_EQ(accum.getCondCode(), BCD::kCompleted);
+}
+
+TEST_F(EngineTest, FailedMultiplyKeepsAccumWithItsCode) {
+  press(rep('7', 21) + " + " + rep('3', 13) + " x");
+  EXPECT_EQ(str(accum), "+" + rep('7', 21));
+  EXPECT_NE(accum.getCondCode(), BCD::kCompleted);
+}
+
+TEST_F(EngineTest, MemoryRecallCarriesTheConditionCode) {
+  press(k32Nines + " + M+ M+");
+  ASSERT_EQ(memory.getCondCode(), BCD::kCarry);
+  const CommandOutcome outcome = press("MR");
+  EXPECT_TRUE(outcome.message.empty());
+  EXPECT_EQ(str(entry), "+" + k32Nines);
+  EXPECT_EQ(entry.getCondCode(), BCD::kCarry);
+}
+
+TEST_F(EngineTest, CompletedOperationsStoreCodeZero) {
+  press("5 + 7 x 3 / M+ 2 << 1 >>r 1 >>c");
+  EXPECT_EQ(accum.getCondCode(), BCD::kCompleted);
+  EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
+  EXPECT_EQ(memory.getCondCode(), BCD::kCompleted);
+  EXPECT_EQ(str(accum), "+11");  // 5 * 7 / 3 = 11, then 1100, 110 and 11, dropping a 0
+  EXPECT_EQ(str(entry), "+0");
+}
+
+TEST_F(EngineTest, ClearCommandsStoreAFreshZero) {
+  press(k32Nines + " + M+ M+ +");  // Accum and Memory carry code 1
+  press("C MC");
+  EXPECT_EQ(accum.getCondCode(), BCD::kCompleted);
+  EXPECT_EQ(memory.getCondCode(), BCD::kCompleted);
+  EXPECT_EQ(accum.sign, '+');
+  EXPECT_EQ(memory.sign, '+');
+}
+
+// A failed key changes only what it must: a refusal nothing at all, an
+// arithmetic failure only the condition code of its target.
+struct FailureCase {
+  const char* name;
+  std::string setup;  // keys before the failing one
+  std::string key;    // the failing key
+  char target;        // 'A' or 'M' for an arithmetic failure, 0 for a refusal
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.setup << " then " << c.key;
+}
+
+class FailureTest : public EngineTest, public ::testing::WithParamInterface<FailureCase> {};
+
+struct Snapshot {
+  explicit Snapshot(const BCD& v) : sign(v.sign), code(v.condCode) {
+    std::memcpy(digits.data(), v.digits, digits.size());
+  }
+  bool sameValue(const BCD& v) const {
+    return std::memcmp(digits.data(), v.digits, digits.size()) == 0 && sign == v.sign;
+  }
+  std::array<unsigned char, BCD::kDigitBytes> digits;
+  char sign;
+  int code;
+};
+
+TEST_P(FailureTest, ChangesNothingItShouldNot) {
+  const FailureCase& c = GetParam();
+  press(c.setup);
+  const bool newEntryBefore = engine->isNewEntry();
+  const Snapshot e(entry), a(accum), m(memory);
+
+  const CommandOutcome outcome = press(c.key);
+
+  EXPECT_NE(!outcome.message.empty(), outcome.beep);  // exactly one of them
+  EXPECT_EQ(engine->isNewEntry(), newEntryBefore);
+  EXPECT_TRUE(e.sameValue(entry));
+  EXPECT_TRUE(a.sameValue(accum));
+  EXPECT_TRUE(m.sameValue(memory));
+  EXPECT_EQ(entry.condCode, e.code);
+  if (c.target == 'A') {
+    EXPECT_NE(accum.condCode, BCD::kCompleted);
+  } else {
+    EXPECT_EQ(accum.condCode, a.code);
+  }
+  if (c.target == 'M') {
+    EXPECT_NE(memory.condCode, BCD::kCompleted);
+  } else {
+    EXPECT_EQ(memory.condCode, m.code);
+  }
+  if (c.target == 0) {
+    EXPECT_TRUE(outcome.refresh.empty());
+  }
+}
+
+// Each setup leaves 9 in Memory, so that a change to it would show.
+const std::string kMemory9 = "9 + M+ C ";
+
+// clang-format off
+const FailureCase kFailureCases[] = {
+    {"tone", kMemory9 + k32Digits + " +", "7", 0},
+    {"shift right refused", kMemory9 + "123 + 4" + k30Digits, ">>", 0},
+    {"shift right round refused", kMemory9 + "123 + 33", ">>r", 0},
+    {"shift right coupled refused", kMemory9 + "123 + 33", ">>c", 0},
+    {"shift left refused", kMemory9 + k30Digits + " + 3", "<<", 0},
+    {"divide by zero", kMemory9 + "123 + CE", "/", 'A'},
+    {"multiply overflow", kMemory9 + rep('7', 21) + " + " + rep('3', 13), "x", 'A'},
+    {"add overflow", kMemory9 + k32Nines + " + CE 1", "+", 'A'},
+    {"subtract overflow", kMemory9 + k32Nines + " + CE 1 +/-", "-", 'A'},
+    {"accumulate overflow", kMemory9 + k32Nines + " +", "+=", 'A'},
+    {"memory plus overflow", k32Nines + " + M+ CE 4", "M+", 'M'},
+    {"memory minus overflow", k32Nines + " + M+ C 1 - 4", "M-", 'M'},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                           return testName(info.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// Pasting a number into Entry
+
+struct PasteCase {
+  const char* name;
+  std::string text;
+  std::string entry;  // Entry as shown afterwards; empty when the text is refused
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+  *os << c.name << ": \"" << c.text << "\"";
+}
+
+class PasteTest : public EngineTest, public ::testing::WithParamInterface<PasteCase> {};
+
+// Every case starts from Memory 5, Accum 8, Entry 3 and newEntry true.
+TEST_P(PasteTest, TakesAWholeNumberLikeMemoryRecallOrChangesNothing) {
+  const PasteCase& c = GetParam();
+  press("5 + M+ C 5 + 3 +");
+  ASSERT_EQ(engine->displayText(RegisterId::Accum), "+8");
+  ASSERT_TRUE(engine->isNewEntry());
+  const Snapshot e(entry), a(accum), m(memory);
+
+  const CommandOutcome outcome = engine->pasteEntry(c.text);
+
+  EXPECT_FALSE(outcome.beep);
+  EXPECT_FALSE(outcome.dismiss);
+  EXPECT_TRUE(a.sameValue(accum));
+  EXPECT_TRUE(m.sameValue(memory));
+  if (c.entry.empty()) {
+    EXPECT_EQ(outcome.message, CalculatorEngine::kPasteRefused);
+    EXPECT_EQ(refreshLetters(outcome), "");
+    EXPECT_TRUE(e.sameValue(entry));
+    EXPECT_TRUE(engine->isNewEntry());
+  } else {
+    EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(refreshLetters(outcome), "E");
+    EXPECT_EQ(engine->displayText(RegisterId::Entry), c.entry);
+    EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
+    EXPECT_FALSE(engine->isNewEntry());
+  }
+}
+
+// clang-format off
+const PasteCase kPasteCases[] = {
+    {"plain", "123", "+123"},
+    {"signs", "-45", "-45"},
+    {"plus sign", "+45", "+45"},
+    {"minus zero keeps its sign", "-0", "-0"},
+    {"plus zero", "+0", "+0"},
+    {"zero", "0", "+0"},
+    {"leading zeros", "000000000000000000000000000000000000042", "+42"},
+    {"white space around", " \t\r\n 77 \n", "+77"},
+    {"commas", "-1,234,567", "-1234567"},
+    {"underscores", "1_000_000", "+1000000"},
+    {"blanks", "12 345 678", "+12345678"},
+    {"no-break spaces", "1\u00A0234", "+1234"},
+    {"thin spaces", "1\u2009234\u2009567", "+1234567"},
+    {"narrow no-break spaces", "-9\u202F999", "-9999"},
+    {"blank after the sign", "- 5", "-5"},
+    {"separators around", ",_12_,", "+12"},
+    {"32 digits", k32Digits, "+" + k32Digits},
+    {"32 nines negative with groups", "-99,999,999,999,999,999,999,999,999,999,999", "-" + k32Nines},
+    // Refused
+    {"empty", "", ""},
+    {"white space only", " \t\n", ""},
+    {"separators only", " , _ ", ""},
+    {"sign only", "-", ""},
+    {"33 digits", "1" + k32Digits, ""},
+    {"33 digits with groups", "1,234,567,890,123,456,789,012,345,678,901,234", ""},
+    {"fraction", "12.5", ""},
+    {"point at the end", "12.", ""},
+    {"fraction only", ".5", ""},
+    {"zero fraction", "7.0", ""},
+    {"point as group separator", "1.234.567", ""},
+    {"letters", "abc", ""},
+    {"digits and letters", "12a", ""},
+    {"exponent", "1e3", ""},
+    {"hexadecimal", "0x1F", ""},
+    {"two signs", "--5", ""},
+    {"sign at the end", "5-", ""},
+    {"sum", "5+3", ""},
+    {"tab inside", "1\t2", ""},
+    {"newline inside", "1\n2", ""},
+    {"NUL inside", std::string("5\0" "6", 3), ""},
+    {"unicode minus", "\u22125", ""},
+    {"fullwidth digits", "\uFF11\uFF12", ""},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, ::testing::ValuesIn(kPasteCases),
+                         [](const ::testing::TestParamInfo<PasteCase>& info) {
+                           return testName(info.param.name);
+                         });
+
+// Whatever a display shows pastes back to the same value: both signs, every
+// length, and the zero with sign '-'.
+TEST_F(EngineTest, EveryDisplayTextPastesBackToTheSameValue) {
+  std::vector<std::string> texts = {"+0", "-0"};
+  for (int length = 1; length <= BCD::kMaxDigits; ++length) {
+    const std::string digits = "7" + k32Digits.substr(static_cast<std::size_t>(33 - length));
+    texts.push_back("+" + digits);
+    texts.push_back("-" + digits);
+    texts.push_back("-" + rep('9', length));
+  }
+  for (const std::string& text : texts) {
+    memory = val(text);
+    ASSERT_EQ(engine->displayText(RegisterId::Memory), text);
+    const CommandOutcome outcome = engine->pasteEntry(engine->displayText(RegisterId::Memory));
+    EXPECT_EQ(outcome.message, "") << text;
+    EXPECT_EQ(str(entry), text);
+    EXPECT_EQ(entry.sign, text[0]) << text;
+  }
+}
+
+TEST_F(EngineTest, DigitsAppendToAPastedNumber) {
+  press("5 +");
+  engine->pasteEntry("1,2");
+  press("3");
+  EXPECT_EQ(engine->displayText(RegisterId::Entry), "+123");
+  EXPECT_EQ(engine->displayText(RegisterId::Accum), "+5");
+}
+
+TEST_F(EngineTest, PasteClearsTheConditionCodeMemoryRecallWouldCarry) {
+  press(k32Nines + " + M+ M+ MR");
+  ASSERT_EQ(entry.getCondCode(), BCD::kCarry);
+  engine->pasteEntry(engine->displayText(RegisterId::Entry));
+  EXPECT_EQ(str(entry), "+" + k32Nines);
+  EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
+}
+
+// ---------------------------------------------------------------------------
+// Property: random key sequences against exact integer arithmetic
+
+// The keys, digits weighted so that values grow, and a few ids that are no
+// commands.
+constexpr unsigned short kRandomKeys[] = {DID_DIGIT_1,
+                                          DID_DIGIT_2,
+                                          DID_DIGIT_3,
+                                          DID_DIGIT_4,
+                                          DID_DIGIT_5,
+                                          DID_DIGIT_6,
+                                          DID_DIGIT_7,
+                                          DID_DIGIT_8,
+                                          DID_DIGIT_9,
+                                          DID_DIGIT_0,
+                                          DID_DIGIT_9,
+                                          DID_DIGIT_0,
+                                          DID_DIGIT_1,
+                                          DID_DIGIT_2,
+                                          DID_DIGIT_3,
+                                          DID_DIGIT_9,
+                                          DID_DIGIT_9,
+                                          DID_DIGIT_9,
+                                          DID_DIVIDE,
+                                          DID_MULTIPLY,
+                                          DID_MULTIPLY,
+                                          DID_CHANGE_SIGN,
+                                          DID_ACCUMULATE,
+                                          DID_ADD,
+                                          DID_ADD,
+                                          DID_SUBTRACT,
+                                          DID_MEMORY_MINUS,
+                                          DID_MEMORY_PLUS,
+                                          DID_MEMORY_RECALL,
+                                          DID_MEMORY_CLEAR,
+                                          DID_CLEAR,
+                                          DID_CLEAR_ENTRY,
+                                          DID_SHIFT_RIGHT_COUPLED,
+                                          DID_SHIFT_RIGHT_ROUND,
+                                          DID_SHIFT_RIGHT,
+                                          DID_SHIFT_LEFT,
+                                          DID_DELETE,
+                                          DID_EXIT,
+                                          0,
+                                          2,
+                                          124,
+                                          131,
+                                          200};
+
+bool isWellFormed(const BCD& v) {
+  for (unsigned char byte : v.digits) {
+    if ((byte >> 4) > 9 || (byte & 0x0F) > 9) return false;
+  }
+  return v.sign == '+' || v.sign == '-';
+}
+
+// The exact result of an arithmetic key on the old values, and whether it
+// is defined (false for a zero divisor).
+bool exactResult(unsigned short id, const Big& accum, const Big& entry, const Big& memory,
+                 Big& out) {
+  switch (id) {
+    case DID_ADD:
+    case DID_ACCUMULATE:
+      mpz_add(out.z(), accum.z(), entry.z());
+      return true;
+    case DID_SUBTRACT:
+      mpz_sub(out.z(), accum.z(), entry.z());
+      return true;
+    case DID_MULTIPLY:
+      mpz_mul(out.z(), accum.z(), entry.z());
+      return true;
+    case DID_DIVIDE:
+      if (entry.sgn() == 0) return false;
+      mpz_tdiv_q(out.z(), accum.z(), entry.z());
+      return true;
+    case DID_MEMORY_PLUS:
+      mpz_add(out.z(), memory.z(), accum.z());
+      return true;
+    default:  // DID_MEMORY_MINUS
+      mpz_sub(out.z(), memory.z(), accum.z());
+      return true;
+  }
+}
+
+TEST_F(EngineTest, RandomKeySequencesStayWithin32DigitsAndMatchExactArithmetic) {
+  test::RandomDigits random(20240607);
+  constexpr int kSequences = 40;
+  constexpr int kKeysPerSequence = 250;
+  int arithmeticChecked = 0;
+  int failuresChecked = 0;
+
+  for (int sequence = 0; sequence < kSequences; ++sequence) {
+    restart();
+    std::string history;
+
+    for (int step = 0; step < kKeysPerSequence; ++step) {
+      const unsigned short id =
+          kRandomKeys[random.pick(0, static_cast<int>(std::size(kRandomKeys)) - 1)];
+      history += std::to_string(id) + ' ';
+      const Big oldEntry(entry), oldAccum(accum), oldMemory(memory);
+      const BCD oldEntryValue = entry;
+      const bool oldNewEntry = engine->isNewEntry();
+
+      const CommandOutcome outcome = engine->execute(id);
+      SCOPED_TRACE("keys: " + history);
+
+      // Every register keeps 32 decimal digits and a '+' or '-' sign, and
+      // shows as its sign and significant digits.
+      for (const BCD* reg : {&entry, &accum, &memory}) {
+        ASSERT_TRUE(isWellFormed(*reg));
+      }
+      ASSERT_EQ(engine->displayText(RegisterId::Entry), str(entry));
+      ASSERT_EQ(engine->displayText(RegisterId::Accum), str(accum));
+      ASSERT_EQ(engine->displayText(RegisterId::Memory), str(memory));
+
+      // The outcome: at most one of message and tone, at most two distinct
+      // refreshes, the dismissal only for "Exit".
+      ASSERT_FALSE(!outcome.message.empty() && outcome.beep);
+      ASSERT_LE(outcome.refresh.size(), 2u);
+      if (outcome.refresh.size() == 2) {
+        ASSERT_NE(outcome.refresh[0], outcome.refresh[1]);
+      }
+      ASSERT_EQ(outcome.dismiss, id == DID_EXIT);
+
+      const bool isDigit = id >= DID_DIGIT_1 && id <= DID_DIGIT_0;
+      if (isDigit) {
+        if (oldEntryValue.sigDigits() == BCD::kMaxDigits) {
+          ASSERT_TRUE(outcome.beep);
+          ASSERT_EQ(str(entry), str(oldEntryValue));
+        } else if (!oldNewEntry) {
+          // The digit is appended to the magnitude; the sign stays.
+          Big expected;
+          mpz_abs(expected.z(), oldEntry.z());
+          mpz_mul_ui(expected.z(), expected.z(), 10);
+          mpz_add_ui(expected.z(), expected.z(), id % 10);
+          ASSERT_EQ(mpz_cmpabs(Big(entry).z(), expected.z()), 0);
+          ASSERT_EQ(entry.sign, oldEntryValue.sign);
+        }
+      }
+
+      const bool intoMemory = id == DID_MEMORY_PLUS || id == DID_MEMORY_MINUS;
+      const bool isArithmetic = intoMemory || id == DID_ADD || id == DID_SUBTRACT ||
+                                id == DID_MULTIPLY || id == DID_DIVIDE || id == DID_ACCUMULATE;
+      if (isArithmetic) {
+        const Big& oldTarget = intoMemory ? oldMemory : oldAccum;
+        const BCD& target = intoMemory ? memory : accum;
+        Big exact;
+        const bool defined = exactResult(id, oldAccum, oldEntry, oldMemory, exact);
+        if (defined && exact.digitCount() <= BCD::kMaxDigits) {
+          ASSERT_TRUE(outcome.message.empty());
+          ASSERT_EQ(mpz_cmp(Big(target).z(), exact.z()), 0);
+          ++arithmeticChecked;
+        } else {
+          ASSERT_FALSE(outcome.message.empty());
+          ASSERT_EQ(mpz_cmp(Big(target).z(), oldTarget.z()), 0);
+          ASSERT_NE(target.getCondCode(), BCD::kCompleted);
+          ++failuresChecked;
+        }
+      }
+    }
+  }
+  // The sequences reach both sides of every arithmetic check.
+  EXPECT_GT(arithmeticChecked, 100);
+  EXPECT_GT(failuresChecked, 20);
+}
+
+}  // namespace
+}  // namespace pennaru

@@ -20,13 +20,9 @@ using test::str;
 using test::toU128;
 using test::u128;
 using test::val;
+using test::withSign;
 
 const std::string kNines = rep('9', 32);
-
-// A value with any sign character; val() reads only '+' and '-' as signs.
-BCD withSign(char sign, const std::string& digits, int code = 0) {
-  return BCD(test::digitString(digits).bytes, sign, code);
-}
 
 enum class Shift { kLeft, kRight, kRound };
 

@@ -48,6 +48,11 @@ inline BCD val(std::string_view text, int code = 0) {
   return BCD(digitString(text).bytes, sign, code);
 }
 
+// A value with any sign character; val() reads only '+' and '-' as signs.
+inline BCD withSign(char sign, std::string_view digits, int code = 0) {
+  return BCD(digitString(digits).bytes, sign, code);
+}
+
 // All 32 nibbles as characters, '0'-'9' and 'A'-'F'.
 inline std::string allDigits(const unsigned char* bytes) {
   std::string s;

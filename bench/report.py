@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Turns the JSON output of bcd_bench into bench/RESULTS.md and its bar chart.
+
+Reads the median of the repetitions of each benchmark "<operation>/<peer>",
+writes a table of nanoseconds per operation, a table of the ratio of BCD's
+time to each peer's (both from the same run), and draws the times with
+gnuplot. With --baseline, the ratios of that earlier run stand next to this
+run's as "before" and "after".
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+# Benchmark names, in the order the binary registers them, and how the
+# report names them.
+OPERATIONS = [
+    ("add", "add, 31-32 digits"),
+    ("subtract", "subtract, 31-32 digits"),
+    ("compare", "compare, 31-32 digits"),
+    ("shiftRightRound", "shiftRightRound, 32 digits by 1 to 31 places"),
+    ("multiply16x16", "multiply, 16 x 16 digits"),
+    ("multiply1x32", "multiply, 1 x 32 digits"),
+    ("quotient32by16", "quotient, 32 by 16 digits"),
+    ("remainder32by16", "remainder, 32 by 16 digits"),
+    ("quotient32by1", "quotient, 32 by 1 digit"),
+    ("remainder32by1", "remainder, 32 by 1 digit"),
+    ("fromText", "text constructor, 32 digits"),
+    ("format", "format, 32 digits"),
+]
+OURS = "BCD"
+PEERS = [
+    ("int128", "__int128"),
+    ("uint128", "unsigned __int128"),
+    ("GMP", "GMP mpz"),
+    ("IntelDecimal128", "Intel decimal128"),
+]
+CHART_LABELS = {
+    "add": "add",
+    "subtract": "subtract",
+    "compare": "compare",
+    "shiftRightRound": "shiftRightRound",
+    "multiply16x16": "mul 16x16",
+    "multiply1x32": "mul 1x32",
+    "quotient32by16": "quot 32/16",
+    "remainder32by16": "rem 32/16",
+    "quotient32by1": "quot 32/1",
+    "remainder32by1": "rem 32/1",
+    "fromText": "from text",
+    "format": "format",
+}
+TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def load(path):
+    """Returns (context, {(operation, peer): median CPU ns}, repetitions)."""
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    times = {}
+    spread = {}
+    repetitions = 1
+    for b in data["benchmarks"]:
+        name = b.get("run_name", b["name"])
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") == "cv":
+            spread[name] = b["cpu_time"]
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        operation, _, peer = name.partition("/")
+        times[(operation, peer)] = b["cpu_time"] * TO_NS[b.get("time_unit", "ns")]
+        repetitions = max(repetitions, int(b.get("repetitions", 1)))
+    data["context"]["cv_cpu"] = spread
+    return data["context"], times, repetitions
+
+
+def keep_medians(source, target):
+    """Copies the run's context and its median entries, the part load() reads."""
+    with open(source, encoding="utf-8") as f:
+        data = json.load(f)
+    data["benchmarks"] = [b for b in data["benchmarks"]
+                          if b.get("run_type") != "aggregate" or b.get("aggregate_name") == "median"]
+    with open(target, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def number(x):
+    """Three significant figures at most, without exponents."""
+    if x >= 100:
+        return f"{x:,.0f}"
+    if x >= 10:
+        return f"{x:.1f}"
+    return f"{x:.2f}"
+
+
+def cell(times, operation, peer):
+    t = times.get((operation, peer))
+    return number(t) if t is not None else "n/a"
+
+
+def ratio(times, operation, peer):
+    ours = times.get((operation, OURS))
+    theirs = times.get((operation, peer))
+    if ours is None or not theirs:
+        return None
+    return ours / theirs
+
+
+def machine():
+    model = "unknown CPU"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return f"{model}, {os.cpu_count()} logical CPUs ({len(os.sched_getaffinity(0))} usable)"
+
+
+def write_results(args, context, times, repetitions, baseline):
+    lines = []
+    add = lines.append
+    add("# Benchmark results")
+    add("")
+    add("Written by `make bench` (`scripts/bench.sh`, `bench/report.py`); do not edit by hand.")
+    add("Each figure is the median CPU time of "
+        f"{repetitions} repetitions, in nanoseconds per operation, all from one run of one binary "
+        "in which every peer works on the same operands "
+        f"({context.get('operand_pool', 'a fixed pool')}, cycled) and its results were checked "
+        "against BCD's before timing.")
+    add("")
+    add(f"- Run: {context.get('date', 'unknown date')}")
+    add(f"- Machine: {machine()}; {context.get('mhz_per_cpu', '?')} MHz as the benchmark library "
+        "reads it")
+    load_average = context.get("load_avg")
+    if load_average:
+        add("- Load average when the run began (1, 5, 15 minutes): "
+            + ", ".join(f"{x:.2f}" for x in load_average)
+            + (f"; more than the {os.cpu_count()} CPUs, so other work shared the machine"
+               if load_average[0] > os.cpu_count() else ""))
+    spread = context.get("cv_cpu")
+    if spread:
+        values = sorted(spread.values())
+        worst = max(spread, key=spread.get)
+        add(f"- Spread of the CPU time over the repetitions (coefficient of variation): median "
+            f"{100 * values[len(values) // 2]:.1f} %, largest {100 * spread[worst]:.1f} % "
+            f"({worst})")
+    add(f"- Compiler: {args.compiler}; flags `{args.flags}`")
+    add(f"- Libraries: GMP {context.get('gmp_version', '?')}, {args.libraries}")
+    add(f"- Command: `{args.command}`")
+    add("")
+    add("Peers: `__int128` (signed, the hardware floor), `unsigned __int128` (the same operations on "
+        "the magnitudes, signs dropped), GMP's `mpz_t` with operands and results allocated "
+        "beforehand, and Intel's decimal128 (binary integer encoding; quotient by division "
+        "rounded toward zero and cut to an integer, remainder by `fmod`, `shiftRightRound` by "
+        "moving the exponent and rounding half away from zero). Text in: `mpz_set_str`, "
+        "`bid128_from_string` and a digit loop for the integers; text out: `mpz_get_str`, "
+        "`bid128_to_string` and 16-digit halves for the integers.")
+    add("")
+    add("Every operand has a random sign. The 32-digit addends stay below 5 * 10^31 and the "
+        "32-digit factor of the 1 x 32 products below 1.1 * 10^31, so that every result fits in "
+        "32 digits and every type computes it exactly.")
+    add("")
+
+    add("## Nanoseconds per operation")
+    add("")
+    add("| Operation | BCD | " + " | ".join(label for _, label in PEERS) + " |")
+    add("|---|" + "---:|" * (1 + len(PEERS)))
+    for operation, label in OPERATIONS:
+        add(f"| {label} | {cell(times, operation, OURS)} | "
+            + " | ".join(cell(times, operation, peer) for peer, _ in PEERS) + " |")
+    add("")
+
+    add("## BCD time / peer time")
+    add("")
+    if baseline is None:
+        add("How many times as long BCD takes as each peer (each ratio from this one run).")
+        add("")
+        add("| Operation | " + " | ".join(f"BCD / {label}" for _, label in PEERS) + " |")
+        add("|---|" + "---:|" * len(PEERS))
+        for operation, label in OPERATIONS:
+            cells = []
+            for peer, _ in PEERS:
+                r = ratio(times, operation, peer)
+                cells.append(number(r) if r is not None else "n/a")
+            add(f"| {label} | " + " | ".join(cells) + " |")
+    else:
+        base_context, base_times = baseline
+        add("How many times as long BCD takes as each peer, before tuning (the baseline run of "
+            f"{base_context.get('date', '?')}) and after (this run); each ratio comes from one run.")
+        add("")
+        add("| Operation | " + " | ".join(f"BCD / {label}, before → after" for _, label in PEERS)
+            + " |")
+        add("|---|" + "---:|" * len(PEERS))
+        for operation, label in OPERATIONS:
+            cells = []
+            for peer, _ in PEERS:
+                before = ratio(base_times, operation, peer)
+                after = ratio(times, operation, peer)
+                cells.append(f"{number(before) if before is not None else 'n/a'} → "
+                             f"{number(after) if after is not None else 'n/a'}")
+            add(f"| {label} | " + " | ".join(cells) + " |")
+    add("")
+    add("![Nanoseconds per operation, logarithmic scale](results.png)")
+    add("")
+    if context.get("library_build_type") == "debug":
+        add("Debian builds its Google Benchmark library without NDEBUG, so the library warns that "
+            "timings may be affected; the timed loops themselves are compiled here with `-O3`.")
+    add("Debian builds Intel's decimal library with `-O1` (its test suite loops at `-O2`).")
+    add("")
+    with open(args.results, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
+def draw_chart(path, times):
+    peers = [(OURS, "BCD")] + PEERS
+    with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as data:
+        data.write("operation " + " ".join(f'"{label}"' for _, label in peers) + "\n")
+        for operation, _ in OPERATIONS:
+            values = [times.get((operation, peer)) for peer, _ in peers]
+            data.write(f'"{CHART_LABELS[operation]}" '
+                       + " ".join(f"{v:.4f}" if v else "NaN" for v in values) + "\n")
+        data_path = data.name
+    script = f"""
+set terminal pngcairo size 1400,700 font "Liberation Sans,11" noenhanced
+set output "{path}"
+set style data histograms
+set style histogram clustered gap 1
+set style fill solid 0.9 border -1
+set boxwidth 0.9
+set logscale y
+set yrange [0.1:*]
+set ylabel "ns per operation, median CPU time (log scale; lower is faster)"
+set grid ytics mytics
+set key outside top center horizontal
+set xtics rotate by -25 nomirror
+plot for [c=2:{len(peers) + 1}] "{data_path}" using c:xtic(1) title columnheader(c)
+"""
+    try:
+        subprocess.run(["gnuplot"], input=script, text=True, check=True)
+    finally:
+        os.unlink(data_path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--json", required=True, help="bcd_bench --benchmark_out file")
+    parser.add_argument("--baseline", help="an earlier run's JSON: its ratios show as 'before'")
+    parser.add_argument("--keep-as-baseline", metavar="PATH",
+                        help="also write this run's medians to PATH, for later --baseline")
+    parser.add_argument("--results", required=True, help="the Markdown file to write")
+    parser.add_argument("--chart", required=True, help="the PNG file to draw")
+    parser.add_argument("--command", required=True, help="the command that ran the benchmark")
+    parser.add_argument("--compiler", required=True)
+    parser.add_argument("--flags", required=True)
+    parser.add_argument("--libraries", required=True, help="versions of the other libraries")
+    args = parser.parse_args()
+
+    context, times, repetitions = load(args.json)
+    missing = [f"{o}/{p}" for o, _ in OPERATIONS for p in [OURS] + [p for p, _ in PEERS]
+               if (o, p) not in times]
+    if missing:
+        print(f"report.py: no result for {', '.join(missing)}", file=sys.stderr)
+    baseline = None
+    if args.baseline:
+        base_context, base_times, _ = load(args.baseline)
+        baseline = (base_context, base_times)
+    if args.keep_as_baseline:
+        keep_medians(args.json, args.keep_as_baseline)
+    write_results(args, context, times, repetitions, baseline)
+    draw_chart(args.chart, times)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

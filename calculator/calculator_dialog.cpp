@@ -1,0 +1,342 @@
+// The calculator window on Qt Widgets.
+#include "calculator/calculator_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "calculator/key_map.h"
+#include "calculator/pennaru.h"
+#include "calculator/tone.h"
+
+namespace pennaru {
+
+namespace {
+
+const DialogTemplate& dialogTemplate() {
+  return calculatorTemplate;
+}
+
+QRect toQRect(PixelRect r) {
+  return {r.x, r.y, r.width, r.height};
+}
+
+// The window decorations the frame flags ask for: a title bar and a close
+// button, nothing else unless the template says so.
+Qt::WindowFlags windowFlagsFor(std::uint32_t frameFlags) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+  if (frameFlags & FCF_TITLEBAR) flags |= Qt::WindowTitleHint;
+  if (frameFlags & FCF_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (frameFlags & FCF_MINBUTTON) flags |= Qt::WindowMinimizeButtonHint;
+  if (frameFlags & FCF_MAXBUTTON) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+
+// A button takes the focus neither from a click (BS_NOPOINTERFOCUS) nor from
+// the Tab key (no WS_TABSTOP).
+Qt::FocusPolicy buttonFocusPolicy(std::uint32_t style) {
+  int policy = Qt::NoFocus;
+  if (style & WS_TABSTOP) policy |= Qt::TabFocus;
+  if (!(style & BS_NOPOINTERFOCUS)) policy |= Qt::ClickFocus;
+  return static_cast<Qt::FocusPolicy>(policy);
+}
+
+// What assistive technology says about each register's field.
+struct FieldHelp {
+  RegisterId id;
+  const char* name;         // followed by the value: "Accumulator, plus 123"
+  const char* description;  // also the field's tooltip
+};
+
+constexpr FieldHelp kFieldHelp[] = {
+    {RegisterId::Memory, "Memory",
+     "Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, MC "
+     "clears it"},
+    {RegisterId::Accum, "Accumulator",
+     "Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it "
+     "when nothing is selected"},
+    {RegisterId::Entry, "Entry",
+     "Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift "
+     "keys; Ctrl+V pastes a number into it"},
+};
+
+const FieldHelp& fieldHelpFor(RegisterId id) {
+  for (const FieldHelp& help : kFieldHelp) {
+    if (help.id == id) return help;
+  }
+  return kFieldHelp[0];
+}
+
+}  // namespace
+
+CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent)
+    : QDialog(parent, windowFlagsFor(dialogTemplate().frameFlags)), engine_(engine), tone_(tone) {
+  const DialogTemplate& dialog = dialogTemplate();
+  setObjectName(QStringLiteral("IDD_CALCULATOR"));
+  setWindowTitle(QString::fromUtf8(dialog.title));
+  setFont(dialogFont());
+
+  const CharCell cell = charCell();
+  const QRect client = toQRect(clientRect(dialog, cell));
+  if (dialog.frameFlags & FCF_SIZEBORDER) {
+    resize(client.size());
+  } else {
+    setFixedSize(client.size());
+  }
+
+  for (const DialogItem& item : dialog.items) {
+    const QString text = QString::fromUtf8(item.text);
+    QWidget* widget = nullptr;
+    switch (item.controlClass) {
+      case ControlClass::WC_BUTTON: {
+        auto* button = new QPushButton(text, this);
+        button->setFocusPolicy(buttonFocusPolicy(item.style));
+        button->setAutoDefault(false);
+        button->setDefault((item.style & BS_DEFAULT) != 0);
+        const unsigned short id = item.id;
+        connect(button, &QPushButton::clicked, this, [this, id] { pressKey(id); });
+        if (const CommandHelp* help = commandHelpFor(id)) {
+          const QString toolTip = toolTipFor(id);
+          button->setToolTip(toolTip);
+          button->setAccessibleName(QString::fromUtf8(help->spokenName));
+          button->setAccessibleDescription(QString(toolTip).replace(QLatin1Char('\n'), ". "));
+        }
+        // The pressed look of a keyboard key ends after a moment; a mouse
+        // button held on the key keeps it down, and its release clicks it.
+        auto* release = new QTimer(button);
+        release->setSingleShot(true);
+        release->setInterval(kPressedLookMs);
+        connect(release, &QTimer::timeout, button, [button] {
+          if (button->underMouse() && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+            return;
+          }
+          button->setDown(false);
+        });
+        buttons_[id] = {button, release};
+        widget = button;
+        break;
+      }
+      case ControlClass::WC_STATIC: {
+        auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+      }
+      case ControlClass::WC_SPINBUTTON: {
+        // A display the user can select and copy from but not edit; the
+        // program never reads text back from it.
+        auto* display = new QLineEdit(this);
+        display->setReadOnly(true);
+        display->setFont(fieldFont());
+        display->setAlignment(((item.style & SPBS_JUSTRIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
+                              Qt::AlignVCenter);
+        display->setText(QStringLiteral("+0"));
+        if (item.id == DID_ENTRY_FIELD) entryField_ = display;
+        if (item.id == DID_ACCUM_FIELD) accumField_ = display;
+        if (item.id == DID_MEMORY_FIELD) memoryField_ = display;
+        display->installEventFilter(this);
+        widget = display;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromUtf8(item.name));
+    widget->setProperty(kControlIdProperty, item.id);
+    widget->setGeometry(toQRect(toPixels(item, dialog.cy, cell)));
+    widget->setVisible((item.style & WS_VISIBLE) != 0);
+  }
+
+  // The labels name their fields, and each field says what it holds.
+  const struct {
+    const char* label;
+    RegisterId field;
+  } labelled[] = {{"DID_MEMORY_LABEL", RegisterId::Memory},
+                  {"DID_ACCUM_LABEL", RegisterId::Accum},
+                  {"DID_ENTRY_LABEL", RegisterId::Entry}};
+  for (const auto& pair : labelled) {
+    if (auto* label = findChild<QLabel*>(QLatin1String(pair.label))) {
+      label->setBuddy(field(pair.field));
+    }
+  }
+  for (const FieldHelp& help : kFieldHelp) {
+    QLineEdit* display = field(help.id);
+    display->setAccessibleDescription(QString::fromUtf8(help.description));
+    display->setToolTip(QString::fromUtf8(help.description));
+    display->setAccessibleName(spokenDisplay(help.id, display->text()));
+  }
+
+  // The template places the frame from the lower left corner of the desktop.
+  if (const QScreen* screen = this->screen()) {
+    const QRect desktop = screen->availableGeometry();
+    const int left = desktop.left() + xUnitsToPixels(dialog.x, cell);
+    const int bottom = desktop.bottom() + 1 - yUnitsToPixels(dialog.y, cell);
+    const int top = std::max(desktop.top(), bottom - client.height());
+    move(left, top);
+  }
+}
+
+void CalculatorDialog::pressKey(unsigned short id) {
+  carryOut(engine_.execute(id));
+}
+
+void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
+  if (outcome.beep) tone_.sound();
+  if (!outcome.message.empty()) {
+    QPointer<CalculatorDialog> self(this);
+    showMessage(QString::fromStdString(outcome.message), this);
+    if (!self) return;  // the window went away while the box was open
+  }
+  for (const RegisterId registerId : outcome.refresh) refreshDisplay(registerId);
+  if (outcome.dismiss) done(kExitResult);
+}
+
+void CalculatorDialog::refreshDisplay(RegisterId id) {
+  QLineEdit* display = field(id);
+  const QString shown = QString::fromStdString(engine_.displayText(id));
+  display->setText(shown);
+  display->setAccessibleName(spokenDisplay(id, shown));
+}
+
+QString CalculatorDialog::spokenDisplay(RegisterId id, const QString& shown) {
+  QString value = shown;
+  if (value.startsWith(QLatin1Char('+'))) {
+    value.replace(0, 1, QStringLiteral("plus "));
+  } else if (value.startsWith(QLatin1Char('-'))) {
+    value.replace(0, 1, QStringLiteral("minus "));
+  }
+  return QString::fromUtf8(fieldHelpFor(id).name) + QStringLiteral(", ") + value;
+}
+
+void CalculatorDialog::copyDisplay() {
+  QLineEdit* source = nullptr;
+  auto* focused = qobject_cast<QLineEdit*>(focusWidget());
+  if (isDisplayField(focused) && focused->hasSelectedText()) source = focused;
+  for (QLineEdit* display : {memoryField_, accumField_, entryField_}) {
+    if (source == nullptr && display->hasSelectedText()) source = display;
+  }
+  QApplication::clipboard()->setText(source != nullptr ? source->selectedText()
+                                                       : accumField_->text());
+}
+
+void CalculatorDialog::pasteIntoEntry() {
+  carryOut(engine_.pasteEntry(QApplication::clipboard()->text().toStdString()));
+}
+
+bool CalculatorDialog::handleKey(const QKeyEvent& event) {
+  switch (clipboardKeyFor(event)) {
+    case ClipboardKey::Copy:
+      copyDisplay();
+      return true;
+    case ClipboardKey::Paste:
+      pasteIntoEntry();
+      return true;
+    case ClipboardKey::None:
+      break;
+  }
+  const unsigned short id = commandForKey(event);
+  if (id == 0) return false;
+  showPressed(id);
+  pressKey(id);
+  return true;
+}
+
+// The button shows as pressed while its command runs and for a moment after;
+// the command itself is sent once, by the caller, never by the button.
+void CalculatorDialog::showPressed(unsigned short id) {
+  const auto found = buttons_.find(id);
+  if (found == buttons_.end()) return;
+  found->second.button->setDown(true);
+  found->second.release->start();
+}
+
+bool CalculatorDialog::isDisplayField(const QObject* object) const {
+  return object != nullptr &&
+         (object == entryField_ || object == accumField_ || object == memoryField_);
+}
+
+void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
+  if (handleKey(*event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isDisplayField(watched) &&
+      handleKey(*static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CalculatorDialog::showMessage(const QString& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), text, QMessageBox::Ok,
+                  parent);
+  box.setObjectName(QString::fromUtf8(kMessageBoxName));
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+int CalculatorDialog::run() {
+  if (exec() != 0) return 0;
+  showMessage(QString::fromUtf8(kRegisterClassFailed));
+  return 1;
+}
+
+QLineEdit* CalculatorDialog::field(RegisterId id) const {
+  switch (id) {
+    case RegisterId::Entry:
+      return entryField_;
+    case RegisterId::Accum:
+      return accumField_;
+    case RegisterId::Memory:
+      return memoryField_;
+  }
+  return entryField_;
+}
+
+QFont CalculatorDialog::dialogFont() {
+  const FontSpec& spec = dialogTemplate().dialogFont;
+  QFont font(QString::fromUtf8(spec.family), spec.pointSize);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+QFont CalculatorDialog::fieldFont() {
+  const FontSpec& spec = dialogTemplate().fieldFont;
+  QFont font(QString::fromUtf8(spec.family), spec.pointSize);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  return font;
+}
+
+CharCell CalculatorDialog::charCell() {
+  const QFontMetrics metrics(dialogFont());
+  return {metrics.averageCharWidth(), metrics.height()};
+}
+
+void CalculatorDialog::reject() {}
+
+void CalculatorDialog::closeEvent(QCloseEvent* event) {
+  if (isVisible()) pressKey(DID_EXIT);
+  if (isVisible()) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+}
+
+}  // namespace pennaru

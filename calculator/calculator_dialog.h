@@ -1,0 +1,140 @@
+// The calculator window: a modal dialog built from the template
+// IDD_CALCULATOR (dialog_template.h) that sends every key press to the engine
+// and carries out what the engine answers.
+//
+// The road of one key press: a button's click, or a keyboard key bound to
+// the same id in the key map (key_map.h), calls `pressKey` with the control
+// id; `pressKey` calls the engine's `execute` and carries out the
+// `CommandOutcome` in order: the tone or the message box first (the box is
+// modal, so the displays wait until it is closed), then `refreshDisplay` for
+// each listed register, then the end of the dialog with result 1. A keyboard
+// key also shows its button pressed for a moment. The window knows nothing of
+// digits: it shows the engine's `displayText`, and a paste hands the
+// clipboard's text to the engine's `pasteEntry`, whose outcome is carried out
+// the same way.
+//
+// Every button has a tooltip (what it does and its keys) and an accessible
+// name and description; each display field's accessible name follows the
+// value it shows ("Accumulator, plus 123").
+#ifndef PENNARU_CALCULATOR_CALCULATOR_DIALOG_H_
+#define PENNARU_CALCULATOR_CALCULATOR_DIALOG_H_
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+#include <map>
+
+#include "calculator/calculator_engine.h"
+#include "calculator/dialog_template.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace pennaru {
+
+class Tone;
+
+class CalculatorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The result with which "Exit" ends the dialog.
+  static constexpr int kExitResult = 1;
+  // The title of every message box of the calculator.
+  static constexpr const char* kMessageTitle = "Pennaru - Error/Action Messages";
+  // The object name of the message box, after its control id.
+  static constexpr const char* kMessageBoxName = "DID_MESSAGE_BOX";
+  // Shown when the dialog ends with result 0.
+  static constexpr const char* kRegisterClassFailed = "Could Not Register Class";
+  // The property that holds each control's id.
+  static constexpr const char* kControlIdProperty = "controlId";
+
+  CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent = nullptr);
+
+  // The one way into the engine: runs the command with this id and carries
+  // out its outcome. Ids outside the engine's table change nothing.
+  void pressKey(unsigned short id);
+
+  // Shows the register's `displayText` in its field, and tells assistive
+  // technology the new value through the field's accessible name.
+  void refreshDisplay(RegisterId id);
+
+  // Copy (Ctrl+C): puts the selected text of a display field on the
+  // clipboard, or, when no field has a selection, the Accum field's text as
+  // it is shown.
+  void copyDisplay();
+
+  // Paste (Ctrl+V): hands the clipboard's text to the engine's `pasteEntry`
+  // and carries out its outcome: Entry redrawn, or the message box when the
+  // clipboard holds no whole number of at most 32 digits.
+  void pasteIntoEntry();
+
+  // How long a button bound to a keyboard key shows as pressed, in ms.
+  static constexpr int kPressedLookMs = 120;
+
+  // The accessible name of a register's field for the text it shows:
+  // "Accumulator, plus 123", "Entry, minus 5".
+  static QString spokenDisplay(RegisterId id, const QString& shown);
+
+  // The one message box of the calculator: modal, titled kMessageTitle, with
+  // the error icon and one OK button. Returns when the user has closed it.
+  static void showMessage(const QString& text, QWidget* parent = nullptr);
+
+  // Runs the dialog modally and returns the process's exit code: 0 after
+  // "Exit"; after a dialog result of 0, shows "Could Not Register Class" and
+  // returns 1.
+  int run();
+
+  // The register's display field.
+  QLineEdit* field(RegisterId id) const;
+
+  // The fonts the window asks for, from the template.
+  static QFont dialogFont();
+  static QFont fieldFont();
+  // The dialog font's character cell, from which dialog units are measured.
+  static CharCell charCell();
+
+ public slots:
+  // A reject does nothing (Escape is the "C" key): only "Exit" and the close
+  // button end the calculator.
+  void reject() override;
+
+ protected:
+  // The window manager's close button ends the calculator like "Exit".
+  void closeEvent(QCloseEvent* event) override;
+
+  // Keys of the key map, copy and paste; the rest goes to QDialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
+  // The display fields hand the keyboard's keys to the dialog: a read-only
+  // line edit would otherwise swallow Backspace, Delete and Ctrl+V. Keys
+  // that move the cursor or select stay with the field.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A button and the timer that ends its pressed look.
+  struct KeyButton {
+    QPushButton* button;
+    QTimer* release;
+  };
+
+  // Acts on a key of the key map or a clipboard key; false for other keys.
+  bool handleKey(const QKeyEvent& event);
+  void showPressed(unsigned short id);
+  void carryOut(const CommandOutcome& outcome);
+  bool isDisplayField(const QObject* object) const;
+
+  CalculatorEngine& engine_;
+  Tone& tone_;
+  std::map<unsigned short, KeyButton> buttons_;
+  QLineEdit* entryField_ = nullptr;
+  QLineEdit* accumField_ = nullptr;
+  QLineEdit* memoryField_ = nullptr;
+};
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_CALCULATOR_DIALOG_H_

@@ -1,0 +1,62 @@
+// The calculator's keyboard: one table that binds keyboard keys to the same
+// command ids the window's buttons send, and what every button does, in the
+// words its tooltip and its accessible description use.
+//
+// A key is matched by the key Qt reports and by the Ctrl, Alt and Meta keys
+// held with it. Shift never counts, since it is what many layouts need to
+// type '+', '*', '<' or '>' (and 'R' is 'r'); nor does the keypad flag, so a
+// digit or an operator acts the same from the main keyboard and the keypad.
+// Copy and paste are not commands: they are the platform's standard keys
+// (Ctrl+C and Ctrl+Insert, Ctrl+V and Shift+Insert).
+#ifndef PENNARU_CALCULATOR_KEY_MAP_H_
+#define PENNARU_CALCULATOR_KEY_MAP_H_
+
+#include <QString>
+#include <Qt>
+#include <span>
+
+class QKeyEvent;
+
+namespace pennaru {
+
+// One key of the keyboard and the command it sends.
+struct KeyBinding {
+  Qt::Key key;
+  Qt::KeyboardModifier modifier;  // NoModifier, ControlModifier or AltModifier, held with the key
+  unsigned short id;              // the command id, as the key's button sends it
+  const char* name;               // the key as tooltips and the README name it
+};
+
+// Every binding, grouped by command in the order of the window's buttons.
+std::span<const KeyBinding> keyBindings() noexcept;
+
+// The command id a key sends, or 0 (no command) when the key is not bound.
+unsigned short commandForKey(int key, Qt::KeyboardModifiers modifiers) noexcept;
+unsigned short commandForKey(const QKeyEvent& event) noexcept;
+
+// The clipboard keys.
+enum class ClipboardKey { None, Copy, Paste };
+ClipboardKey clipboardKeyFor(const QKeyEvent& event);
+
+// The names of the keys bound to a command, in table order, joined with ", "
+// and a final " or ": "Enter, Return or =". Empty when no key is bound.
+QString keyNamesFor(unsigned short id);
+
+// What a button does, for people: a short name a screen reader can say
+// ("Shift right, rounded") and one line on what it does.
+struct CommandHelp {
+  unsigned short id;
+  const char* spokenName;
+  const char* action;
+};
+
+// The help of a command id, or nullptr when the id is no command.
+const CommandHelp* commandHelpFor(unsigned short id) noexcept;
+
+// A button's tooltip: what it does, then its keys on a second line
+// ("Key: +", "Keys: Enter, Return or =").
+QString toolTipFor(unsigned short id);
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_KEY_MAP_H_

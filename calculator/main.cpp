@@ -1,0 +1,75 @@
+// The calculator process: start, the modal calculator window, end.
+//
+// The registers Entry, Accum and Memory are static objects (registers.cpp),
+// ready before main runs and destroyed after it. main connects to the window
+// system, runs the calculator dialog until "Exit" and returns 0. When no
+// display can be reached it prints one line, sounds the tone and ends with
+// exit code 1; a dialog result of 0 shows "Could Not Register Class" and ends
+// with exit code 1. The program takes no arguments: Qt is not handed the
+// command line.
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "calculator/calculator_dialog.h"
+#include "calculator/calculator_engine.h"
+#include "calculator/registers.h"
+#include "calculator/tone.h"
+
+namespace {
+
+// While the connection to the window system is being made, Qt's messages are
+// held back: if the connection fails Qt reports it as a fatal message (and
+// would abort after a screenful of plugin advice), which becomes one line, the
+// tone and exit code 1; if it succeeds the held messages are written out.
+pennaru::AlsaTone* startupTone = nullptr;
+std::vector<QByteArray> heldMessages;
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    heldMessages.push_back(qFormatLogMessage(type, context, text).toLocal8Bit());
+    return;
+  }
+  std::fputs("pennaru: cannot connect to the window system: no display can be reached\n", stderr);
+  if (startupTone != nullptr) {
+    startupTone->sound();
+    startupTone->finish();
+  }
+  std::exit(1);
+}
+
+void endStartup() {
+  qInstallMessageHandler(nullptr);
+  for (const QByteArray& message : std::exchange(heldMessages, {})) {
+    std::fprintf(stderr, "%s\n", message.constData());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Qt gets the program's name only, no arguments.
+  static char programName[] = "pennaru";
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+
+  pennaru::AlsaTone tone;
+  startupTone = &tone;
+  qInstallMessageHandler(startupMessageHandler);
+  QApplication application(qtArgc, qtArgv);
+  endStartup();
+  startupTone = nullptr;
+
+  // Once there is a window system, a machine without sound rings its bell.
+  tone.setFallback([] { QApplication::beep(); });
+  QApplication::setFont(pennaru::CalculatorDialog::dialogFont());
+
+  pennaru::CalculatorEngine engine(pennaru::Entry, pennaru::Accum, pennaru::Memory);
+  pennaru::CalculatorDialog dialog(engine, tone);
+  return dialog.run();
+}

@@ -1,0 +1,180 @@
+// The dialog template as data, and the turning of dialog units into pixels.
+#include "calculator/dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calculator/pennaru.h"
+
+namespace {
+
+using pennaru::calculatorTemplate;
+using pennaru::CharCell;
+using pennaru::ControlClass;
+using pennaru::DialogItem;
+using pennaru::PixelRect;
+
+TEST(DialogTemplate, FrameAndItems) {
+  EXPECT_EQ(calculatorTemplate.id, IDD_CALCULATOR);
+  EXPECT_STREQ(calculatorTemplate.title, "Pennaru - BCD Class Demo");
+  EXPECT_EQ(calculatorTemplate.cx, 250);
+  EXPECT_EQ(calculatorTemplate.cy, 143);
+  EXPECT_EQ(calculatorTemplate.frameFlags, pennaru::FCF_TITLEBAR | pennaru::FCF_SYSMENU);
+  ASSERT_EQ(calculatorTemplate.items.size(), 34u);
+
+  std::set<unsigned short> ids;
+  int buttons = 0, labels = 0, fields = 0;
+  for (const DialogItem& item : calculatorTemplate.items) {
+    EXPECT_TRUE(ids.insert(item.id).second) << "id " << item.id << " twice";
+    EXPECT_EQ(std::string(item.name).rfind("DID_", 0), 0u) << item.name;
+    EXPECT_EQ(pennaru::findItem(calculatorTemplate, item.id), &item);
+    buttons += item.controlClass == ControlClass::WC_BUTTON;
+    labels += item.controlClass == ControlClass::WC_STATIC;
+    fields += item.controlClass == ControlClass::WC_SPINBUTTON;
+  }
+  EXPECT_EQ(buttons, 28);
+  EXPECT_EQ(labels, 3);
+  EXPECT_EQ(fields, 3);
+  EXPECT_EQ(pennaru::findItem(calculatorTemplate, 2), nullptr);
+  EXPECT_EQ(pennaru::findItem(calculatorTemplate, DID_MESSAGE_BOX), nullptr);
+  // The first and last items of the creation order, and the label with its
+  // trailing blank.
+  EXPECT_EQ(calculatorTemplate.items.front().id, DID_DIGIT_1);
+  EXPECT_EQ(calculatorTemplate.items.back().id, DID_DELETE);
+  EXPECT_STREQ(pennaru::findItem(calculatorTemplate, DID_ENTRY_LABEL)->text, "Entry ");
+}
+
+TEST(DialogTemplate, Styles) {
+  for (const DialogItem& item : calculatorTemplate.items) {
+    EXPECT_TRUE(item.style & pennaru::WS_VISIBLE) << item.name;
+    switch (item.controlClass) {
+      case ControlClass::WC_BUTTON:
+        // No focus from the pointer or the Tab key, and no default button.
+        EXPECT_TRUE(item.style & pennaru::BS_NOPOINTERFOCUS) << item.name;
+        EXPECT_FALSE(item.style & (pennaru::WS_TABSTOP | pennaru::BS_DEFAULT)) << item.name;
+        break;
+      case ControlClass::WC_STATIC:
+        EXPECT_TRUE(item.style & pennaru::DT_LEFT) << item.name;
+        break;
+      case ControlClass::WC_SPINBUTTON:
+        EXPECT_TRUE(item.style & pennaru::SPBS_JUSTRIGHT) << item.name;
+        EXPECT_FALSE(item.style & pennaru::SPBS_MASTER) << item.name;
+        EXPECT_STREQ(item.text, "") << item.name;
+        break;
+    }
+  }
+  EXPECT_TRUE(pennaru::findItem(calculatorTemplate, DID_ENTRY_FIELD)->style &
+              pennaru::SPBS_READONLY);
+  EXPECT_STREQ(calculatorTemplate.fieldFont.family, "Liberation Mono");
+  EXPECT_EQ(calculatorTemplate.fieldFont.pointSize, 10);
+}
+
+// Seen from the top: the Memory, Accum and Entry rows, the shift keys, three
+// rows of seven keys, and "Exit", "0" and "Del" at the bottom. Items whose
+// lower edges lie within two units of each other form one row.
+TEST(DialogTemplate, LayoutSeenFromTheTop) {
+  std::vector<const DialogItem*> items;
+  for (const DialogItem& item : calculatorTemplate.items) items.push_back(&item);
+  std::sort(items.begin(), items.end(),
+            [](const DialogItem* a, const DialogItem* b) { return a->y > b->y; });
+  std::vector<std::vector<const DialogItem*>> rows;
+  for (const DialogItem* item : items) {
+    if (rows.empty() || std::abs(rows.back().front()->y - item->y) > 2) rows.emplace_back();
+    rows.back().push_back(item);
+  }
+  std::vector<std::vector<std::string>> seen;
+  for (auto& row : rows) {
+    std::sort(row.begin(), row.end(),
+              [](const DialogItem* a, const DialogItem* b) { return a->x < b->x; });
+    std::vector<std::string> names;
+    for (const DialogItem* item : row) {
+      names.push_back(item->controlClass == ControlClass::WC_SPINBUTTON ? item->name : item->text);
+    }
+    seen.push_back(names);
+  }
+  const std::vector<std::vector<std::string>> described = {
+      {"Memory", "DID_MEMORY_FIELD"},          {"Accum", "DID_ACCUM_FIELD"},
+      {"Entry ", "DID_ENTRY_FIELD"},           {"<<n", ">>n", ">>n, Rnd", ">>n, Cpld"},
+      {"MC", "M-", "+/-", "1", "2", "3", "-"}, {"C", "M+", "x", "4", "5", "6", "+"},
+      {"CE", "MR", "/", "7", "8", "9", "+="},  {"Exit", "0", "Del"},
+  };
+  EXPECT_EQ(seen, described);
+}
+
+TEST(DialogTemplate, ControlsInsideTheDialogAndApart) {
+  const auto& items = calculatorTemplate.items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DialogItem& a = items[i];
+    EXPECT_GE(a.x, 0) << a.name;
+    EXPECT_GE(a.y, 0) << a.name;
+    EXPECT_LE(a.x + a.cx, calculatorTemplate.cx) << a.name;
+    EXPECT_LE(a.y + a.cy, calculatorTemplate.cy) << a.name;
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+      const DialogItem& b = items[j];
+      const bool apart =
+          a.x + a.cx <= b.x || b.x + b.cx <= a.x || a.y + a.cy <= b.y || b.y + b.cy <= a.y;
+      EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+    }
+  }
+}
+
+TEST(DialogUnits, ScaleByTheCharacterCell) {
+  const struct {
+    int units;
+    CharCell cell;
+    int x, y;
+  } cases[] = {
+      {0, {8, 16}, 0, 0},        // the origin
+      {250, {8, 16}, 500, 500},  // 2 pixels a unit each way
+      {143, {8, 15}, 286, 268},  // 143 * 15 / 8 = 268.125
+      {1, {6, 12}, 2, 2},        // 1.5 rounds up
+      {3, {7, 13}, 5, 5},        // 5.25 and 4.875
+      {250, {7, 13}, 438, 406},  // 437.5 rounds up; 406.25
+      {5, {5, 12}, 6, 8},        // 6.25 and 7.5
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pennaru::xUnitsToPixels(c.units, c.cell), c.x) << c.units << " units";
+    EXPECT_EQ(pennaru::yUnitsToPixels(c.units, c.cell), c.y) << c.units << " units";
+  }
+}
+
+// Lower left origin in dialog units, top left in pixels.
+TEST(DialogUnits, ItemRectangleIsFlipped) {
+  const CharCell cell{8, 16};  // 2 pixels a unit each way
+  const DialogItem top{ControlClass::WC_BUTTON, "t", 1, "T", 10, 90, 20, 10, 0};
+  const DialogItem bottom{ControlClass::WC_BUTTON, "b", 2, "B", 0, 0, 30, 5, 0};
+  EXPECT_EQ(pennaru::toPixels(top, 100, cell), (PixelRect{20, 0, 40, 20}));
+  EXPECT_EQ(pennaru::toPixels(bottom, 100, cell), (PixelRect{0, 190, 60, 10}));
+
+  const DialogItem& exitKey = *pennaru::findItem(calculatorTemplate, DID_EXIT);
+  EXPECT_EQ(pennaru::toPixels(exitKey, calculatorTemplate.cy, {8, 15}),
+            (PixelRect{14, 236, 80, 27}));
+  EXPECT_EQ(pennaru::clientRect(calculatorTemplate, {8, 15}), (PixelRect{0, 0, 500, 268}));
+}
+
+// With a cell that does not divide evenly, controls that touch in dialog
+// units still touch in pixels: no gap, no overlap.
+TEST(DialogUnits, NeighboursStayTouching) {
+  const CharCell cell{7, 13};
+  for (short x = 0; x < 20; ++x) {
+    const DialogItem left{ControlClass::WC_BUTTON, "", 1, "L", x, x, 3, 3, 0};
+    const DialogItem right{
+        ControlClass::WC_BUTTON, "", 2, "R", static_cast<short>(x + 3), x, 5, 3, 0};
+    const DialogItem below{ControlClass::WC_BUTTON,   "", 3, "B", x,
+                           static_cast<short>(x - 3), 3,  3, 0};
+    const PixelRect l = pennaru::toPixels(left, 40, cell);
+    const PixelRect r = pennaru::toPixels(right, 40, cell);
+    EXPECT_EQ(l.x + l.width, r.x) << "x = " << x;
+    if (x >= 3) {
+      const PixelRect b = pennaru::toPixels(below, 40, cell);
+      EXPECT_EQ(l.y + l.height, b.y) << "y = " << x;
+    }
+  }
+}
+
+}  // namespace

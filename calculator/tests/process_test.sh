@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The calculator as a process.
+#
+#   process_test.sh no-display PENNARU
+#     With no display to reach (DISPLAY unset, or naming a display that does
+#     not exist) the calculator ends with exit code 1 after one line on
+#     stderr: no abort, no core file, nothing on stdout.
+#
+#   process_test.sh xvfb PENNARU LAYOUT_TOOL
+#     On a virtual X screen (xvfb-run -a picks a free display number) the
+#     calculator starts and shows its window; clicks on keys work, and a click
+#     on "Exit" ends it with exit code 0.
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+mode=${1:?mode}
+calculator=$(realpath "${2:?path of pennaru}")
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs the calculator without a reachable display in a scratch directory and
+# checks how it ends. The remaining arguments are environment settings.
+expect_no_display_end() {
+  local scratch rc lines
+  scratch=$(mktemp -d)
+  (
+    cd "$scratch" || exit 99
+    ulimit -c unlimited 2>/dev/null || true
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+      timeout 30 "$calculator" >stdout.txt 2>stderr.txt </dev/null
+  )
+  rc=$?
+  echo "--- $* -> exit code $rc; stderr:"
+  cat "$scratch/stderr.txt"
+  [ "$rc" -eq 1 ] || fail "exit code $rc, expected 1 ($*)"
+  lines=$(wc -l <"$scratch/stderr.txt")
+  [ "$lines" -eq 1 ] || fail "$lines lines on stderr, expected 1 ($*)"
+  grep -q '^pennaru: ' "$scratch/stderr.txt" || fail "the stderr line does not name pennaru ($*)"
+  [ ! -s "$scratch/stdout.txt" ] || fail "output on stdout ($*)"
+  if compgen -G "$scratch/core*" >/dev/null; then fail "a core file was left ($*)"; fi
+  rm -rf "$scratch"
+}
+
+# A display number with no server behind it.
+unused_display() {
+  local n
+  for ((n = 4711; n < 4811; n++)); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      echo ":$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+case "$mode" in
+  no-display)
+    expect_no_display_end
+    expect_no_display_end DISPLAY="$(unused_display)"
+    expect_no_display_end DISPLAY="$(unused_display)" QT_QPA_PLATFORM=xcb
+    echo "PASS"
+    ;;
+
+  xvfb)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps.sh)"
+    command -v xdotool >/dev/null || fail "xdotool is missing (scripts/install-deps.sh)"
+    # xvfb-run -a can lose the race for a display number to another X server
+    # starting at the same moment; then the test has not run, and is retried.
+    started=$(mktemp)
+    for attempt in 1 2 3; do
+      rm -f "$started"
+      xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        bash "$0" xvfb-inside "$calculator" "$layout_tool" "$started"
+      rc=$?
+      if [ -e "$started" ]; then
+        rm -f "$started"
+        exit "$rc"
+      fi
+      echo "Xvfb did not start (attempt $attempt)" >&2
+      sleep 1
+    done
+    fail "Xvfb did not start"
+    ;;
+
+  xvfb-inside)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    touch "${4:?marker file}"
+    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
+    source "$here/xvfb_driver.sh"
+    env -u QT_QPA_PLATFORM "$calculator" </dev/null &
+    pid=$!
+    pennaru_wait_window "$layout_tool" 30 || {
+      kill "$pid" 2>/dev/null
+      fail "the calculator window did not appear"
+    }
+    echo "window $PENNARU_WINDOW, $PENNARU_WIDTH x $PENNARU_HEIGHT pixels"
+    for key in DID_DIGIT_4 DID_DIGIT_2 DID_ADD DID_DIGIT_7 DID_MULTIPLY DID_CLEAR_ENTRY; do
+      pennaru_click "$key" || fail "cannot click $key"
+    done
+    kill -0 "$pid" 2>/dev/null || fail "the calculator ended before Exit"
+    pennaru_click DID_EXIT || fail "cannot click DID_EXIT"
+    pennaru_wait_exit "$pid" 30
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Exit, expected 0"
+    echo "PASS"
+    ;;
+
+  *)
+    fail "unknown mode $mode"
+    ;;
+esac

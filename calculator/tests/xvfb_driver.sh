@@ -1,0 +1,64 @@
+# shellcheck shell=bash
+# Shell functions that drive the calculator window from outside, on an X
+# display (normally Xvfb), with xdotool. Sourced by the process test and by
+# scripts/screenshot.sh.
+#
+# The keys are found where the dialog template puts them: the output of the
+# pennaru_dialog_layout tool (one control a line, dialog units, origin at the
+# lower left) is scaled to the window's size in pixels.
+
+# pennaru_wait_window LAYOUT_TOOL [SECONDS]
+# Waits until the calculator window is shown; sets PENNARU_WINDOW (the X
+# window id), PENNARU_WIDTH and PENNARU_HEIGHT (its size in pixels) and
+# PENNARU_LAYOUT (the template as text). Fails after SECONDS (default 20).
+pennaru_wait_window() {
+  local tool=$1 seconds=${2:-20} title
+  PENNARU_LAYOUT=$("$tool") || return 1
+  title=$(awk '$1 == "frame" { $1 = ""; $2 = ""; $3 = ""; sub(/^ +/, ""); print; exit }' \
+    <<<"$PENNARU_LAYOUT")
+  PENNARU_WINDOW=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "^${title}\$" |
+    head -n 1) || return 1
+  [ -n "$PENNARU_WINDOW" ] || return 1
+  # shellcheck disable=SC2034  # set by the eval below; only the size is used
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$PENNARU_WINDOW")"
+  PENNARU_WIDTH=$WIDTH
+  PENNARU_HEIGHT=$HEIGHT
+}
+
+# pennaru_click NAME
+# Clicks the middle of the control with this name (DID_EXIT, DID_DIGIT_1, ...).
+pennaru_click() {
+  local name=$1 position
+  position=$(awk -v name="$name" -v width="$PENNARU_WIDTH" -v height="$PENNARU_HEIGHT" '
+    $1 == "frame" { cx = $2; cy = $3 }
+    $1 == name {
+      x = ($3 + $5 / 2) * width / cx
+      y = (cy - ($4 + $6 / 2)) * height / cy
+      printf "%d %d\n", x + 0.5, y + 0.5
+      found = 1
+    }
+    END { exit !found }' <<<"$PENNARU_LAYOUT") || {
+    echo "no control named $name" >&2
+    return 1
+  }
+  # shellcheck disable=SC2086  # two numbers, split on purpose
+  xdotool mousemove --window "$PENNARU_WINDOW" $position click 1
+}
+
+# pennaru_wait_exit PID [SECONDS]
+# Waits for the process to end and returns its exit code; kills it and
+# returns 124 after SECONDS (default 20).
+pennaru_wait_exit() {
+  local pid=$1 seconds=${2:-20} i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      return $?
+    fi
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 124
+}

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Builds the benchmark in Release (the `release` preset), runs it with
+# repetitions, and writes bench/RESULTS.md and bench/results.png from the
+# medians.
+#
+#   scripts/bench.sh               run; compare with bench/baseline.json if present
+#   scripts/bench.sh --baseline    run and keep this run as bench/baseline.json,
+#                                  the "before" of later reports
+#
+# Extra arguments after `--` go to the benchmark binary (for example
+# -- --benchmark_filter=add).
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+save_baseline=0
+extra=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --baseline) save_baseline=1 ;;
+    --) shift; extra=("$@"); break ;;
+    *) echo "usage: $0 [--baseline] [-- benchmark arguments]" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+jobs=$(nproc)
+[ "$jobs" -gt 2 ] && jobs=2
+
+cmake --preset release
+cmake --build --preset release -j "$jobs"
+
+binary=build/release/bench/bcd_bench
+json=build/release/bench/results.json
+# 60 benchmarks x 7 repetitions of at least 0.1 s each, interleaved at random
+# so that a busy moment of a shared machine spreads over all of them; the
+# report takes the medians. About a minute of CPU time in all.
+args=(
+  --benchmark_min_time=0.1
+  --benchmark_repetitions=7
+  --benchmark_enable_random_interleaving=true
+  --benchmark_report_aggregates_only=true
+  --benchmark_out="$json"
+  --benchmark_out_format=json
+  "${extra[@]}"
+)
+"$binary" "${args[@]}"
+
+baseline=()
+if [ "$save_baseline" -eq 1 ]; then
+  baseline=(--keep-as-baseline bench/baseline.json)
+elif [ -f bench/baseline.json ]; then
+  baseline=(--baseline bench/baseline.json)
+fi
+
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' build/release/CMakeCache.txt)
+flags="$(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' build/release/CMakeCache.txt) \
+$(sed -n 's/^CMAKE_CXX_FLAGS_RELEASE:[A-Z]*=//p' build/release/CMakeCache.txt)"
+version_of() {
+  dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo unknown
+}
+
+python3 bench/report.py \
+  --json "$json" "${baseline[@]}" \
+  --results bench/RESULTS.md \
+  --chart bench/results.png \
+  --command="$binary ${args[*]}" \
+  --compiler="$("$compiler" --version | head -n 1)" \
+  --flags="$flags" \
+  --libraries="Intel decimal (libintelrdfpmath-dev) $(version_of libintelrdfpmath-dev), \
+Google Benchmark (libbenchmark-dev) $(version_of libbenchmark-dev)"
+
+echo "Wrote bench/RESULTS.md and bench/results.png"
