@@ -22,7 +22,6 @@ using detail::carryOn;
 using detail::highestBit;
 using detail::loadPlaces;
 using detail::lowestBit;
-using detail::placeBytes;
 using detail::stepBytes;
 using detail::u128;
 
@@ -129,10 +128,9 @@ bool overlap(const unsigned char* a, const unsigned char* b) {
 unsigned subtractFromAligned(unsigned char* target, u128 operand, u128 targetPlaces) noexcept {
   const u128 either = operand | targetPlaces;
   if (either == 0) return 0;
-  unsigned char bytes[16];
-  placeBytes(bytes, operand);
   const int end = highestBit(either) / 8 + 1;
-  const unsigned borrow = stepBytes<true>(target, bytes, lowestBit(either) / 8, end, 2);
+  const unsigned borrow =
+      stepBytes<true>(target, targetPlaces, operand, lowestBit(either) / 8, end, 2);
   return borrow != 0 && end < 16 ? carryOn<true>(target, end, 2) : borrow;
 }
 
@@ -160,9 +158,10 @@ int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbl
   // With decimal digits a reversed addition is the plain one: f + s = s + f,
   // and 0 + t with no carry leaves the digits right of the operand alone.
   const Aligned aligned = alignAt(operandPlaces, 2 * (15 - lastByte) + (halfByte ? 1 : 0));
-  const unsigned carry = reversed && op == 2
-                             ? subtractFromAligned(target, aligned.places, targetPlaces)
-                             : addAligned(target, aligned.places, -1, static_cast<unsigned>(op));
+  const unsigned carry =
+      reversed && op == 2
+          ? subtractFromAligned(target, aligned.places, targetPlaces)
+          : addAligned(target, targetPlaces, aligned.places, -1, static_cast<unsigned>(op));
   return aligned.leftOver ? kAdderLeftOver : static_cast<int>(carry);
 }
 

@@ -124,26 +124,21 @@ inline Aligned alignAt(u128 operand, int shift) noexcept {
 }
 
 // Steps target bytes m = begin to end - 1 (target byte 15 - m) against the
-// lined-up operand bytes (operand[m] lines up with target byte 15 - m), two
-// digits a byte, low digit first, starting with no carry; returns the carry
-// out of the last step. `operandFirst` puts the operand's digit first in
-// every step (the reversed modes).
+// lined-up operand, two digits a byte, low digit first, starting with no
+// carry; returns the carry out of the last step. The target's and the
+// operand's digits come in place order (`targetPlaces` is what the target
+// holds). `operandFirst` puts the operand's digit first in every step (the
+// reversed modes).
 template <bool operandFirst>
-inline unsigned stepBytes(unsigned char* target, const unsigned char* operand, int begin, int end,
-                          unsigned op) noexcept {
+inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operandPlaces, int begin,
+                          int end, unsigned op) noexcept {
   // The entry index bytes of every digit pair, f * 16 + s, for the low and
   // the high digits of each byte, in place order: a few 64-bit operations
   // for all 32 digits instead of taking nibbles apart in every step.
-  std::uint64_t t[2];
-  std::uint64_t o[2];
-  const u128 targetPlaces = loadPlaces(target);
-  t[0] = static_cast<std::uint64_t>(targetPlaces);
-  t[1] = static_cast<std::uint64_t>(targetPlaces >> 64);
-  std::memcpy(o, operand, 16);
-  if constexpr (std::endian::native == std::endian::big) {
-    o[0] = __builtin_bswap64(o[0]);
-    o[1] = __builtin_bswap64(o[1]);
-  }
+  const std::uint64_t t[2] = {static_cast<std::uint64_t>(targetPlaces),
+                              static_cast<std::uint64_t>(targetPlaces >> 64)};
+  const std::uint64_t o[2] = {static_cast<std::uint64_t>(operandPlaces),
+                              static_cast<std::uint64_t>(operandPlaces >> 64)};
   constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0Fu;
   unsigned char lowIndex[16];
   unsigned char highIndex[16];
@@ -201,19 +196,17 @@ inline unsigned carryOn(unsigned char* target, int m, unsigned op) noexcept {
 }
 
 // target := target op operand for a lined-up operand (place order), digits
-// all decimal: steps target bytes from the operand's lowest non-zero byte
-// through the higher of its highest non-zero byte and `throughByte` (-1 for
-// none), then on while the carry is 1. Returns the carry out of the target's
-// top digit.
-inline unsigned addAligned(unsigned char* target, u128 operand, int throughByte,
+// all decimal, `targetPlaces` what the target holds: steps target bytes from
+// the operand's lowest non-zero byte through the higher of its highest
+// non-zero byte and `throughByte` (-1 for none), then on while the carry is
+// 1. Returns the carry out of the target's top digit.
+inline unsigned addAligned(unsigned char* target, u128 targetPlaces, u128 operand, int throughByte,
                            unsigned op) noexcept {
   if (operand == 0) return 0;
-  unsigned char bytes[16];
-  placeBytes(bytes, operand);
   const int begin = lowestBit(operand) / 8;
   int end = highestBit(operand) / 8 + 1;
   if (end <= throughByte) end = throughByte + 1;
-  const unsigned carry = stepBytes<false>(target, bytes, begin, end, op);
+  const unsigned carry = stepBytes<false>(target, targetPlaces, operand, begin, end, op);
   return carry != 0 && end < 16 ? carryOn<false>(target, end, op) : carry;
 }
 
