@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/intel_decimal.h"
+#include "decimal/adder_counters.h"
 #include "decimal/bcd.h"
 
 namespace pennaru::bench {
@@ -643,6 +644,27 @@ void registerAll(std::index_sequence<I...>, Peers*... peers) {
   (registerOp<kOps[I].op>(peers...), ...);
 }
 
+// In a counting build (PENNARU_COUNT_ADDER, the count preset) the digit
+// adder's work for each operation, averaged over its pool: how many
+// additions and subtractions it made and how many table entries it read.
+template <Op op>
+void printAdderCounts(BcdPeer& bcd) {
+  takeAdderCounts();
+  for (std::size_t i = 0; i < kPoolSize; ++i) {
+    auto result = bcd.template compute<op>(i);
+    benchmark::DoNotOptimize(result);
+  }
+  const AdderCounts counts = takeAdderCounts();
+  std::fprintf(stderr, "bcd_bench: %-16s %7.2f adder calls %8.1f table reads per operation\n",
+               kOps[slot(op)].name, static_cast<double>(counts.adderCalls) / kPoolSize,
+               static_cast<double>(counts.tableReads) / kPoolSize);
+}
+
+template <std::size_t... I>
+void printAllAdderCounts(BcdPeer& bcd, std::index_sequence<I...>) {
+  (printAdderCounts<kOps[I].op>(bcd), ...);
+}
+
 }  // namespace
 }  // namespace pennaru::bench
 
@@ -674,6 +696,8 @@ int main(int argc, char** argv) {
                  "bcd_bench: every peer agrees with BCD on all %zu pairs of all %zu operations\n",
                  kPoolSize, kOpCount);
   }
+
+  if constexpr (pennaru::kCountingAdder) printAllAdderCounts(*bcd, ops);
 
   benchmark::AddCustomContext("operand_pool",
                               std::to_string(kPoolSize) + " pairs, seed " + std::to_string(kSeed));
