@@ -26,7 +26,6 @@ char zeroRule(char sign, const unsigned char* digits) {
 BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
   unsigned char work[kDigitBytes];
   std::memcpy(work, right.digits, kDigitBytes);
-  const int leftLength = sigDigitsOf(left.digits);
 
   // Signs agree only when the two characters are the same.
   if (rightSign == left.sign) {
@@ -37,7 +36,7 @@ BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
   // Different signs: subtract the smaller magnitude from the larger. The
   // lengths choose the order; with equal lengths the right magnitude is tried
   // as the larger first, and a borrow means the other order is needed.
-  int reverse = sigDigitsOf(work) < leftLength ? 1 : 0;
+  int reverse = sigDigitsOf(work) < sigDigitsOf(left.digits) ? 1 : 0;
   char sign = reverse ? left.sign : rightSign;
   if (bcdAdder(work, left.digits, 0, 15, reverse, kSubtract) == 0) {
     return BCD(work, zeroRule(sign, work), kCompleted);
@@ -67,14 +66,14 @@ BCD BCD::operator-() noexcept {
 }
 
 int BCD::compare(const BCD& left, const BCD& right) noexcept {
-  const int leftLength = sigDigitsOf(left.digits);
-  const int rightLength = sigDigitsOf(right.digits);
-
   // The signs decide before any digit is looked at: -0 < +0.
   const bool leftNegative = isNegative(left.sign);
   const bool rightNegative = isNegative(right.sign);
   if (leftNegative && !rightNegative) return kLess;
   if (rightNegative && !leftNegative) return kGreater;
+
+  const int leftLength = sigDigitsOf(left.digits);
+  const int rightLength = sigDigitsOf(right.digits);
 
   // Order of the magnitudes: kGreater when the left one is larger.
   int magnitudeOrder;
