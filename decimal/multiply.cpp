@@ -91,19 +91,18 @@ int accumulatePlain(unsigned char* product, const unsigned char* multiplier, int
 // that no digit adds cannot change the product or the code.
 class Multiples {
  public:
-  Multiples(const unsigned char* multiplicand, int length, const unsigned char* multiplier,
-            int multiplierLength) {
+  // `present`: bit d set for each digit d the multiplier holds.
+  Multiples(const unsigned char* multiplicand, int length, unsigned present) {
     unsigned char single[BCD::kMaxDigits];
     detail::unpackDigits(single, multiplicand);
     addends_[0].set(single);
     lost_[0] = false;
     // Which multiples the digits add: bit 1 the double, bit 2 the
-    // quadruple (which is formed from the double). Looked up, not branched
-    // on: the digits are anybody's guess to the branch predictor.
-    constexpr unsigned char kUsed[16] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 2, 0, 0, 0, 0, 0, 0};
+    // quadruple (which is formed from the double).
+    constexpr unsigned char kUsed[10] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 2};
     unsigned used = 0;
-    for (int place = 0; place < multiplierLength; ++place) {
-      used |= kUsed[digitAt(multiplier, place)];
+    for (int digit = 0; digit < 10; ++digit) {
+      if (present & (1u << digit)) used |= kUsed[digit];
     }
     if (used == 0) return;
     detail::MultipleDigits twice;
@@ -126,37 +125,53 @@ class Multiples {
   bool lost_[3] = {};
 };
 
-// The additions of one multiplier digit at the place, `times` naming the
-// multiples in order, made in lockstep (see stepDigits and addDigits) on the
-// product one digit a byte. Each steps from the lowest non-zero digit of any
-// of the lined-up multiples through place `last`, or higher if one reaches
-// higher.
+// What one multiplier digit adds, prepared once for every place: its
+// multiples' addends, the lowest of their lowest non-zero places and the
+// highest of their lengths, and whether one of them has a 33rd digit.
+struct DigitPlan {
+  int count;
+  const detail::Addend* addends[3];
+  int low;
+  int length;
+  bool lost;
+};
+
+// The additions of one multiplier digit at the place, made in lockstep (see
+// stepDigits and addDigits) on the product one digit a byte; returns the sum
+// of their results. Each steps from the lowest non-zero digit of any of the
+// lined-up multiples through place `last`, or higher if one reaches higher.
 template <int N>
-int addTogether(unsigned char* product, const Multiples& multiples, const int* times, int place,
-                int last) {
+int addTogether(unsigned char* product, const DigitPlan& plan, const Multiples& multiples,
+                const int* times, int place, int last) {
   const unsigned char* const* rows[N];
-  int begin = last;
-  int end = last + 1;
-  int sum = 0;
-  bool lost[N];
   for (int k = 0; k < N; ++k) {
     countAdderCall();
-    const detail::Addend& multiple = multiples.addend(times[k]);
-    rows[k] = multiple.rows(place);
-    if (place + multiple.low() < begin) begin = place + multiple.low();
-    const int top = place + multiple.length();
-    if (top > end) end = top < 32 ? top : 32;
-    // A multiple with a 33rd digit, or with a digit beyond place 31 here,
-    // counts as 15: that digit falls outside the product.
-    lost[k] = multiples.lost(times[k]) || top > 32;
-    if (lost[k]) sum += BCD::kAdderLeftOver;
+    rows[k] = plan.addends[k]->rows(place);
   }
+  const int begin = place + plan.low;
+  int end = place + plan.length;
+  if (end <= last) end = last + 1;
+  if (end > 32) end = 32;
   unsigned carries[N];
   detail::addDigits<N>(product, rows, begin, end, carries);
+
+  unsigned anyCarry = 0;
+  int sum = 0;
+  for (int k = 0; k < N; ++k) {
+    anyCarry |= carries[k];
+    sum += static_cast<int>(carries[k]);
+  }
+  // Mostly nothing is lost and every carry ended inside the steps; else each
+  // addition's result on its own.
+  if (!plan.lost && place + plan.length <= 32 && (anyCarry == 0 || end == 32)) return sum;
+  sum = 0;
   for (int k = 0; k < N; ++k) {
     // A carry left above the steps goes on, in the order of the additions.
     if (carries[k] != 0 && end < 32) carries[k] = detail::carryOnDigits(product, end, 0);
-    if (!lost[k]) sum += static_cast<int>(carries[k]);
+    // A multiple with a 33rd digit, or with a digit beyond place 31 here,
+    // counts as 15: that digit falls outside the product.
+    const bool lost = multiples.lost(times[k]) || place + plan.addends[k]->length() > 32;
+    sum += lost ? BCD::kAdderLeftOver : static_cast<int>(carries[k]);
   }
   return sum;
 }
@@ -171,22 +186,56 @@ int addTogether(unsigned char* product, const Multiples& multiples, const int* t
 // steps.
 int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, int multiplierLength,
                       const unsigned char* multiplicand, int length) {
-  const Multiples multiples(multiplicand, length, multiplier, multiplierLength);
+  // Which digits the multiplier holds, looked up, not branched on: the
+  // digits are anybody's guess to the branch predictor. Multiples and plans
+  // are prepared for those only.
+  unsigned present = 0;
+  for (int place = 0; place < multiplierLength; ++place) {
+    present |= 1u << digitAt(multiplier, place);
+  }
+  const Multiples multiples(multiplicand, length, present);
+  DigitPlan plans[10];
+  for (int digit = 0; digit < 10; ++digit) {
+    if ((present & (1u << digit)) == 0) continue;
+    const DigitMultiples& list = kMultiplesOfDigit[digit];
+    DigitPlan& plan = plans[digit];
+    plan = {list.count, {}, 32, 0, false};
+    for (int k = 0; k < list.count; ++k) {
+      const detail::Addend& addend = multiples.addend(list.times[k]);
+      plan.addends[k] = &addend;
+      if (addend.low() < plan.low) plan.low = addend.low();
+      if (addend.length() > plan.length) plan.length = addend.length();
+      plan.lost = plan.lost || multiples.lost(list.times[k]);
+    }
+  }
+
   unsigned char digits[BCD::kMaxDigits] = {};
-  const int code =
-      accumulate(multiplier, multiplierLength, [&](const DigitMultiples& list, int place) {
-        const int last = place + length < BCD::kMaxDigits ? place + length : 31;
-        switch (list.count) {
-          case 1:
-            return addTogether<1>(digits, multiples, list.times, place, last);
-          case 2:
-            return addTogether<2>(digits, multiples, list.times, place, last);
-          default:
-            return addTogether<3>(digits, multiples, list.times, place, last);
-        }
-      });
+  for (int place = 0; place < multiplierLength; ++place) {
+    const int digit = digitAt(multiplier, place);
+    if (digit > 9) return BCD::kBadMultiplierDigit;
+    const DigitPlan& plan = plans[digit];
+    const int* times = kMultiplesOfDigit[digit].times;
+    const int last = place + length < BCD::kMaxDigits ? place + length : 31;
+    int sum = 0;
+    switch (plan.count) {
+      case 0:
+        break;
+      case 1:
+        sum = addTogether<1>(digits, plan, multiples, times, place, last);
+        break;
+      case 2:
+        sum = addTogether<2>(digits, plan, multiples, times, place, last);
+        break;
+      default:
+        sum = addTogether<3>(digits, plan, multiples, times, place, last);
+        break;
+    }
+    // Every addition of the digit is made before the sum is looked at, so
+    // the code tells how many carries (1) and lost digits (15) it caused.
+    if (sum != 0) return sum;
+  }
   detail::packDigits(product, digits);
-  return code;
+  return BCD::kCompleted;
 }
 
 }  // namespace
