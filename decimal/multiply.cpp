@@ -189,10 +189,10 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
   // Which digits the multiplier holds, looked up, not branched on: the
   // digits are anybody's guess to the branch predictor. Multiples and plans
   // are prepared for those only.
+  unsigned char multiplierDigits[BCD::kMaxDigits];
+  detail::unpackDigits(multiplierDigits, multiplier);
   unsigned present = 0;
-  for (int place = 0; place < multiplierLength; ++place) {
-    present |= 1u << digitAt(multiplier, place);
-  }
+  for (int place = 0; place < multiplierLength; ++place) present |= 1u << multiplierDigits[place];
   const Multiples multiples(multiplicand, length, present);
   DigitPlan plans[10];
   for (int digit = 0; digit < 10; ++digit) {
@@ -211,7 +211,7 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
 
   unsigned char digits[BCD::kMaxDigits] = {};
   for (int place = 0; place < multiplierLength; ++place) {
-    const int digit = digitAt(multiplier, place);
+    const int digit = multiplierDigits[place];
     if (digit > 9) return BCD::kBadMultiplierDigit;
     const DigitPlan& plan = plans[digit];
     const int* times = kMultiplesOfDigit[digit].times;
