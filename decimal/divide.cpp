@@ -93,8 +93,21 @@ class DecimalTrials {
     unsigned borrow;
     detail::stepDigits<1>(working_, saveArea_, &columns, begin, end, &borrow);
     if (borrow != 0) return false;
-    detail::copyBytes(working_ + begin, saveArea_ + begin, end - begin);
-    while (top_ >= 0 && working_[top_] == 0) --top_;
+    // The difference goes back a digit at a time, the new highest non-zero
+    // digit found on the way. (Wider moves would read
+    // the save area before its single-byte writes reach the cache, and
+    // wait for them.)
+    int top = -1;
+    for (int j = begin; j < end; ++j) {
+      const unsigned char d = saveArea_[j];
+      working_[j] = d;
+      top = d != 0 ? j : top;
+    }
+    if (top < 0) {
+      top = begin - 1;
+      while (top >= 0 && working_[top] == 0) --top;
+    }
+    top_ = top;
     return true;
   }
 
