@@ -161,7 +161,7 @@ int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbl
   const unsigned carry =
       reversed && op == 2
           ? subtractFromAligned(target, aligned.places, targetPlaces)
-          : addAligned(target, targetPlaces, aligned.places, -1, static_cast<unsigned>(op));
+          : addAligned(target, targetPlaces, aligned.places, static_cast<unsigned>(op));
   return aligned.leftOver ? kAdderLeftOver : static_cast<int>(carry);
 }
 

@@ -56,16 +56,6 @@ inline void storePlaces(unsigned char* digitString, u128 places) noexcept {
   std::memcpy(digitString + 8, &low, 8);
 }
 
-// A place-order integer as bytes in place order: bytes[m] holds places 2m
-// and 2m + 1.
-inline void placeBytes(unsigned char* bytes, u128 places) noexcept {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(bytes, &places, 16);
-  } else {
-    for (int m = 0; m < 16; ++m) bytes[m] = static_cast<unsigned char>(places >> (8 * m));
-  }
-}
-
 // Copies `count` bytes, 0 to 32, and touches no other byte; for the short
 // copies here a few moves, where a general copy would be a call.
 inline void copyBytes(unsigned char* to, const unsigned char* from, int count) noexcept {
@@ -197,16 +187,14 @@ inline unsigned carryOn(unsigned char* target, int m, unsigned op) noexcept {
 
 // target := target op operand for a lined-up operand (place order), digits
 // all decimal, `targetPlaces` what the target holds: steps target bytes from
-// the operand's lowest non-zero byte through the higher of its highest
-// non-zero byte and `throughByte` (-1 for none), then on while the carry is
-// 1. Returns the carry out of the target's top digit.
-inline unsigned addAligned(unsigned char* target, u128 targetPlaces, u128 operand, int throughByte,
+// the operand's lowest non-zero byte through its highest, then on while the
+// carry is 1. Returns the carry out of the target's top digit.
+inline unsigned addAligned(unsigned char* target, u128 targetPlaces, u128 operand,
                            unsigned op) noexcept {
   if (operand == 0) return 0;
-  const int begin = lowestBit(operand) / 8;
-  int end = highestBit(operand) / 8 + 1;
-  if (end <= throughByte) end = throughByte + 1;
-  const unsigned carry = stepBytes<false>(target, targetPlaces, operand, begin, end, op);
+  const int end = highestBit(operand) / 8 + 1;
+  const unsigned carry =
+      stepBytes<false>(target, targetPlaces, operand, lowestBit(operand) / 8, end, op);
   return carry != 0 && end < 16 ? carryOn<false>(target, end, op) : carry;
 }
 
@@ -288,34 +276,17 @@ inline unsigned addToItself(const unsigned char* in, unsigned char* out, int cou
   return carry;
 }
 
-// A decimal value prepared as the operand of many additions or
-// subtractions, `op` 0 or 2, at any place: for each digit s its part of
-// the table offset, s * 4 + op, after 32 zero digits (0 * 4 + op) below
-// place 0, so that the value lined up at place p is a pointer 32 - p into
-// them.
-class Operand {
+// A decimal value prepared as the subtrahend of many subtractions at any
+// place: for each digit s its part of the table offset, s * 4 + 2 (the
+// subtract column), after room for 32 more, so that the value lined up at
+// place p is a pointer 32 - p into them; the steps never reach below the
+// subtrahend's place.
+class Subtrahend {
  public:
-  // The value at one place: columns[j] lines up with target place j for
-  // every j from 0 to 31; its non-zero digits inside the target lie at
-  // places begin to end - 1 (none when end <= begin); leftOver tells
-  // whether a non-zero digit falls beyond place 31.
-  struct At {
-    const unsigned char* columns;
-    int begin;
-    int end;
-    bool leftOver;
-  };
-
   // `digits`: one digit a byte, 32 of them.
-  Operand(const unsigned char* digits, unsigned op) noexcept
+  explicit Subtrahend(const unsigned char* digits) noexcept
       : low_(digitsLow(digits)), length_(digitsLength(digits)) {
-    for (int j = 0; j < 32; ++j) columns_[j] = static_cast<unsigned char>(op);
-    for (int j = 0; j < 32; ++j) columns_[32 + j] = static_cast<unsigned char>(digits[j] << 2 | op);
-  }
-
-  At at(int place) const noexcept {
-    const int end = place + length_;
-    return {columns(place), place + low_, end < 32 ? end : 32, length_ != 0 && end > 32};
+    for (int j = 0; j < 32; ++j) columns_[32 + j] = static_cast<unsigned char>(digits[j] << 2 | 2);
   }
 
   // The parts lined up at the place: columns(place)[j] for target place j.
@@ -331,39 +302,20 @@ class Operand {
   int length_;
 };
 
-// N additions or subtractions of lined-up operands (columns from
-// Operand::At) into the one-digit-a-byte target, in the order given, made
-// in lockstep over target places begin to end - 1: each place takes the N
-// operands one after the other, each operation with a carry of its own.
-// Every operation steps the same digits with the same target digits as when
-// it runs alone after the ones before it; only the carry chains no longer
-// wait for each other, the later ones following the first a digit behind.
-// The digits are read from `in` and written to `out` (the same string, or a
-// scratch one). carries[k] receives operation k's carry out of place end - 1.
-template <int N>
-inline void stepDigits(const unsigned char* in, unsigned char* out,
-                       const unsigned char* const* columns, int begin, int end,
-                       unsigned* carries) noexcept {
-  unsigned carry[N] = {};
+// out := in - the lined-up subtrahend (columns from Subtrahend::columns) at
+// places begin to end - 1 of the one-digit-a-byte strings, starting with no
+// borrow; returns the borrow out of place end - 1. The target digit comes
+// first in every step, as in the plain mode.
+inline unsigned subtractDigits(const unsigned char* in, unsigned char* out,
+                               const unsigned char* columns, int begin, int end) noexcept {
+  unsigned borrow = 0;
   for (int j = begin; j < end; ++j) {
-    unsigned t = in[j];
-    // The N steps written out, not looped over: each keeps its carry in a
-    // register of its own.
-    [&]<std::size_t... k>(std::index_sequence<k...>) {
-      ((t =
-            [&] {
-              const unsigned char* column = adderTable.data() + (t << 6) + columns[k][j];
-              const unsigned entry = column[carry[k]];
-              carry[k] = entry >> 4;
-              return entry & 0x0F;
-            }()),
-       ...);
-    }
-    (std::make_index_sequence<N>{});
-    out[j] = static_cast<unsigned char>(t);
+    const unsigned entry = (adderTable.data() + (in[j] << 6) + columns[j])[borrow];
+    borrow = entry >> 4;
+    out[j] = static_cast<unsigned char>(entry & 0x0F);
   }
-  countTableReads(N * (end > begin ? end - begin : 0));
-  for (int k = 0; k < N; ++k) carries[k] = carry[k];
+  countTableReads(end > begin ? end - begin : 0);
+  return borrow;
 }
 
 // A decimal value prepared as the addend of many additions at any place.
@@ -399,13 +351,21 @@ class Addend {
 };
 
 // N additions of lined-up addends (rows from Addend::rows) into the
-// one-digit-a-byte target, in lockstep as stepDigits makes them.
+// one-digit-a-byte target, in the order given, made in lockstep over target
+// places begin to end - 1: each place takes the N addends one after the
+// other, each addition with a carry of its own. Every addition steps the
+// same digits with the same target digits as when it runs alone after the
+// ones before it; only the carry chains no longer wait for each other, the
+// later ones following the first a digit behind. carries[k] receives
+// addition k's carry out of place end - 1.
 template <int N>
 inline void addDigits(unsigned char* digits, const unsigned char* const* const* rows, int begin,
                       int end, unsigned* carries) noexcept {
   unsigned carry[N] = {};
   for (int j = begin; j < end; ++j) {
     unsigned t = digits[j];
+    // The N steps written out, not looped over: each keeps its carry in a
+    // register of its own.
     [&]<std::size_t... k>(std::index_sequence<k...>) {
       ((t =
             [&] {

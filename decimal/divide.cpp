@@ -56,9 +56,9 @@ struct DivisorDigits {
 class DecimalTrials {
  public:
   DecimalTrials(const unsigned char* dividend, int dividendLength, const DivisorDigits& divisor)
-      : single_(divisor.single, 2),
-        twice_(divisor.twice.digits, 2),
-        fourTimes_(divisor.fourTimes.digits, 2),
+      : single_(divisor.single),
+        twice_(divisor.twice.digits),
+        fourTimes_(divisor.fourTimes.digits),
         twiceGoes_(divisor.twice.top == 0),
         fourTimesGoes_(divisor.fourTimes.top == 0),
         top_(dividendLength - 1) {
@@ -82,17 +82,16 @@ class DecimalTrials {
   // difference into the save area; only a trial that goes copies it back,
   // so a failed one has nothing to undo.
   bool trial(int times, int digit, int place) {
-    const detail::Operand& multiple = times == 4 ? fourTimes_ : times == 2 ? twice_ : single_;
+    const detail::Subtrahend& multiple = times == 4 ? fourTimes_ : times == 2 ? twice_ : single_;
     if (!(times == 4 ? fourTimesGoes_ : times == 2 ? twiceGoes_ && digit != 8 : true)) return false;
     const int end = top_ + 1;
     if (place + multiple.length() > end) return false;
     const int begin = place + multiple.low();
     if (begin >= end) return true;  // nothing to take away
     countAdderCall();
-    const unsigned char* columns = multiple.columns(place);
-    unsigned borrow;
-    detail::stepDigits<1>(working_, saveArea_, &columns, begin, end, &borrow);
-    if (borrow != 0) return false;
+    if (detail::subtractDigits(working_, saveArea_, multiple.columns(place), begin, end) != 0) {
+      return false;
+    }
     // The difference goes back a digit at a time, the new highest non-zero
     // digit found on the way. (Wider moves would read
     // the save area before its single-byte writes reach the cache, and
@@ -114,9 +113,9 @@ class DecimalTrials {
   void remainder(unsigned char* digitString) const { detail::packDigits(digitString, working_); }
 
  private:
-  detail::Operand single_;
-  detail::Operand twice_;
-  detail::Operand fourTimes_;
+  detail::Subtrahend single_;
+  detail::Subtrahend twice_;
+  detail::Subtrahend fourTimes_;
   bool twiceGoes_;      // false when the double has a 33rd digit
   bool fourTimesGoes_;  // likewise for the quadruple
   int top_;             // place of the highest non-zero working digit, -1 for zero

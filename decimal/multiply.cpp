@@ -137,7 +137,7 @@ struct DigitPlan {
 };
 
 // The additions of one multiplier digit at the place, made in lockstep (see
-// stepDigits and addDigits) on the product one digit a byte; returns the sum
+// addDigits) on the product one digit a byte; returns the sum
 // of their results. Each steps from the lowest non-zero digit of any of the
 // lined-up multiples through place `last`, or higher if one reaches higher.
 template <int N>
