@@ -66,10 +66,10 @@ class DecimalTrials {
   }
 
   // One trial of the multiple `times` (4, 2 or 1) at the place, `digit` the
-  // part of the quotient digit found so far, as a
-  // subtraction that is undone when it borrows out of the top digit; a trial
-  // whose outcome is certain before any step fails without touching the
-  // working digits, as an undone one leaves them:
+  // part of the quotient digit found so far, as a subtraction that is undone
+  // when it borrows out of the top digit; a trial whose outcome is certain
+  // before any step fails without touching the working digits, as an undone
+  // one leaves them:
   //  - a multiple with a 33rd digit cannot go;
   //  - nor can one whose highest digit lies above the working digits'
   //    highest non-zero digit (or beyond place 31), as it is the larger;
@@ -93,9 +93,8 @@ class DecimalTrials {
       return false;
     }
     // The difference goes back a digit at a time, the new highest non-zero
-    // digit found on the way. (Wider moves would read
-    // the save area before its single-byte writes reach the cache, and
-    // wait for them.)
+    // digit found on the way. (Wider moves would read the save area before
+    // its single-byte writes reach the cache, and wait for them.)
     int top = -1;
     for (int j = begin; j < end; ++j) {
       const unsigned char d = saveArea_[j];
