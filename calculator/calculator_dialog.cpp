@@ -309,15 +309,15 @@ QLineEdit* CalculatorDialog::field(RegisterId id) const {
 }
 
 QFont CalculatorDialog::dialogFont() {
-  const FontSpec& spec = dialogTemplate().dialogFont;
-  QFont font(QString::fromUtf8(spec.family), spec.pointSize);
+  const FontSpec& face = dialogTemplate().dialogFont;
+  QFont font(QString::fromUtf8(face.family), face.pointSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
 
 QFont CalculatorDialog::fieldFont() {
-  const FontSpec& spec = dialogTemplate().fieldFont;
-  QFont font(QString::fromUtf8(spec.family), spec.pointSize);
+  const FontSpec& face = dialogTemplate().fieldFont;
+  QFont font(QString::fromUtf8(face.family), face.pointSize);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   return font;
