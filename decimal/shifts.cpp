@@ -3,6 +3,7 @@
 // even count moves whole bytes and one by an odd count moves half-bytes. The
 // moves write only the bytes that hold significant digits and the bytes they
 // vacate, and read nothing outside the 16 bytes.
+#include <cstdint>
 #include <cstring>
 
 #include "decimal/adder_internal.h"
@@ -25,6 +26,16 @@ void writeFrom(unsigned char* digitString, int from, u128 places) {
   unsigned char bytes[BCD::kDigitBytes];
   detail::storePlaces(bytes, places);
   detail::copyBytes(digitString + from, bytes + from, BCD::kDigitBytes - from);
+}
+
+// The two tests shiftRight and shiftRightRound start with: a count above 32
+// is refused with 16 and a count of 0 leaves the digits as they are, both
+// stored in the condition code too. Returns that code, or -1 when the shift
+// goes ahead.
+int rightShiftSettled(unsigned short count, std::int32_t& condCode) {
+  if (count > BCD::kMaxDigits) return condCode = BCD::kRefused;
+  if (count == 0) return condCode = BCD::kCompleted;
+  return -1;
 }
 
 }  // namespace
@@ -61,26 +72,12 @@ int BCD::shiftLeft(unsigned short count) noexcept {
 }
 
 int BCD::shiftRight(unsigned short count) noexcept {
-  if (count > kMaxDigits) {
-    condCode = kRefused;
-    return kRefused;
-  }
-  if (count == 0) {
-    condCode = kCompleted;
-    return kCompleted;
-  }
+  if (const int early = rightShiftSettled(count, condCode); early >= 0) return early;
   return shiftRightRaw(digits, count);
 }
 
 int BCD::shiftRightRound(unsigned short count) noexcept {
-  if (count > kMaxDigits) {
-    condCode = kRefused;
-    return kRefused;
-  }
-  if (count == 0) {
-    condCode = kCompleted;
-    return kCompleted;
-  }
+  if (const int early = rightShiftSettled(count, condCode); early >= 0) return early;
 
   // Add 5 at the highest place that is dropped: half up on the magnitude.
   unsigned char five[kDigitBytes] = {};
