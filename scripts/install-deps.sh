@@ -17,8 +17,8 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   # peers: COBOL packed decimal and Intel's decimal floating point
   gnucobol3 libintelrdfpmath-dev
-  # the benchmark chart
-  gnuplot-nox
+  # the benchmark report and chart
+  gnuplot-nox python3
 )
 
 missing=()
