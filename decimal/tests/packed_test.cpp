@@ -12,6 +12,7 @@ namespace {
 
 using test::rep;
 using test::str;
+using test::toHex;
 using test::u128;
 using test::val;
 
@@ -24,16 +25,6 @@ Bytes fromHex(const std::string& hex) {
     out.push_back(static_cast<unsigned char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   }
   return out;
-}
-
-std::string toHex(const unsigned char* bytes, int count) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string s;
-  for (int i = 0; i < count; ++i) {
-    s += kHex[bytes[i] >> 4];
-    s += kHex[bytes[i] & 0x0F];
-  }
-  return s;
 }
 
 // The field a magnitude and sign should give, worked out from the integer

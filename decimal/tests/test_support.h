@@ -64,6 +64,17 @@ inline std::string allDigits(const unsigned char* bytes) {
   return s;
 }
 
+// Bytes as hexadecimal text, two characters a byte ("0012347D").
+inline std::string toHex(const unsigned char* bytes, int count) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string s;
+  for (int i = 0; i < count; ++i) {
+    s += kHex[bytes[i] >> 4];
+    s += kHex[bytes[i] & 0x0F];
+  }
+  return s;
+}
+
 // The sign followed by the significant digits ("+0" for zero), read
 // independently of format().
 inline std::string str(const BCD& v) {

@@ -19,6 +19,7 @@ namespace {
 
 using test::rep;
 using test::str;
+using test::toHex;
 using test::val;
 
 using Bytes = std::vector<unsigned char>;
@@ -83,16 +84,6 @@ std::vector<std::string> runPeer(const std::string& arguments) {
 
 std::string quoted(const std::string& path) {
   return "'" + path + "'";
-}
-
-std::string toHex(const unsigned char* bytes, int count) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string s;
-  for (int i = 0; i < count; ++i) {
-    s += kHex[bytes[i] >> 4];
-    s += kHex[bytes[i] & 0x0F];
-  }
-  return s;
 }
 
 // The sign and the low n digits of a text of a sign and 32 digits: what a
