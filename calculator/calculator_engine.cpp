@@ -137,7 +137,12 @@ CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
 }
 
 std::string CalculatorEngine::displayText(RegisterId id) const {
-  const BCD& value = id == RegisterId::Entry ? entry_ : id == RegisterId::Accum ? accum_ : memory_;
+  return displayTextOf(id == RegisterId::Entry   ? entry_
+                       : id == RegisterId::Accum ? accum_
+                                                 : memory_);
+}
+
+std::string CalculatorEngine::displayTextOf(const BCD& value) {
   char text[BCD::kFormatSize];
   value.format(text, 0);
   return text;

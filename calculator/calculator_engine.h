@@ -58,6 +58,8 @@ class CalculatorEngine {
   // The register as shown: format with 0 decimals ("+0", "-123"; at most 33
   // characters).
   std::string displayText(RegisterId id) const;
+  // The same text for any value.
+  static std::string displayTextOf(const BCD& value);
 
   const BCD& entry() const noexcept { return entry_; }
   const BCD& accum() const noexcept { return accum_; }
