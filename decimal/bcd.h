@@ -118,6 +118,14 @@ class BCD {
   // Nibbles above 9 are written as '0' plus the nibble (':' to '?').
   int format(char* out, unsigned short decimals) const noexcept;
 
+  // The magnitude as a binary integer, for code that needs the value's size
+  // rather than its digits. When the value has at most `maxDigits`
+  // significant digits (`maxDigits` taken as 0 to 19; values outside are
+  // clamped) and every one of its 32 nibbles is 0 to 9, stores the magnitude
+  // in `out` and returns true; otherwise returns false and leaves `out`
+  // unchanged. The sign is ignored: -5 gives 5.
+  bool magnitudeAsUnsigned(std::uint64_t& out, int maxDigits = 19) const noexcept;
+
   // ---------------------------------------------------------------------------
   // The digit adder
 

@@ -133,6 +133,23 @@ int BCD::sigDigitsOf(const unsigned char* digitString) noexcept {
   return 0;
 }
 
+bool BCD::magnitudeAsUnsigned(std::uint64_t& out, int maxDigits) const noexcept {
+  // 19 digits always fit in 64 bits; 20 may not.
+  constexpr int kMostDigits = 19;
+  if (maxDigits < 0) maxDigits = 0;
+  if (maxDigits > kMostDigits) maxDigits = kMostDigits;
+  for (const unsigned char byte : digits) {
+    if ((byte >> 4) > 9 || (byte & 0x0F) > 9) return false;
+  }
+  if (sigDigits() > maxDigits) return false;
+  std::uint64_t magnitude = 0;
+  for (const unsigned char byte : digits) {
+    magnitude = magnitude * 100 + static_cast<std::uint64_t>((byte >> 4) * 10 + (byte & 0x0F));
+  }
+  out = magnitude;
+  return true;
+}
+
 int BCD::format(char* out, unsigned short decimals) const noexcept {
   if (decimals > kMaxDigits) decimals = kMaxDigits;
   char* o = out;

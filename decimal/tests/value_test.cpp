@@ -192,6 +192,42 @@ TEST(BcdValue, SigDigitsOf) {
   }
 }
 
+TEST(BcdValue, MagnitudeAsUnsigned) {
+  constexpr std::uint64_t kUntouched = 0xDEADBEEFu;
+  struct Case {
+    std::string value;
+    int maxDigits;
+    bool fits;
+    std::uint64_t magnitude;
+  } cases[] = {
+      {"0", 19, true, 0},
+      {"-0", 0, true, 0},
+      {"7", 19, true, 7},
+      {"-5", 19, true, 5},
+      {"99", 2, true, 99},
+      {"100", 2, false, 0},
+      {rep('9', 19), 19, true, 9999999999999999999u},
+      {pow10(19), 19, false, 0},
+      {pow10(19), 25, false, 0},  // above 19 is taken as 19
+      {rep('9', 32), 19, false, 0},
+      {"1", -3, false, 0},  // below 0 is taken as 0
+      {"0", -3, true, 0},
+      {"A", 19, false, 0},
+      {"1F", 19, false, 0},
+      {"A" + rep('0', 31), 19, false, 0},  // an invalid nibble far above the digits asked for
+  };
+  for (const auto& c : cases) {
+    std::uint64_t out = kUntouched;
+    EXPECT_EQ(val(c.value).magnitudeAsUnsigned(out, c.maxDigits), c.fits)
+        << c.value << " within " << c.maxDigits;
+    EXPECT_EQ(out, c.fits ? c.magnitude : kUntouched) << c.value << " within " << c.maxDigits;
+  }
+  std::uint64_t out = 0;
+  EXPECT_TRUE(val(rep('9', 19)).magnitudeAsUnsigned(out));  // 19 digits by default
+  EXPECT_EQ(out, 9999999999999999999u);
+  EXPECT_FALSE(val(pow10(19)).magnitudeAsUnsigned(out));
+}
+
 TEST(BcdValue, Format) {
   struct Case {
     std::string value;
