@@ -3,27 +3,48 @@
 //   int128           signed __int128, the hardware floor;
 //   uint128          unsigned __int128 on the operands' magnitudes;
 //   GMP              mpz_t with operands and results allocated beforehand;
-//   IntelDecimal128  Intel's decimal128 (binary integer encoding).
+//   IntelDecimal128  Intel's decimal128 (binary integer encoding);
+//   COBOL            GnuCOBOL's packed decimal (COMP-3), for the arithmetic
+//                    operations COBOL has a statement for.
 // Each operation has a pool of kPoolSize operand pairs made from a fixed
 // seed; every peer builds its own values from the same texts, and the timing
 // loops cycle through the pool so that nothing can be folded. Before anything
 // is timed, every peer's result for every pair is checked against BCD's; one
 // disagreement stops the program with exit code 1.
+//
+// What is timed, per operation:
+//   <op>/BCD, <op>/int128, ... (the C++ peers)  one operation per iteration
+//       of the benchmark loop, the pool index advancing each time;
+//   <op>/COBOL      one call into COBOL per iteration, in which COBOL loops
+//       over the whole pool (packed_loops.cbl) and stores every result;
+//   <op>/BCDLoop    BCD the same way: one iteration is a C++ loop over the
+//       whole pool that stores every result in an array;
+//   <op>/COBOLCall  one call into COBOL per operation, as <op>/BCD times BCD:
+//       the cost of the call from C++ (libcob's entry and exit of the
+//       program) is part of each operation.
+// The pool loops report operations_per_iteration (kPoolSize); the report
+// divides their time per iteration by it. BCDLoop / COBOL is the fair ratio
+// for the arithmetic itself, BCD / COBOLCall the one for a C++ program that
+// calls COBOL for each operation.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "bench/intel_decimal.h"
+#include "bench/packed_loops.h"
 #include "decimal/adder_counters.h"
 #include "decimal/bcd.h"
 
@@ -593,29 +614,128 @@ class IntelPeer {
 };
 
 // ---------------------------------------------------------------------------
+// GnuCOBOL packed decimal
+
+// The entry of packed_loops.cbl for an operation, and the digits n of the
+// PIC S9(n) COMP-3 fields of its pools; 0 for compare's results, native
+// ints. Operations without an entry (shiftRightRound, the text ones) have
+// no COBOL statement of their own and are not timed for COBOL.
+struct CobolEntry {
+  Op op;
+  CobolLoop* loop;
+  int aDigits, bDigits, resultDigits;
+};
+
+constexpr CobolEntry kCobolEntries[] = {
+    {Op::kAdd, cobol_add, 32, 32, 32},
+    {Op::kSubtract, cobol_subtract, 32, 32, 32},
+    {Op::kCompare, cobol_compare, 32, 32, 0},
+    {Op::kMultiply16x16, cobol_multiply16x16, 16, 16, 32},
+    {Op::kMultiply1x32, cobol_multiply1x32, 1, 32, 32},
+    {Op::kQuotient32by16, cobol_quotient32by16, 32, 16, 32},
+    {Op::kRemainder32by16, cobol_remainder32by16, 32, 16, 16},
+    {Op::kQuotient32by1, cobol_quotient32by1, 32, 1, 32},
+    {Op::kRemainder32by1, cobol_remainder32by1, 32, 1, 1},
+};
+constexpr std::size_t kCobolCount = std::size(kCobolEntries);
+
+// The bytes of one element of a pool of n-digit packed fields, or of ints.
+constexpr std::size_t elementBytes(int digits) {
+  return digits == 0 ? sizeof(int) : static_cast<std::size_t>(digits / 2 + 1);
+}
+
+class CobolPeer {
+ public:
+  static constexpr const char* kName = "COBOL";
+
+  explicit CobolPeer(const Pools& pools) {
+    cob_init(0, nullptr);
+    for (std::size_t e = 0; e < kCobolCount; ++e) {
+      const CobolEntry& entry = kCobolEntries[e];
+      const Operands& operands = pools[slot(entry.op)];
+      a_[e] = pack(operands.a, entry.aDigits);
+      b_[e] = pack(operands.b, entry.bDigits);
+      r_[e].resize(kPoolSize * elementBytes(entry.resultDigits));
+    }
+  }
+  CobolPeer(const CobolPeer&) = delete;
+  CobolPeer& operator=(const CobolPeer&) = delete;
+  ~CobolPeer() { cob_tidy(); }
+
+  // Entry e over pairs first to first + count - 1, in one call.
+  void run(std::size_t e, std::size_t first, std::size_t count) noexcept {
+    const CobolEntry& entry = kCobolEntries[e];
+    int pairs = static_cast<int>(count);
+    entry.loop(reinterpret_cast<unsigned char*>(&pairs),
+               a_[e].data() + first * elementBytes(entry.aDigits),
+               b_[e].data() + first * elementBytes(entry.bDigits),
+               r_[e].data() + first * elementBytes(entry.resultDigits));
+  }
+
+  // Fills the results of entry e with bytes that read as no result (an
+  // invalid digit, an int other than -1, 0 and 1), so that a check sees
+  // any result COBOL did not write.
+  void clearResults(std::size_t e) { std::fill(r_[e].begin(), r_[e].end(), 0x7F); }
+
+  // The result of pair i that COBOL left in the pool of entry e.
+  std::string describeResult(std::size_t e, std::size_t i) const {
+    const int digits = kCobolEntries[e].resultDigits;
+    const unsigned char* element = r_[e].data() + i * elementBytes(digits);
+    if (digits == 0) {
+      int order;
+      std::memcpy(&order, element, sizeof order);
+      if (order < -1 || order > 1) return "order " + std::to_string(order);
+      return describe(order < 0 ? BCD::kLess : (order > 0 ? BCD::kGreater : BCD::kEqual));
+    }
+    return describe(BCD::fromPacked(element, static_cast<int>(elementBytes(digits))));
+  }
+
+ private:
+  static std::vector<unsigned char> pack(const std::vector<std::string>& texts, int digits) {
+    const std::size_t bytes = elementBytes(digits);
+    std::vector<unsigned char> fields(texts.size() * bytes);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (BCD(texts[i].c_str()).toPacked(fields.data() + i * bytes, static_cast<int>(bytes)) != 0) {
+        fail("the operand " + texts[i] + " does not fit PIC S9(" + std::to_string(digits) +
+             ") COMP-3");
+      }
+    }
+    return fields;
+  }
+
+  std::array<std::vector<unsigned char>, kCobolCount> a_, b_, r_;
+};
+
+// ---------------------------------------------------------------------------
 // Checking and timing
 
-// Compares the peer's result for every pair of the pool with BCD's; returns
-// the number of disagreements and prints the first few.
-template <class Peer, Op op>
-int check(Peer& peer, BcdPeer& reference, const Pools& pools) {
+// Compares a peer's result for every pair of the pool, as described by
+// resultOf(i), with BCD's; returns the number of disagreements and prints
+// the first few.
+template <Op op, class ResultOf>
+int check(const char* peerName, BcdPeer& reference, const Pools& pools, ResultOf&& resultOf) {
   int disagreements = 0;
   const Operands& operands = pools[slot(op)];
   for (std::size_t i = 0; i < kPoolSize; ++i) {
     const std::string expected = describe(reference.template compute<op>(i));
-    const std::string got = describe(peer.template compute<op>(i));
+    const std::string got = resultOf(i);
     if (got == expected) continue;
     if (++disagreements <= 3) {
       std::string input = "a = " + operands.a[i];
       if (!operands.b.empty()) input += ", b = " + operands.b[i];
       if (!operands.count.empty()) input += ", count = " + std::to_string(operands.count[i]);
-      std::fprintf(stderr,
-                   "bcd_bench: %s/%s disagrees on pair %zu (%s):\n  BCD gives %s, %s gives %s\n",
-                   kOps[slot(op)].name, Peer::kName, i, input.c_str(), expected.c_str(),
-                   Peer::kName, got.c_str());
+      std::fprintf(
+          stderr, "bcd_bench: %s/%s disagrees on pair %zu (%s):\n  BCD gives %s, %s gives %s\n",
+          kOps[slot(op)].name, peerName, i, input.c_str(), expected.c_str(), peerName, got.c_str());
     }
   }
   return disagreements;
+}
+
+template <class Peer, Op op>
+int check(Peer& peer, BcdPeer& reference, const Pools& pools) {
+  return check<op>(Peer::kName, reference, pools,
+                   [&](std::size_t i) { return describe(peer.template compute<op>(i)); });
 }
 
 template <class Peer, std::size_t... I>
@@ -631,6 +751,65 @@ void timeOp(benchmark::State& state, Peer* peer) {
     benchmark::DoNotOptimize(result);
     i = (i + 1) & (kPoolSize - 1);
   }
+}
+
+// COBOL's results from both ways of calling it: the whole pool in one call,
+// and one call per pair.
+template <std::size_t... E>
+int checkCobol(CobolPeer& cobol, BcdPeer& reference, const Pools& pools,
+               std::index_sequence<E...>) {
+  auto checkEntry = [&](auto e) {
+    constexpr Op op = kCobolEntries[e].op;
+    cobol.clearResults(e);
+    cobol.run(e, 0, kPoolSize);
+    int disagreements = check<op>("COBOL", reference, pools,
+                                  [&](std::size_t i) { return cobol.describeResult(e, i); });
+    cobol.clearResults(e);
+    disagreements += check<op>("COBOLCall", reference, pools, [&](std::size_t i) {
+      cobol.run(e, i, 1);
+      return cobol.describeResult(e, i);
+    });
+    return disagreements;
+  };
+  return (checkEntry(std::integral_constant<std::size_t, E>()) + ...);
+}
+
+// The pool loops: one iteration does every pair of the pool.
+constexpr double kPoolOperations = kPoolSize;
+
+void timeCobolLoop(benchmark::State& state, CobolPeer* cobol, std::size_t e) {
+  for (auto _ : state) cobol->run(e, 0, kPoolSize);
+  state.counters["operations_per_iteration"] = kPoolOperations;
+}
+
+template <Op op>
+void timeBcdLoop(benchmark::State& state, BcdPeer* bcd) {
+  std::vector<decltype(bcd->template compute<op>(0))> results(kPoolSize);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < kPoolSize; ++i) results[i] = bcd->template compute<op>(i);
+    benchmark::ClobberMemory();
+  }
+  state.counters["operations_per_iteration"] = kPoolOperations;
+}
+
+void timeCobolCall(benchmark::State& state, CobolPeer* cobol, std::size_t e) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    cobol->run(e, i, 1);
+    i = (i + 1) & (kPoolSize - 1);
+  }
+}
+
+template <std::size_t... E>
+void registerCobol(BcdPeer* bcd, CobolPeer* cobol, std::index_sequence<E...>) {
+  auto registerEntry = [&](auto e) {
+    constexpr Op op = kCobolEntries[e].op;
+    const std::string prefix = std::string(kOps[slot(op)].name) + "/";
+    benchmark::RegisterBenchmark((prefix + "BCDLoop").c_str(), timeBcdLoop<op>, bcd);
+    benchmark::RegisterBenchmark((prefix + "COBOL").c_str(), timeCobolLoop, cobol, e());
+    benchmark::RegisterBenchmark((prefix + "COBOLCall").c_str(), timeCobolCall, cobol, e());
+  };
+  (registerEntry(std::integral_constant<std::size_t, E>()), ...);
 }
 
 template <Op op, class... Peers>
@@ -680,21 +859,25 @@ int main(int argc, char** argv) {
   auto uint128 = std::make_unique<IntegerPeer<u128>>(magnitudes);
   auto gmp = std::make_unique<GmpPeer>(pools);
   auto intel = std::make_unique<IntelPeer>(pools);
+  auto cobol = std::make_unique<CobolPeer>(pools);
 
   constexpr auto ops = std::make_index_sequence<kOpCount>();
+  constexpr auto cobolEntries = std::make_index_sequence<kCobolCount>();
   {
     BcdPeer bcdMagnitudes(magnitudes);
-    const int disagreements = checkAll(*int128, *bcd, pools, ops) +
-                              checkAll(*uint128, bcdMagnitudes, magnitudes, ops) +
-                              checkAll(*gmp, *bcd, pools, ops) + checkAll(*intel, *bcd, pools, ops);
+    const int disagreements =
+        checkAll(*int128, *bcd, pools, ops) + checkAll(*uint128, bcdMagnitudes, magnitudes, ops) +
+        checkAll(*gmp, *bcd, pools, ops) + checkAll(*intel, *bcd, pools, ops) +
+        checkCobol(*cobol, *bcd, pools, cobolEntries);
     if (disagreements != 0) {
       std::fprintf(stderr, "bcd_bench: %d results disagree with BCD's; nothing was timed\n",
                    disagreements);
       return 1;
     }
     std::fprintf(stderr,
-                 "bcd_bench: every peer agrees with BCD on all %zu pairs of all %zu operations\n",
-                 kPoolSize, kOpCount);
+                 "bcd_bench: every peer agrees with BCD on all %zu pairs of all %zu operations "
+                 "(COBOL: of the %zu it has a statement for, both ways of calling it)\n",
+                 kPoolSize, kOpCount, kCobolCount);
   }
 
   if constexpr (pennaru::kCountingAdder) printAllAdderCounts(*bcd, ops);
@@ -703,6 +886,7 @@ int main(int argc, char** argv) {
                               std::to_string(kPoolSize) + " pairs, seed " + std::to_string(kSeed));
   benchmark::AddCustomContext("gmp_version", gmp_version);
   registerAll(ops, bcd.get(), int128.get(), uint128.get(), gmp.get(), intel.get());
+  registerCobol(bcd.get(), cobol.get(), cobolEntries);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
