@@ -2,9 +2,10 @@
 """Turns the JSON output of bcd_bench into bench/RESULTS.md and its bar chart.
 
 Reads the median of the repetitions of each benchmark "<operation>/<peer>",
-writes a table of nanoseconds per operation, a table of the ratio of BCD's
-time to each peer's (both from the same run), and draws the times with
-gnuplot. With --baseline, the ratios of that earlier run stand next to this
+per operation (a benchmark that does a whole pool per iteration says how many
+operations in its counter operations_per_iteration), writes a table of
+nanoseconds per operation, a table of the ratio of BCD's time to each peer's
+(both from the same run), and draws the times with gnuplot. With --baseline, the ratios of that earlier run stand next to this
 run's as "before" and "after".
 """
 
@@ -32,11 +33,27 @@ OPERATIONS = [
     ("format", "format, 32 digits"),
 ]
 OURS = "BCD"
-PEERS = [
+# The columns of the table of times after BCD's, in order. BCDLoop and the
+# COBOL ones exist only for the operations COBOL has a statement for.
+COLUMNS = [
+    ("BCDLoop", "BCD, loop over the pool"),
     ("int128", "__int128"),
     ("uint128", "unsigned __int128"),
     ("GMP", "GMP mpz"),
     ("IntelDecimal128", "Intel decimal128"),
+    ("COBOL", "GnuCOBOL COMP-3, loop in COBOL"),
+    ("COBOLCall", "GnuCOBOL COMP-3, one call per operation"),
+]
+# Peers timed for every operation: a missing one is reported.
+EVERY_OPERATION = [OURS, "int128", "uint128", "GMP", "IntelDecimal128"]
+# The ratios: BCD timed the same way as the peer, over the peer.
+RATIOS = [
+    (OURS, "int128", "BCD / __int128"),
+    (OURS, "uint128", "BCD / unsigned __int128"),
+    (OURS, "GMP", "BCD / GMP mpz"),
+    (OURS, "IntelDecimal128", "BCD / Intel decimal128"),
+    ("BCDLoop", "COBOL", "BCD loop / GnuCOBOL loop"),
+    (OURS, "COBOLCall", "BCD / GnuCOBOL, one call per operation"),
 ]
 CHART_LABELS = {
     "add": "add",
@@ -69,7 +86,8 @@ def load(path):
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         operation, _, peer = name.partition("/")
-        times[(operation, peer)] = b["cpu_time"] * TO_NS[b.get("time_unit", "ns")]
+        times[(operation, peer)] = (b["cpu_time"] * TO_NS[b.get("time_unit", "ns")]
+                                    / b.get("operations_per_iteration", 1))
         repetitions = max(repetitions, int(b.get("repetitions", 1)))
     data["context"]["cv_cpu"] = spread
     return data["context"], times, repetitions
@@ -100,8 +118,8 @@ def cell(times, operation, peer):
     return number(t) if t is not None else "n/a"
 
 
-def ratio(times, operation, peer):
-    ours = times.get((operation, OURS))
+def ratio(times, operation, ours, peer):
+    ours = times.get((operation, ours))
     theirs = times.get((operation, peer))
     if ours is None or not theirs:
         return None
@@ -161,6 +179,25 @@ def write_results(args, context, times, repetitions, baseline):
         "`bid128_from_string` and a digit loop for the integers; text out: `mpz_get_str`, "
         "`bid128_to_string` and 16-digit halves for the integers.")
     add("")
+    add("GnuCOBOL: `bench/packed_loops.cbl`, compiled by `cobc -c -O2` into the benchmark binary "
+        "and called from C++, does each operation with COBOL's own statement (`ADD`, `SUBTRACT`, "
+        "`MULTIPLY`, `DIVIDE ... GIVING` for the quotient, `DIVIDE ... GIVING ... REMAINDER` for "
+        "the remainder, and an `EVALUATE` of `<` and `>` for compare) on `PIC S9(n) COMP-3` "
+        "fields of the operands' lengths: S9(32) for the 31- and 32-digit values, S9(16) and "
+        "S9(1) for the 16- and 1-digit ones, the result in S9(32) (a remainder in the picture "
+        "of its divisor). COBOL has no statement for `shiftRightRound` or for text in and out, so "
+        "those rows are n/a for it.")
+    add("")
+    add("What is timed: for BCD and the C++ peers, one operation per iteration of the benchmark "
+        "loop. For GnuCOBOL, *loop in COBOL* is one call into COBOL per iteration, in which a "
+        "`PERFORM VARYING` loop does the whole pool and stores every result; the time of the "
+        "call is divided by the 1024 operations. *BCD, loop over the pool* times BCD the same "
+        "way, a C++ loop over the same pool storing every result in an array: BCD loop / "
+        "GnuCOBOL loop compares the arithmetic alone. *One call per operation* calls COBOL from "
+        "C++ for each pair, as a C++ program using COBOL for single operations would, so the "
+        "cost of entering and leaving the COBOL program is in every operation; it stands next "
+        "to BCD timed one operation at a time.")
+    add("")
     add("Every operand has a random sign. The 32-digit addends stay below 5 * 10^31 and the "
         "32-digit factor of the 1 x 32 products below 1.1 * 10^31, so that every result fits in "
         "32 digits and every type computes it exactly.")
@@ -168,11 +205,11 @@ def write_results(args, context, times, repetitions, baseline):
 
     add("## Nanoseconds per operation")
     add("")
-    add("| Operation | BCD | " + " | ".join(label for _, label in PEERS) + " |")
-    add("|---|" + "---:|" * (1 + len(PEERS)))
+    add("| Operation | BCD | " + " | ".join(label for _, label in COLUMNS) + " |")
+    add("|---|" + "---:|" * (1 + len(COLUMNS)))
     for operation, label in OPERATIONS:
         add(f"| {label} | {cell(times, operation, OURS)} | "
-            + " | ".join(cell(times, operation, peer) for peer, _ in PEERS) + " |")
+            + " | ".join(cell(times, operation, peer) for peer, _ in COLUMNS) + " |")
     add("")
 
     add("## BCD time / peer time")
@@ -180,29 +217,39 @@ def write_results(args, context, times, repetitions, baseline):
     if baseline is None:
         add("How many times as long BCD takes as each peer (each ratio from this one run).")
         add("")
-        add("| Operation | " + " | ".join(f"BCD / {label}" for _, label in PEERS) + " |")
-        add("|---|" + "---:|" * len(PEERS))
+        add("| Operation | " + " | ".join(header for _, _, header in RATIOS) + " |")
+        add("|---|" + "---:|" * len(RATIOS))
         for operation, label in OPERATIONS:
             cells = []
-            for peer, _ in PEERS:
-                r = ratio(times, operation, peer)
+            for ours, peer, _ in RATIOS:
+                r = ratio(times, operation, ours, peer)
                 cells.append(number(r) if r is not None else "n/a")
             add(f"| {label} | " + " | ".join(cells) + " |")
     else:
         base_context, base_times = baseline
         add("How many times as long BCD takes as each peer, before tuning (the baseline run of "
-            f"{base_context.get('date', '?')}) and after (this run); each ratio comes from one run.")
+            f"{base_context.get('date', '?')}) and after (this run); each ratio comes from one run. "
+            "A peer that the baseline run did not time has this run's ratio only.")
         add("")
-        add("| Operation | " + " | ".join(f"BCD / {label}, before → after" for _, label in PEERS)
+        # A peer the baseline run did not have shows this run's ratio alone.
+        in_baseline = {peer: any((o, peer) in base_times for o, _ in OPERATIONS)
+                       for _, peer, _ in RATIOS}
+        add("| Operation | "
+            + " | ".join(f"{header}, before → after" if in_baseline[peer] else f"{header}, after"
+                         for _, peer, header in RATIOS)
             + " |")
-        add("|---|" + "---:|" * len(PEERS))
+        add("|---|" + "---:|" * len(RATIOS))
         for operation, label in OPERATIONS:
             cells = []
-            for peer, _ in PEERS:
-                before = ratio(base_times, operation, peer)
-                after = ratio(times, operation, peer)
-                cells.append(f"{number(before) if before is not None else 'n/a'} → "
-                             f"{number(after) if after is not None else 'n/a'}")
+            for ours, peer, _ in RATIOS:
+                before = ratio(base_times, operation, ours, peer)
+                after = ratio(times, operation, ours, peer)
+                after_text = number(after) if after is not None else "n/a"
+                if in_baseline[peer]:
+                    cells.append(f"{number(before) if before is not None else 'n/a'} → "
+                                 f"{after_text}")
+                else:
+                    cells.append(after_text)
             add(f"| {label} | " + " | ".join(cells) + " |")
     add("")
     add("![Nanoseconds per operation, logarithmic scale](results.png)")
@@ -217,7 +264,7 @@ def write_results(args, context, times, repetitions, baseline):
 
 
 def draw_chart(path, times):
-    peers = [(OURS, "BCD")] + PEERS
+    peers = [(OURS, "BCD")] + COLUMNS
     with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as data:
         data.write("operation " + " ".join(f'"{label}"' for _, label in peers) + "\n")
         for operation, _ in OPERATIONS:
@@ -261,8 +308,9 @@ def main():
     args = parser.parse_args()
 
     context, times, repetitions = load(args.json)
-    missing = [f"{o}/{p}" for o, _ in OPERATIONS for p in [OURS] + [p for p, _ in PEERS]
-               if (o, p) not in times]
+    missing = [f"{o}/{p}" for o, _ in OPERATIONS for p in EVERY_OPERATION if (o, p) not in times]
+    missing += [f"any operation/{p}" for p, _ in COLUMNS
+                if not any((o, p) in times for o, _ in OPERATIONS)]
     if missing:
         print(f"report.py: no result for {', '.join(missing)}", file=sys.stderr)
     baseline = None

@@ -32,9 +32,9 @@ cmake --build --preset release -j "$jobs"
 
 binary=build/release/bench/bcd_bench
 json=build/release/bench/results.json
-# 60 benchmarks x 7 repetitions of at least 0.1 s each, interleaved at random
+# 87 benchmarks x 7 repetitions of at least 0.1 s each, interleaved at random
 # so that a busy moment of a shared machine spreads over all of them; the
-# report takes the medians. About a minute of CPU time in all.
+# report takes the medians. About a minute and a half of CPU time in all.
 args=(
   --benchmark_min_time=0.1
   --benchmark_repetitions=7
@@ -68,6 +68,7 @@ python3 bench/report.py \
   --compiler="$("$compiler" --version | head -n 1)" \
   --flags="$flags" \
   --libraries="Intel decimal (libintelrdfpmath-dev) $(version_of libintelrdfpmath-dev), \
+GnuCOBOL (gnucobol3, libcob4) $(version_of libcob4), \
 Google Benchmark (libbenchmark-dev) $(version_of libbenchmark-dev)"
 
 echo "Wrote bench/RESULTS.md and bench/results.png"
