@@ -9,6 +9,8 @@
 // command line.
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QIcon>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -64,6 +66,15 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, qtArgv);
   endStartup();
   startupTone = nullptr;
+
+  // The desktop entry's name and the menu's icon (the PNGs built in from data/),
+  // by which task bars match the window to its menu entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral(PENNARU_APP_ID));
+  QIcon icon;
+  for (const QString& png : QDir(QStringLiteral(":/icons")).entryList()) {
+    icon.addFile(QStringLiteral(":/icons/") + png);
+  }
+  QApplication::setWindowIcon(icon);
 
   // Once there is a window system, a machine without sound rings its bell.
   tone.setFallback([] { QApplication::beep(); });

@@ -19,6 +19,9 @@ packages=(
   gnucobol3 libintelrdfpmath-dev
   # the benchmark report and chart
   gnuplot-nox python3
+  # the desktop files and the Debian packages: icon rendering, dpkg-shlibdeps,
+  # validators, and the window icon seen from outside (xprop)
+  librsvg2-bin dpkg-dev fakeroot desktop-file-utils appstream lintian x11-utils
 )
 
 missing=()
