@@ -1,6 +1,6 @@
 # The project's front door. Every target first installs what is missing
 # (scripts/install-deps.sh), then works through the CMake presets.
-.PHONY: deps build test run asan bench fuzz screenshot clean
+.PHONY: deps build test run asan bench fuzz screenshot package clean
 
 JOBS ?= $(shell nproc)
 
@@ -34,6 +34,12 @@ fuzz: deps
 
 screenshot: build
 	bash scripts/screenshot.sh
+
+# The Debian packages build/pennaru_*.deb and build/libpennaru-dev_*.deb.
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	cpack --preset package
 
 clean:
 	rm -rf build

@@ -52,19 +52,23 @@ std::string keyList() {
   for (const unsigned short id : commands) {
     std::vector<std::string> keys;
     for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
-      if (binding.id == id) keys.push_back("\\fB" + roff(binding.name) + "\\fR");
+      if (binding.id == id) keys.push_back(roff(binding.name));
     }
     list += ".TP\n";
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (i > 0) list += i + 1 == keys.size() ? " or " : ", ";
+      list += "\\fB";
       list += keys[i];
+      list += "\\fR";
     }
     const pennaru::CommandHelp* help = pennaru::commandHelpFor(id);
     if (help == nullptr) {
       std::fprintf(stderr, "pennaru_man_page: command %u has keys but no help text\n", id);
       std::exit(1);
     }
-    list += "\n" + roff(help->action) + ".\n";
+    list += '\n';
+    list += roff(help->action);
+    list += ".\n";
   }
   return list;
 }

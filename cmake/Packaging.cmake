@@ -1,0 +1,106 @@
+# The Debian packages, built by CPack from the install components (the
+# `package` preset; `make package`):
+#   pennaru          component application: the calculator, its desktop entry,
+#                    icons, AppStream metadata and manual page
+#   libpennaru-dev   component development: the header, the static library,
+#                    the CMake package and the pkg-config file
+# Each carries usr/share/doc/<package>/copyright (machine-readable, made from
+# LICENSE) and changelog.Debian.gz.
+
+set(PENNARU_MAINTAINER "The Pennaru authors <maintainers@users.noreply.c-seed-b28a3f2e.example>"
+    CACHE STRING "Maintainer of the Debian packages: name <address>")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pennaru)
+set(CPACK_PACKAGE_VENDOR "The Pennaru authors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL application development)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SOURCE pennaru)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PENNARU_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Each package's description below starts with its own synopsis line; no
+# summary shared by both packages goes in front of them.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_NAME pennaru)
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_SECTION math)
+# The libraries the program links come from dpkg-shlibdeps; Qt's platform
+# plugins are loaded at run time, so they are named here. The window is
+# measured in Liberation Sans, and falls back to another sans-serif face.
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_RECOMMENDS fonts-liberation)
+set(CPACK_DEBIAN_APPLICATION_DESCRIPTION
+    "desktop calculator for exact integers of up to 32 decimal digits
+Pennaru is a calculator for whole numbers of up to 32 decimal digits, worked
+out exactly in packed decimal form. It keeps three registers, Memory, Accum
+and Entry, and offers the four arithmetic operations, memory keys, and digit
+shifts to the left and to the right, plain, rounded or with the shifted-out
+digits kept.
+
+A result that does not fit into 32 digits, and a division by zero, are
+reported in a message instead of giving a wrong number. Every button has its
+keyboard keys, a tooltip and a name for screen readers.")
+
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpennaru-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+    "exact 32-digit packed-decimal integers for C++20 (static library)
+Pennaru's decimal library keeps signed integers of up to 32 decimal digits in
+packed decimal form, two digits a byte, with a sign character and a condition
+code that tells how the operation that made a value ended. It adds,
+subtracts, compares, multiplies, divides with quotient or remainder and
+shifts by whole digits, and reads and writes standard packed-decimal fields.
+It never throws, allocates, logs or prints.
+
+This package holds the header, the static library, a CMake package
+(find_package(Pennaru), target pennaru::decimal) and a pkg-config file
+(pennaru).")
+
+# ---- The Debian documentation of both packages ----------------------------------
+# copyright in the machine-readable format, its text taken from LICENSE (the
+# Expat license, as Debian names the MIT license).
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${license}")
+set(copyright_holder "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "^.*\n\n(Permission is hereby granted)" "\\1" license_text "${license}")
+string(STRIP "${license_text}" license_text)
+string(REPLACE "\n\n" "\n.\n" license_text "${license_text}")
+string(REPLACE "\n" "\n " license_text "${license_text}")
+file(WRITE ${PROJECT_BINARY_DIR}/debian/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Pennaru
+
+Files: *
+Copyright: ${copyright_holder}
+License: Expat
+ ${license_text}
+")
+
+# changelog.Debian.gz, dated the release date, compressed without a time stamp.
+execute_process(COMMAND date --utc --rfc-email --date "${PENNARU_RELEASE_DATE} 12:00 UTC"
+  OUTPUT_VARIABLE PENNARU_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.Debian.in
+  ${PROJECT_BINARY_DIR}/debian/changelog.Debian @ONLY)
+execute_process(COMMAND gzip -9 --no-name --force --keep ${PROJECT_BINARY_DIR}/debian/changelog.Debian
+  COMMAND_ERROR_IS_FATAL ANY)
+
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  string(TOUPPER ${component} upper)
+  install(FILES ${PROJECT_BINARY_DIR}/debian/copyright
+                ${PROJECT_BINARY_DIR}/debian/changelog.Debian.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME}
+          COMPONENT ${component})
+endforeach()
+
+include(CPack)
