@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Checks the Debian packages that `make package` leaves in build/:
+#   - lintian on both packages finds no error (its warnings are shown);
+#   - the application package, unpacked with dpkg-deb -x: its desktop entry
+#     and AppStream metadata validate, and its program starts on a virtual X
+#     screen, shows its window with the entry's class and the icon in every
+#     size the package holds, and ends with exit code 0 after "Exit"
+#     (data/tests/desktop_window_test.sh);
+#   - the library package, unpacked: the install check builds and runs the
+#     example against it through find_package and pkg-config
+#     (scripts/check-install.sh --prefix).
+#
+#   scripts/check-package.sh              the packages in build/, unpacked
+#   scripts/check-package.sh --installed  the same checks of the application
+#                                         on the files the installed package
+#                                         pennaru put under /usr
+#
+# Clicking "Exit" needs the dev build's pennaru_dialog_layout, which is built
+# when missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+installed=0
+case "${1:-}" in
+  "") ;;
+  --installed) installed=1 ;;
+  *) echo "usage: $0 [--installed]" >&2; exit 2 ;;
+esac
+
+fail() {
+  echo "check-package: $*" >&2
+  exit 1
+}
+
+version=$(sed -n 's/^project(Pennaru VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+arch=$(dpkg --print-architecture)
+application=$(compgen -G "build/pennaru_${version}-*_${arch}.deb" | head -n 1) ||
+  fail "build/pennaru_${version}-*_${arch}.deb is missing; run 'make package' first"
+library=$(compgen -G "build/libpennaru-dev_${version}-*_${arch}.deb" | head -n 1) ||
+  fail "build/libpennaru-dev_${version}-*_${arch}.deb is missing; run 'make package' first"
+
+layout_tool=build/dev/calculator/tests/pennaru_dialog_layout
+if [ ! -x "$layout_tool" ]; then
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev --target pennaru_dialog_layout
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The application's files under a root directory (an unpacked package, or /):
+# every file the package holds, the validators, and the window.
+check_application() {
+  local tree=$1 app_id=org.pennaru.Calculator file
+  for file in usr/bin/pennaru "usr/share/applications/$app_id.desktop" \
+    "usr/share/metainfo/$app_id.metainfo.xml" "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+    usr/share/man/man1/pennaru.1.gz usr/share/doc/pennaru/copyright; do
+    [ -f "$tree/$file" ] || fail "$tree/$file is missing"
+  done
+  desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"
+  appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml"
+  bash data/tests/desktop_window_test.sh "$tree/usr/bin/pennaru" "$layout_tool" \
+    "$tree/usr/share/applications/$app_id.desktop" "$tree/usr/share/icons/hicolor"
+}
+
+if [ "$installed" -eq 1 ]; then
+  dpkg-query -W -f='${Status} ${Version}\n' pennaru | grep -q '^install ok installed ' ||
+    fail "the package pennaru is not installed"
+  # Every file of the package is in place as the package holds it.
+  dpkg-deb -x "$application" "$work/app"
+  while read -r file; do
+    cmp -s "$work/app$file" "$file" || fail "$file differs from $application"
+  done < <(cd "$work/app" && find . -type f | sed 's|^\.||')
+  check_application /
+  echo "check-package: the installed application passes"
+  exit 0
+fi
+
+echo "== lintian"
+# Warnings are shown; an error fails the check.
+lintian --fail-on error --pedantic "$application" "$library"
+
+echo "== $application"
+dpkg-deb -x "$application" "$work/app"
+check_application "$work/app"
+
+echo "== $library"
+dpkg-deb -x "$library" "$work/lib"
+[ -f "$work/lib/usr/share/doc/libpennaru-dev/copyright" ] || fail "the library package has no copyright"
+bash scripts/check-install.sh --prefix "$work/lib/usr"
+echo "check-package: both packages pass"
