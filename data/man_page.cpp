@@ -1,7 +1,7 @@
 // Writes the manual page pennaru(1): copies its template and puts the list of
 // keys in place of the line `.\" key table`, one entry per command in the
-// order of the calculator's key table, so the page names exactly the keys the
-// window binds.
+// order of the calculator's key table, with the label of its button from the
+// dialog template, so the page names exactly the keys the window binds.
 //
 //   pennaru_man_page TEMPLATE OUTPUT
 #include <QList>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/dialog_template.h"
 #include "calculator/key_map.h"
 
 namespace {
@@ -38,8 +39,23 @@ std::string roff(const char* utf8) {
   return out;
 }
 
-// One entry a command: its keys in bold, joined like the tooltips join them
-// ("Enter, Return or ="), then what the command does.
+// Bold text, back to roman after it.
+std::string bold(const std::string& text) {
+  std::string out = "\\fB";
+  out += text;
+  out += "\\fR";
+  return out;
+}
+
+// The failure of a table that cannot be written out.
+[[noreturn]] void tableFault(const char* what, unsigned id) {
+  std::fprintf(stderr, "pennaru_man_page: command %u %s\n", id, what);
+  std::exit(1);
+}
+
+// One entry a command, in the order of the key table: the button's label and
+// its keys, joined like the tooltips join them ("+= (Enter, Return or =)"),
+// then what the command does.
 std::string keyList() {
   std::vector<unsigned short> commands;
   for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
@@ -50,23 +66,23 @@ std::string keyList() {
 
   std::string list;
   for (const unsigned short id : commands) {
+    const pennaru::DialogItem* button = pennaru::findItem(pennaru::calculatorTemplate, id);
+    if (button == nullptr) tableFault("has keys but no button", id);
+    const pennaru::CommandHelp* help = pennaru::commandHelpFor(id);
+    if (help == nullptr) tableFault("has keys but no help text", id);
+
     std::vector<std::string> keys;
     for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
-      if (binding.id == id) keys.push_back(roff(binding.name));
+      if (binding.id == id) keys.push_back(bold(roff(binding.name)));
     }
     list += ".TP\n";
+    list += bold(roff(button->text));
+    list += " (";
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (i > 0) list += i + 1 == keys.size() ? " or " : ", ";
-      list += "\\fB";
       list += keys[i];
-      list += "\\fR";
     }
-    const pennaru::CommandHelp* help = pennaru::commandHelpFor(id);
-    if (help == nullptr) {
-      std::fprintf(stderr, "pennaru_man_page: command %u has keys but no help text\n", id);
-      std::exit(1);
-    }
-    list += '\n';
+    list += ")\n";
     list += roff(help->action);
     list += ".\n";
   }
