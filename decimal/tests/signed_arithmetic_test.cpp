@@ -129,6 +129,26 @@ TEST(BcdSignedArithmetic, SignsAgreeOnlyWhenTheCharactersAreEqual) {
   EXPECT_EQ(str(withSign(' ', "0") + withSign(' ', "0")), " 0");
 }
 
+TEST(BcdSignedArithmetic, MinusTakesARightSignOtherThanPlusOrMinusAsPlus) {
+  // left - right adds the right magnitude with the opposite sign: '-' for any
+  // right sign but '-'. So it is subtracted from a '+' left and added to a
+  // '-' left.
+  struct Case {
+    BCD left;
+    BCD right;
+    std::string difference;
+  } cases[] = {
+      {val("+5"), withSign(' ', "3"), "+2"}, {val("-5"), withSign(' ', "3"), "-8"},
+      {val("+5"), withSign('*', "8"), "-3"}, {val("-5"), withSign('*', "8"), "-13"},
+      {val("+0"), withSign('#', "0"), "+0"},
+  };
+  for (const auto& c : cases) {
+    const BCD d = c.left - c.right;
+    EXPECT_EQ(str(d), c.difference) << str(c.left) << " - '" << c.right.sign << "'" << str(c.right);
+    EXPECT_EQ(d.getCondCode(), 0);
+  }
+}
+
 TEST(BcdNegation, FlipsTheObjectItselfAndReturnsItsCopy) {
   BCD v = val("+0", 5);
   const BCD first = -v;

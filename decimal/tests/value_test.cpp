@@ -242,6 +242,8 @@ TEST(BcdValue, Format) {
       {"120", 1, "+12.0"},
       {"-123", 0, "-123"},
       {"-0", 0, "-0"},
+      {"0", 1, "+0.0"},
+      {"-0", 1, "-0.0"},
       {"0", 5, "+0.0"},
       {"-" + rep('9', 32), 0, "-" + rep('9', 32)},
       {rep('9', 32), 32, "+0." + rep('9', 32)},
@@ -276,7 +278,29 @@ TEST(BcdValue, AssignmentCopiesCodeAndSelfAssignmentIsHarmless) {
   EXPECT_EQ(str(again), "+123");
 }
 
-TEST(BcdValue, StreamOutputWritesOneFlushedLine) {
+// A stream buffer that keeps what is written and counts the flushes.
+class CountingBuffer : public std::stringbuf {
+ public:
+  int syncs = 0;
+
+ protected:
+  int sync() override {
+    ++syncs;
+    return std::stringbuf::sync();
+  }
+};
+
+TEST(BcdValue, StreamOutputFlushesAfterTheLine) {
+  CountingBuffer buffer;
+  std::ostream stream(&buffer);
+  stream << val("7");
+  EXPECT_EQ(buffer.str(), "+" + rep('0', 31) + "7 cc: 0\n");
+  EXPECT_EQ(buffer.syncs, 1);
+  stream << val("-1", 15) << val("2");
+  EXPECT_EQ(buffer.syncs, 3);
+}
+
+TEST(BcdValue, StreamOutputWritesOneLine) {
   std::ostringstream s;
   s << val("-12", 16) << BCD(5);
   EXPECT_EQ(s.str(), "-" + rep('0', 30) + "12 cc: 16\n" + "+" + rep('0', 31) + "5 cc: 0\n");
