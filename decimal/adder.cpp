@@ -2,14 +2,15 @@
 // next carry, for addition and subtraction alike.
 //
 // Two ways through the same steps. Strings whose nibbles are all decimal
-// digits take the fast path (adder_internal.h), which steps only the digits
+// digits take the fast path (packed_steps.h), which steps only the digits
 // that can change; anything else, nibbles above 9 or strings that overlap in
 // memory, walks every step of the mode one digit at a time.
 #include <cstdint>
 
-#include "decimal/adder_internal.h"
 #include "decimal/adder_table.h"
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
+#include "decimal/packed_steps.h"
 
 namespace pennaru {
 namespace {
@@ -18,11 +19,9 @@ using detail::addAligned;
 using detail::alignAt;
 using detail::Aligned;
 using detail::allDecimal;
-using detail::carryOn;
-using detail::highestBit;
 using detail::loadPlaces;
-using detail::lowestBit;
-using detail::stepBytes;
+using detail::placeOf;
+using detail::subtractFromAligned;
 using detail::u128;
 
 int low(unsigned char byte) {
@@ -121,19 +120,6 @@ bool overlap(const unsigned char* a, const unsigned char* b) {
   return x < y + BCD::kDigitBytes && y < x + BCD::kDigitBytes;
 }
 
-// operand - target for a lined-up operand (place order), digits all decimal:
-// the target digits below the operand are subtracted from zero, so the steps
-// run from the lowest non-zero digit of either string; above both, a borrow
-// runs on to the top. Returns the borrow out of the top digit.
-unsigned subtractFromAligned(unsigned char* target, u128 operand, u128 targetPlaces) noexcept {
-  const u128 either = operand | targetPlaces;
-  if (either == 0) return 0;
-  const int end = highestBit(either) / 8 + 1;
-  const unsigned borrow =
-      stepBytes<true>(target, targetPlaces, operand, lowestBit(either) / 8, end, 2);
-  return borrow != 0 && end < 16 ? carryOn<true>(target, end, 2) : borrow;
-}
-
 }  // namespace
 
 int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
@@ -157,7 +143,7 @@ int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbl
 
   // With decimal digits a reversed addition is the plain one: f + s = s + f,
   // and 0 + t with no carry leaves the digits right of the operand alone.
-  const Aligned aligned = alignAt(operandPlaces, 2 * (15 - lastByte) + (halfByte ? 1 : 0));
+  const Aligned aligned = alignAt(operandPlaces, placeOf(lastByte, halfByte ? 1 : 0));
   const unsigned carry =
       reversed && op == 2
           ? subtractFromAligned(target, aligned.places, targetPlaces)

@@ -3,24 +3,21 @@
 // by trial subtractions at its place, each undone when it would go below zero.
 #include <cstring>
 
-#include "decimal/adder_internal.h"
+#include "decimal/adder_call.h"
+#include "decimal/adder_counters.h"
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
 #include "decimal/multiples.h"
+#include "decimal/unpacked_steps.h"
 
 namespace pennaru {
 namespace {
 
+using detail::AdderOp;
 using detail::Multiple;
+using detail::UnpackedDigits;
 
 constexpr int kBytes = BCD::kDigitBytes;
-
-// Digit place p (0 for units) lies in byte 15 - p/2, low nibble for even p.
-int byteOfPlace(int place) {
-  return 15 - place / 2;
-}
-int nibbleOfPlace(int place) {
-  return place % 2;
-}
 
 // One trial: subtracts the multiple, times 10^place, from the working digits.
 // It succeeds when the adder reports neither a borrow nor a lost operand
@@ -28,11 +25,10 @@ int nibbleOfPlace(int place) {
 // digits are restored from the save area, which holds the bytes the
 // subtraction can change: byte 0 through the place's byte.
 bool trialSubtract(unsigned char* working, const unsigned char* multiple, int top, int place) {
-  const int lastByte = byteOfPlace(place);
-  const auto changeable = static_cast<std::size_t>(lastByte + 1);
+  const auto changeable = static_cast<std::size_t>(detail::byteOfPlace(place) + 1);
   unsigned char saveArea[kBytes];
   std::memcpy(saveArea, working, changeable);
-  int result = BCD::bcdAdder(working, multiple, nibbleOfPlace(place), lastByte, 0, 2);
+  int result = detail::adderAtPlace(working, multiple, place, AdderOp::kSubtract);
   if (top != 0) result = BCD::kAdderLeftOver;
   if (result == 0) return true;
   std::memcpy(working, saveArea, changeable);
@@ -45,7 +41,7 @@ struct DivisorDigits {
     detail::unpackDigits(single, divisor);
     detail::formMultipleDigits(single, length, twice, fourTimes);
   }
-  unsigned char single[BCD::kMaxDigits];
+  UnpackedDigits single;
   detail::MultipleDigits twice;
   detail::MultipleDigits fourTimes;
 };
@@ -66,21 +62,11 @@ class DecimalTrials {
   }
 
   // One trial of the multiple `times` (4, 2 or 1) at the place, `digit` the
-  // part of the quotient digit found so far, as a subtraction that is undone
-  // when it borrows out of the top digit; a trial whose outcome is certain
-  // before any step fails without touching the working digits, as an undone
-  // one leaves them:
-  //  - a multiple with a 33rd digit cannot go;
-  //  - nor can one whose highest digit lies above the working digits'
-  //    highest non-zero digit (or beyond place 31), as it is the larger;
-  //  - nor the double after two quadruples (`digit` 8): before the trials
-  //    of a place the working digits are below ten times the divisor there,
-  //    and what is left after eight times is below twice it.
-  // Otherwise the steps run from the multiple's lowest non-zero digit
-  // through the working digits' highest non-zero one, where a borrow left
-  // would run out of the top. They read the working digits and write the
-  // difference into the save area; only a trial that goes copies it back,
-  // so a failed one has nothing to undo.
+  // part of the quotient digit found so far: true, with the multiple taken
+  // away, when it goes; false, with the working digits as they were, when it
+  // would borrow. Trials whose outcome is certain fail before any step; the
+  // steps write into the save area, which only a trial that goes copies back
+  // (docs/decimal-design.md, "Division").
   bool trial(int times, int digit, int place) {
     const detail::Subtrahend& multiple = times == 4 ? fourTimes_ : times == 2 ? twice_ : single_;
     if (!(times == 4 ? fourTimesGoes_ : times == 2 ? twiceGoes_ && digit != 8 : true)) return false;
@@ -97,13 +83,13 @@ class DecimalTrials {
     // its single-byte writes reach the cache, and wait for them.)
     int top = -1;
     for (int j = begin; j < end; ++j) {
-      const unsigned char d = saveArea_[j];
-      working_[j] = d;
+      const unsigned char d = saveArea_.digit[j];
+      working_.digit[j] = d;
       top = d != 0 ? j : top;
     }
     if (top < 0) {
       top = begin - 1;
-      while (top >= 0 && working_[top] == 0) --top;
+      while (top >= 0 && working_.digit[top] == 0) --top;
     }
     top_ = top;
     return true;
@@ -118,14 +104,15 @@ class DecimalTrials {
   bool twiceGoes_;      // false when the double has a 33rd digit
   bool fourTimesGoes_;  // likewise for the quadruple
   int top_;             // place of the highest non-zero working digit, -1 for zero
-  unsigned char working_[32];
-  unsigned char saveArea_[32];
+  UnpackedDigits working_;
+  UnpackedDigits saveArea_;
 };
 
 // The quotient digit at one place: the quadruple as long as it goes, but
 // twice at most (a decimal quotient digit is at most 9, and with nibbles
 // above 9 in the operands a third try could go on succeeding without end),
-// then the double once and the divisor once.
+// then the double once and the divisor once. The digit is at most 4 + 4 +
+// 2 + 1 = 11, which fits its nibble.
 template <class Trial>
 int quotientDigit(Trial trial) {
   int digit = 0;
@@ -136,13 +123,6 @@ int quotientDigit(Trial trial) {
   if (trial(2, digit)) digit += 2;
   if (trial(1, digit)) digit += 1;
   return digit;
-}
-
-// Adds the digit found at a place into the quotient, at most 4 + 4 + 2 + 1 =
-// 11: it stays inside its nibble.
-void setQuotientDigit(unsigned char* quotient, int place, int digit) {
-  unsigned char& byte = quotient[byteOfPlace(place)];
-  byte = static_cast<unsigned char>(byte | (nibbleOfPlace(place) == 0 ? digit : digit << 4));
 }
 
 }  // namespace
@@ -171,9 +151,9 @@ BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept
       const DivisorDigits divisorDigits(divisor.digits, divisorLength);
       DecimalTrials trials(working, dividendLength, divisorDigits);
       for (int place = places - 1; place >= 0; --place) {
-        setQuotientDigit(quotient, place, quotientDigit([&](int times, int digit) {
-                           return trials.trial(times, digit, place);
-                         }));
+        detail::setDigitAt(quotient, place, quotientDigit([&](int times, int digit) {
+                             return trials.trial(times, digit, place);
+                           }));
       }
       trials.remainder(working);
     }
@@ -182,11 +162,11 @@ BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept
     Multiple fourTimes;
     detail::formMultiples(divisor.digits, twice, fourTimes);
     for (int place = places - 1; place >= 0; --place) {
-      setQuotientDigit(quotient, place, quotientDigit([&](int times, int) {
-                         const Multiple& m = times == 4 ? fourTimes : twice;
-                         return times == 1 ? trialSubtract(working, divisor.digits, 0, place)
-                                           : trialSubtract(working, m.digits, m.top, place);
-                       }));
+      detail::setDigitAt(quotient, place, quotientDigit([&](int times, int) {
+                           const Multiple& m = times == 4 ? fourTimes : twice;
+                           return times == 1 ? trialSubtract(working, divisor.digits, 0, place)
+                                             : trialSubtract(working, m.digits, m.top, place);
+                         }));
     }
   }
 

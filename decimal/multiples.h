@@ -6,9 +6,11 @@
 
 #include <cstring>
 
+#include "decimal/adder_call.h"
 #include "decimal/adder_counters.h"
-#include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
+#include "decimal/unpacked_steps.h"
 
 namespace pennaru::detail {
 
@@ -25,14 +27,14 @@ struct Multiple {
 inline void formMultiples(const unsigned char* value, Multiple& twice,
                           Multiple& fourTimes) noexcept {
   std::memcpy(twice.digits, value, BCD::kDigitBytes);
-  twice.top = BCD::bcdAdder(twice.digits, value, 0, 15, 0, 0);
+  twice.top = adderAtPlace(twice.digits, value, 0, AdderOp::kAdd);
   std::memcpy(fourTimes.digits, twice.digits, BCD::kDigitBytes);
-  fourTimes.top = 2 * twice.top + BCD::bcdAdder(fourTimes.digits, twice.digits, 0, 15, 0, 0);
+  fourTimes.top = 2 * twice.top + adderAtPlace(fourTimes.digits, twice.digits, 0, AdderOp::kAdd);
 }
 
-// The same for decimal values one digit a byte (see adder_internal.h).
+// The same for decimal values one digit a byte.
 struct MultipleDigits {
-  unsigned char digits[BCD::kMaxDigits];
+  UnpackedDigits digits;
   int length;  // significant digits of the 32
   int top;     // the 33rd digit
 };
@@ -40,7 +42,7 @@ struct MultipleDigits {
 // twice := value + value, for a value of `length` digits with `top` as its
 // 33rd digit: the sum steps the places up to and including the one above
 // the value's top digit, where its carry ends, or place 31.
-inline void doubleDigits(const unsigned char* value, int length, int top,
+inline void doubleDigits(const UnpackedDigits& value, int length, int top,
                          MultipleDigits& twice) noexcept {
   countAdderCall();
   twice.top =
@@ -48,7 +50,7 @@ inline void doubleDigits(const unsigned char* value, int length, int top,
   twice.length = digitsLength(twice.digits);
 }
 
-inline void formMultipleDigits(const unsigned char* value, int length, MultipleDigits& twice,
+inline void formMultipleDigits(const UnpackedDigits& value, int length, MultipleDigits& twice,
                                MultipleDigits& fourTimes) noexcept {
   doubleDigits(value, length, 0, twice);
   doubleDigits(twice.digits, twice.length, twice.top, fourTimes);

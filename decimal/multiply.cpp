@@ -2,13 +2,18 @@
 // the multiplicand are formed once, and every multiplier digit then adds a
 // fixed combination of the single, double and quadruple multiplicand into the
 // product at that digit's place, at most three additions a digit.
+#include "decimal/adder_call.h"
 #include "decimal/adder_counters.h"
-#include "decimal/adder_internal.h"
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
 #include "decimal/multiples.h"
+#include "decimal/unpacked_steps.h"
 
 namespace pennaru {
 namespace {
+
+using detail::AdderOp;
+using detail::UnpackedDigits;
 
 constexpr int kBytes = BCD::kDigitBytes;
 
@@ -32,18 +37,6 @@ constexpr DigitMultiples kMultiplesOfDigit[10] = {
     {3, {4, 4, 1}},  // 9
 };
 
-// Digit place p (0 for units) lies in byte 15 - p/2, low nibble for even p.
-int byteOfPlace(int place) {
-  return 15 - place / 2;
-}
-int nibbleOfPlace(int place) {
-  return place % 2;
-}
-int digitAt(const unsigned char* digitString, int place) {
-  const unsigned char byte = digitString[byteOfPlace(place)];
-  return nibbleOfPlace(place) == 0 ? byte & 0x0F : byte >> 4;
-}
-
 // Adds the multiplier's digits' multiples into the product, from the units
 // digit upwards; returns 0, or the code that ends the operation: 12 for a
 // digit above 9, else the sum of the adder's results for the first digit
@@ -55,7 +48,7 @@ int digitAt(const unsigned char* digitString, int place) {
 template <class AddAll>
 int accumulate(const unsigned char* multiplier, int multiplierLength, AddAll addAll) {
   for (int place = 0; place < multiplierLength; ++place) {
-    const int digit = digitAt(multiplier, place);
+    const int digit = detail::digitAt(multiplier, place);
     if (digit > 9) return BCD::kBadMultiplierDigit;
     if (digit == 0) continue;
     const int sum = addAll(kMultiplesOfDigit[digit], place);
@@ -76,8 +69,8 @@ int accumulatePlain(unsigned char* product, const unsigned char* multiplier, int
     for (int k = 0; k < list.count; ++k) {
       const int times = list.times[k];
       const detail::Multiple* multiple = times == 4 ? &fourTimes : times == 2 ? &twice : nullptr;
-      const int result = BCD::bcdAdder(product, multiple ? multiple->digits : multiplicand,
-                                       nibbleOfPlace(place), byteOfPlace(place), 0, 0);
+      const int result = detail::adderAtPlace(product, multiple ? multiple->digits : multiplicand,
+                                              place, AdderOp::kAdd);
       // A multiple with a 33rd digit counts as 15: that digit falls outside
       // the product.
       sum += multiple && multiple->top != 0 ? BCD::kAdderLeftOver : result;
@@ -93,7 +86,7 @@ class Multiples {
  public:
   // `present`: bit d set for each digit d the multiplier holds.
   Multiples(const unsigned char* multiplicand, int length, unsigned present) {
-    unsigned char single[BCD::kMaxDigits];
+    UnpackedDigits single;
     detail::unpackDigits(single, multiplicand);
     addends_[0].set(single);
     lost_[0] = false;
@@ -137,11 +130,11 @@ struct DigitPlan {
 };
 
 // The additions of one multiplier digit at the place, made in lockstep (see
-// addDigits) on the product one digit a byte; returns the sum
-// of their results. Each steps from the lowest non-zero digit of any of the
+// addDigits) on the product one digit a byte; returns the sum of their
+// results. Each steps from the lowest non-zero digit of any of the
 // lined-up multiples through place `last`, or higher if one reaches higher.
 template <int N>
-int addTogether(unsigned char* product, const DigitPlan& plan, const Multiples& multiples,
+int addTogether(UnpackedDigits& product, const DigitPlan& plan, const Multiples& multiples,
                 const int* times, int place, int last) {
   const unsigned char* const* rows[N];
   for (int k = 0; k < N; ++k) {
@@ -178,21 +171,20 @@ int addTogether(unsigned char* product, const DigitPlan& plan, const Multiples& 
 
 // The accumulation on the adder's fast path, for a multiplicand of decimal
 // digits: the multiples and the product are then decimal too. They are kept
-// one digit a byte, the multiples prepared once as addends. Before the
-// additions at place p the product is below multiplicand * 10^p, and adding
-// up to nine times the multiplicand there keeps it below
-// 10^(length + p + 1): no carry goes past place p + length. Stepping every
-// addition of the place through that digit makes the carry end inside the
-// steps.
+// one digit a byte, the multiples prepared once as addends. Every addition
+// at place p steps through place p + length, past which no carry goes
+// (docs/decimal-design.md, "Multiplication").
 int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, int multiplierLength,
                       const unsigned char* multiplicand, int length) {
   // Which digits the multiplier holds, looked up, not branched on: the
   // digits are anybody's guess to the branch predictor. Multiples and plans
   // are prepared for those only.
-  unsigned char multiplierDigits[BCD::kMaxDigits];
+  UnpackedDigits multiplierDigits;
   detail::unpackDigits(multiplierDigits, multiplier);
   unsigned present = 0;
-  for (int place = 0; place < multiplierLength; ++place) present |= 1u << multiplierDigits[place];
+  for (int place = 0; place < multiplierLength; ++place) {
+    present |= 1u << multiplierDigits.digit[place];
+  }
   const Multiples multiples(multiplicand, length, present);
   DigitPlan plans[10];
   for (int digit = 0; digit < 10; ++digit) {
@@ -209,9 +201,9 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
     }
   }
 
-  unsigned char digits[BCD::kMaxDigits] = {};
+  UnpackedDigits digits{};
   for (int place = 0; place < multiplierLength; ++place) {
-    const int digit = multiplierDigits[place];
+    const int digit = multiplierDigits.digit[place];
     if (digit > 9) return BCD::kBadMultiplierDigit;
     const DigitPlan& plan = plans[digit];
     const int* times = kMultiplesOfDigit[digit].times;

@@ -4,6 +4,7 @@
 // byte is the sign, so the units digit sits in a high nibble there, where a
 // digit string keeps it in a low one.
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
 
 namespace pennaru {
 namespace {
@@ -12,11 +13,9 @@ constexpr int kPlusSign = 0xC;   // preferred plus sign
 constexpr int kMinusSign = 0xD;  // preferred minus sign
 
 // The digit at place p (0 for units) of a 16-byte digit string, 0 beyond the
-// 32 places it holds.
-int digitAt(const unsigned char* digitString, int place) {
-  if (place >= BCD::kMaxDigits) return 0;
-  const unsigned char byte = digitString[15 - place / 2];
-  return place % 2 == 0 ? byte & 0x0F : byte >> 4;
+// 32 places it holds: a 17-byte field has a 33rd place.
+int digitOrZeroAt(const unsigned char* digitString, int place) {
+  return place < BCD::kMaxDigits ? detail::digitAt(digitString, place) : 0;
 }
 
 // The digit at place p of a packed field of `bytes` bytes. Place 0 is the high
@@ -41,11 +40,11 @@ int BCD::toPacked(unsigned char* field, int fieldBytes) const noexcept {
   if (sigDigits() > places) return kRefused;
 
   const int signNibble = sign == '-' ? kMinusSign : kPlusSign;
-  field[fieldBytes - 1] = static_cast<unsigned char>(digitAt(digits, 0) << 4 | signNibble);
+  field[fieldBytes - 1] = static_cast<unsigned char>(digitOrZeroAt(digits, 0) << 4 | signNibble);
   // Byte fieldBytes - 1 - k holds places 2k (high nibble) and 2k - 1 (low).
   for (int k = 1; k < fieldBytes; ++k) {
-    field[fieldBytes - 1 - k] =
-        static_cast<unsigned char>(digitAt(digits, 2 * k) << 4 | digitAt(digits, 2 * k - 1));
+    field[fieldBytes - 1 - k] = static_cast<unsigned char>(digitOrZeroAt(digits, 2 * k) << 4 |
+                                                           digitOrZeroAt(digits, 2 * k - 1));
   }
   return kCompleted;
 }
@@ -67,10 +66,7 @@ BCD BCD::fromPacked(const unsigned char* field, int fieldBytes) noexcept {
 
   BCD result;
   for (int place = 0; place < places && place < kMaxDigits; ++place) {
-    const int digit = fieldDigitAt(field, fieldBytes, place);
-    unsigned char& byte = result.digits[15 - place / 2];
-    byte = static_cast<unsigned char>(place % 2 == 0 ? (byte & 0xF0) | digit
-                                                     : (byte & 0x0F) | digit << 4);
+    detail::setDigitAt(result.digits, place, fieldDigitAt(field, fieldBytes, place));
   }
   result.sign = (signNibble == 0xB || signNibble == kMinusSign) ? '-' : '+';
   return result;

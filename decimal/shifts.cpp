@@ -1,13 +1,14 @@
-// Digit shifts, in place on the 16 digit bytes. Digit place k lies in byte
-// 15 - k/2 (low nibble when k is even, high nibble when odd), so a shift by an
-// even count moves whole bytes and one by an odd count moves half-bytes. The
-// moves write only the bytes that hold significant digits and the bytes they
-// vacate, and read nothing outside the 16 bytes.
+// Digit shifts, in place on the 16 digit bytes: the digits move as one
+// place-order value (digit_places.h), 4 bits a place. The moves write only
+// the bytes that hold significant digits and the bytes they vacate, and read
+// nothing outside the 16 bytes.
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
-#include "decimal/adder_internal.h"
+#include "decimal/adder_call.h"
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
 
 namespace pennaru {
 namespace {
@@ -17,7 +18,27 @@ using detail::u128;
 // Index of the byte holding the top digit of a value of `length` digits; 16
 // (no byte) for zero.
 int topByte(int length) {
-  return 16 - (length + 1) / 2;
+  return BCD::kDigitBytes - detail::bytesOfPlaces(length);
+}
+
+// Copies `count` bytes, 0 to 32, and touches no other byte; for the short
+// copies here a few moves, where a general copy would be a call.
+void copyBytes(unsigned char* to, const unsigned char* from, int count) {
+  assert(count >= 0 && count <= 32);
+  if (count >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + count - 16, from + count - 16, 16);
+  } else if (count >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + count - 8, from + count - 8, 8);
+  } else if (count >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + count - 4, from + count - 4, 4);
+  } else if (count > 0) {
+    to[0] = from[0];
+    to[count / 2] = from[count / 2];
+    to[count - 1] = from[count - 1];
+  }
 }
 
 // Writes bytes `from` to 15 of a place-order value into the digit string and
@@ -25,7 +46,7 @@ int topByte(int length) {
 void writeFrom(unsigned char* digitString, int from, u128 places) {
   unsigned char bytes[BCD::kDigitBytes];
   detail::storePlaces(bytes, places);
-  detail::copyBytes(digitString + from, bytes + from, BCD::kDigitBytes - from);
+  copyBytes(digitString + from, bytes + from, BCD::kDigitBytes - from);
 }
 
 // The two tests shiftRight and shiftRightRound start with: a count above 32
@@ -40,12 +61,11 @@ int rightShiftSettled(unsigned short count, std::int32_t& condCode) {
 
 }  // namespace
 
-// The digits as one 128-bit place-order value (see adder_internal.h), moved
-// by 4 * count bits: a digit a nibble, whole bytes for an even count.
-// Nothing outside the 16 bytes is read; the bytes written are the ones that
-// held significant digits, those above the old top byte being zero before
-// and after.
+// The digits as one 128-bit place-order value, moved by 4 * count bits: a digit a nibble, whole
+// bytes for an even count. Nothing outside the 16 bytes is read; the bytes written are the ones
+// that held significant digits, those above the old top byte being zero before and after.
 int BCD::shiftRightRaw(unsigned char* digitString, unsigned short count) noexcept {
+  assert(count >= 1 && count <= kMaxDigits);
   const u128 places = detail::loadPlaces(digitString);
   const int oldTop = topByte(detail::placeLength(places));
   writeFrom(digitString, oldTop, count >= kMaxDigits ? 0 : places >> (4 * count));
@@ -81,17 +101,15 @@ int BCD::shiftRightRound(unsigned short count) noexcept {
 
   // Add 5 at the highest place that is dropped: half up on the magnitude.
   unsigned char five[kDigitBytes] = {};
-  five[15] = 5;
-  const int roundPlace = count - 1;
-  const int carry = bcdAdder(digits, five, roundPlace % 2, 15 - roundPlace / 2, 0, 0);
+  detail::setDigitAt(five, 0, 5);
+  const int carry = detail::adderAtPlace(digits, five, count - 1, detail::AdderOp::kAdd);
   shiftRightRaw(digits, count);
 
   // A carry out of the top digit means every kept digit was 9 and rounded
   // up: the kept magnitude is 10^(32 - count), whose low 32 digits the move
   // has left all zero. Put its leading 1 in place.
   if (carry == 1) {
-    const int place = kMaxDigits - count;
-    digits[15 - place / 2] = place % 2 == 0 ? 0x01 : 0x10;
+    detail::setDigitAt(digits, kMaxDigits - count, 1);
   }
   return kCompleted;
 }
@@ -100,13 +118,14 @@ int BCD::shiftRightCoupled(BCD& shiftedOut, unsigned short count) noexcept {
   if (count > kMaxDigits) return kRefused;
   if (count == 0) return kCompleted;
 
-  // The dropped places 0 to count - 1 fill the lowest ceil(count / 2) bytes.
-  const int firstByte = 16 - (count + 1) / 2;
+  // The dropped places 0 to count - 1 fill the bytes from firstByte to 15.
+  const int firstByte = kDigitBytes - detail::bytesOfPlaces(count);
   std::memset(shiftedOut.digits, 0, kDigitBytes);
   // memmove: shiftedOut may be this object itself.
   std::memmove(shiftedOut.digits + firstByte, digits + firstByte,
                static_cast<size_t>(kDigitBytes - firstByte));
-  if (count % 2 != 0) shiftedOut.digits[firstByte] &= 0x0F;
+  // With an odd count place `count` shares the top byte; it stays behind.
+  if (count % 2 != 0) detail::setDigitAt(shiftedOut.digits, count, 0);
   shiftedOut.sign = sign;
   shiftedOut.condCode = kCompleted;
 

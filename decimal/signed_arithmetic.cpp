@@ -4,13 +4,15 @@
 // the result gets and which condition code it carries.
 #include <cstring>
 
+#include "decimal/adder_call.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
 namespace {
 
-constexpr int kAdd = 0;
-constexpr int kSubtract = 2;
+using detail::adderAtPlace;
+using detail::AdderOp;
+using detail::AdderOrder;
 
 bool isNegative(char sign) {
   return sign == '-';
@@ -29,23 +31,27 @@ BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
 
   // Signs agree only when the two characters are the same.
   if (rightSign == left.sign) {
-    const int code = bcdAdder(work, left.digits, 0, 15, 0, kAdd);
+    const int code = adderAtPlace(work, left.digits, 0, AdderOp::kAdd);
     return BCD(work, zeroRule(left.sign, work), code);
   }
 
   // Different signs: subtract the smaller magnitude from the larger. The
   // lengths choose the order; with equal lengths the right magnitude is tried
   // as the larger first, and a borrow means the other order is needed.
-  int reverse = sigDigitsOf(work) < sigDigitsOf(left.digits) ? 1 : 0;
-  char sign = reverse ? left.sign : rightSign;
-  if (bcdAdder(work, left.digits, 0, 15, reverse, kSubtract) == 0) {
-    return BCD(work, zeroRule(sign, work), kCompleted);
+  // In the operand-first order the left magnitude is the larger.
+  AdderOrder order = sigDigitsOf(work) < sigDigitsOf(left.digits) ? AdderOrder::kOperandFirst
+                                                                  : AdderOrder::kTargetFirst;
+  auto signOf = [&](AdderOrder o) {
+    return o == AdderOrder::kOperandFirst ? left.sign : rightSign;
+  };
+  if (adderAtPlace(work, left.digits, 0, AdderOp::kSubtract, order) == 0) {
+    return BCD(work, zeroRule(signOf(order), work), kCompleted);
   }
 
-  reverse ^= 1;
-  sign = reverse ? left.sign : rightSign;
+  order = order == AdderOrder::kOperandFirst ? AdderOrder::kTargetFirst : AdderOrder::kOperandFirst;
+  const char sign = signOf(order);
   std::memcpy(work, right.digits, kDigitBytes);
-  if (bcdAdder(work, left.digits, 0, 15, reverse, kSubtract) == 0) {
+  if (adderAtPlace(work, left.digits, 0, AdderOp::kSubtract, order) == 0) {
     return BCD(work, zeroRule(sign, work), kCompleted);
   }
   // Both orders borrowed, which only nibbles above 9 can cause.
@@ -84,7 +90,7 @@ int BCD::compare(const BCD& left, const BCD& right) noexcept {
   } else {
     unsigned char difference[kDigitBytes];
     std::memcpy(difference, left.digits, kDigitBytes);
-    if (bcdAdder(difference, right.digits, 0, 15, 0, kSubtract) == 1) {
+    if (adderAtPlace(difference, right.digits, 0, AdderOp::kSubtract) == 1) {
       magnitudeOrder = kLess;
     } else {
       magnitudeOrder = sigDigitsOf(difference) > 0 ? kGreater : kEqual;

@@ -1,24 +1,22 @@
 // The value itself: construction, assignment, digit counts and text.
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ostream>
 
 #include "decimal/bcd.h"
+#include "decimal/digit_places.h"
 
 namespace pennaru {
 namespace {
 
 // Writes the digits of `text[0, length)` (characters '0' to '9', most
-// significant first) into `digits`, right-aligned. The caller guarantees at
-// most 32 of them.
+// significant first) into `digits`, right-aligned.
 void fillFromDigitText(unsigned char* digits, const char* text, int length) {
-  int place = 0;
-  for (int k = length - 1; k >= 0; --k, ++place) {
-    const int digit = text[k] - '0';
-    unsigned char& byte = digits[15 - place / 2];
-    byte = static_cast<unsigned char>((place % 2 == 0) ? (byte & 0xF0) | digit
-                                                       : (byte & 0x0F) | (digit << 4));
+  assert(length >= 0 && length <= BCD::kMaxDigits);
+  for (int place = 0; place < length; ++place) {
+    detail::setDigitAt(digits, place, text[length - 1 - place] - '0');
   }
 }
 
@@ -43,8 +41,7 @@ BCD::BCD(int value) noexcept : BCD() {
   unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   if (value < 0) sign = '-';
   for (int place = 0; magnitude != 0; ++place, magnitude /= 10) {
-    const int digit = static_cast<int>(magnitude % 10);
-    digits[15 - place / 2] |= static_cast<unsigned char>(place % 2 == 0 ? digit : digit << 4);
+    detail::setDigitAt(digits, place, static_cast<int>(magnitude % 10));
   }
 }
 
@@ -171,8 +168,7 @@ int BCD::format(char* out, unsigned short decimals) const noexcept {
   for (int remaining = n; remaining > 0; --remaining) {
     const int place = remaining - 1;
     if (remaining == decimals) *o++ = '.';
-    const unsigned char byte = digits[15 - place / 2];
-    *o++ = static_cast<char>('0' + (place % 2 == 0 ? byte & 0x0F : byte >> 4));
+    *o++ = static_cast<char>('0' + detail::digitAt(digits, place));
   }
   *o = '\0';
   return 0;

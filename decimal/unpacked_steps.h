@@ -1,0 +1,164 @@
+// The adder's steps on digits kept one digit a byte (UnpackedDigits), for the
+// operations that add into or subtract from one string many times:
+// multiplication and division. A step there takes no nibble apart, and a
+// string lines up at any place by an offset. Every step is one read of
+// adderTable. Not part of the public interface.
+#ifndef PENNARU_DECIMAL_UNPACKED_STEPS_H_
+#define PENNARU_DECIMAL_UNPACKED_STEPS_H_
+
+#include <cassert>
+#include <cstddef>
+#include <utility>
+
+#include "decimal/adder_counters.h"
+#include "decimal/adder_table.h"
+#include "decimal/digit_places.h"
+
+namespace pennaru::detail {
+
+// out := in + in at places 0 to count - 1, the value added to a copy of
+// itself; places count to 31 of out become 0. Returns the carry out of
+// place count - 1.
+inline unsigned addToItself(const UnpackedDigits& in, UnpackedDigits& out, int count) noexcept {
+  assert(count >= 0 && count <= kPlaces);
+  unsigned carry = 0;
+  for (int j = 0; j < count; ++j) {
+    // Entry index (t * 16 + t) * 4 with the add column.
+    const unsigned entry = adderTable[in.digit[j] * 68u + carry];
+    carry = entry >> 4;
+    out.digit[j] = static_cast<unsigned char>(entry & 0x0F);
+  }
+  for (int j = count; j < kPlaces; ++j) out.digit[j] = 0;
+  countTableReads(count);
+  return carry;
+}
+
+// A decimal value prepared as the subtrahend of many subtractions at any
+// place: for each digit s its part of the table offset, s * 4 + 2 (the
+// subtract column), after room for 32 more, so that the value lined up at
+// place p is a pointer 32 - p into them; the steps never reach below the
+// subtrahend's place.
+class Subtrahend {
+ public:
+  explicit Subtrahend(const UnpackedDigits& digits) noexcept
+      : low_(digitsLow(digits)), length_(digitsLength(digits)) {
+    for (int j = 0; j < kPlaces; ++j) {
+      columns_[kPlaces + j] = static_cast<unsigned char>(digits.digit[j] << 2 | 2);
+    }
+  }
+
+  // The parts lined up at the place: columns(place)[j] for target place j.
+  const unsigned char* columns(int place) const noexcept {
+    assert(place >= 0 && place < kPlaces);
+    return columns_ + kPlaces - place;
+  }
+  // The lowest place with a non-zero digit, 32 for zero.
+  int low() const noexcept { return low_; }
+  // The number of significant digits, 0 for zero.
+  int length() const noexcept { return length_; }
+
+ private:
+  unsigned char columns_[2 * kPlaces];
+  int low_;
+  int length_;
+};
+
+// out := in - the lined-up subtrahend (columns from Subtrahend::columns) at
+// places begin to end - 1 of the one-digit-a-byte strings, starting with no
+// borrow; returns the borrow out of place end - 1. The target digit comes
+// first in every step, as in the plain mode.
+inline unsigned subtractDigits(const UnpackedDigits& in, UnpackedDigits& out,
+                               const unsigned char* columns, int begin, int end) noexcept {
+  assert(begin >= 0 && end <= kPlaces);
+  unsigned borrow = 0;
+  for (int j = begin; j < end; ++j) {
+    const unsigned entry = (adderTable.data() + (in.digit[j] << 6) + columns[j])[borrow];
+    borrow = entry >> 4;
+    out.digit[j] = static_cast<unsigned char>(entry & 0x0F);
+  }
+  countTableReads(end > begin ? end - begin : 0);
+  return borrow;
+}
+
+// A decimal value prepared as the addend of many additions at any place:
+// each of its digits f stands for its row of the table, adderTable + f * 64,
+// which the target digit then indexes (docs/decimal-design.md, "Working one
+// digit a byte"). The rows stand after room for 32 more, so that the addend
+// lined up at place p is a pointer 32 - p into them; the steps never reach
+// below the addend's place.
+class Addend {
+ public:
+  Addend() noexcept = default;
+
+  void set(const UnpackedDigits& digits) noexcept {
+    low_ = digitsLow(digits);
+    length_ = digitsLength(digits);
+    for (int j = 0; j < kPlaces; ++j) rows_[kPlaces + j] = adderTable.data() + digits.digit[j] * 64;
+  }
+
+  // The rows lined up at the place: rows(place)[j] for target place j.
+  const unsigned char* const* rows(int place) const noexcept {
+    assert(place >= 0 && place < kPlaces);
+    return rows_ + kPlaces - place;
+  }
+  // The lowest place with a non-zero digit, 32 for zero.
+  int low() const noexcept { return low_; }
+  // The number of significant digits, 0 for zero.
+  int length() const noexcept { return length_; }
+
+ private:
+  const unsigned char* rows_[2 * kPlaces];
+  int low_;
+  int length_;
+};
+
+// N additions of lined-up addends (rows from Addend::rows) into the target,
+// in the order given, made in lockstep over target places begin to end - 1:
+// each place takes the N addends one after the other, each addition with a
+// carry of its own, so that the carry chains do not wait for each other
+// (docs/decimal-design.md, "Working one digit a byte"). carries[k] receives
+// addition k's carry out of place end - 1.
+template <int N>
+inline void addDigits(UnpackedDigits& digits, const unsigned char* const* const* rows, int begin,
+                      int end, unsigned* carries) noexcept {
+  assert(begin >= 0 && end <= kPlaces);
+  unsigned carry[N] = {};
+  for (int j = begin; j < end; ++j) {
+    unsigned t = digits.digit[j];
+    // The N steps written out, not looped over: each keeps its carry in a
+    // register of its own.
+    [&]<std::size_t... k>(std::index_sequence<k...>) {
+      ((t =
+            [&] {
+              const unsigned entry = (rows[k][j] + t * 4)[carry[k]];
+              carry[k] = entry >> 4;
+              return entry & 0x0F;
+            }()),
+       ...);
+    }
+    (std::make_index_sequence<N>{});
+    digits.digit[j] = static_cast<unsigned char>(t);
+  }
+  countTableReads(N * (end > begin ? end - begin : 0));
+  for (int k = 0; k < N; ++k) carries[k] = carry[k];
+}
+
+// Carries a carry of 1 on from target place j upwards, where the operand
+// has no digits left, until it is absorbed or has left place 31; returns
+// the carry out of the last step.
+inline unsigned carryOnDigits(UnpackedDigits& digits, int j, unsigned op) noexcept {
+  unsigned carry = 1;
+  int reads = 0;
+  for (; carry != 0 && j < kPlaces; ++j) {
+    const unsigned entry = adderTable[(digits.digit[j] << 6 | op) + carry];
+    carry = entry >> 4;
+    digits.digit[j] = static_cast<unsigned char>(entry & 0x0F);
+    ++reads;
+  }
+  countTableReads(reads);
+  return carry;
+}
+
+}  // namespace pennaru::detail
+
+#endif  // PENNARU_DECIMAL_UNPACKED_STEPS_H_
