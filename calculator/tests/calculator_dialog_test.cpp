@@ -69,6 +69,7 @@ class CalculatorDialogTest : public QObject {
   void keysDriveTheDisplays();
   void longestRegisterTextFitsTheField();
   void failedDivideShowsTheMessageBeforeTheRefreshes();
+  void refreshesFollowTheOutcomeInOrder();
   void thirtyThirdDigitSoundsTheTone();
   void exitEndsTheDialogWithResultOne();
   void closeButtonEndsLikeExit();
@@ -285,6 +286,39 @@ void CalculatorDialogTest::failedDivideShowsTheMessageBeforeTheRefreshes() {
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+0"));
   QCOMPARE(calc.tone.count, 0);
   QVERIFY(calc.dialog.isVisible());
+}
+
+// The fields are redrawn in the order the outcome lists them: Entry before
+// Accum for "+" and ">>n, Cpld", Entry before Memory for "M+".
+void CalculatorDialogTest::refreshesFollowTheOutcomeInOrder() {
+  const struct {
+    const char* setup;
+    const char* key;
+    const char* order;
+  } cases[] = {
+      {"5 + 7", "+", "EA"},
+      {"5 + 7", "M+", "EM"},
+      {"1 2 3 + 2", ">>n, Cpld", "EA"},
+      {"5 + 7", "MR", "EA"},
+  };
+  for (const auto& c : cases) {
+    Calculator calc;
+    QVERIFY(calc.clickAll(QString::fromLatin1(c.setup)));
+    calc.setAllFields(QStringLiteral("stale"));
+    QString order;
+    const struct {
+      RegisterId id;
+      QChar letter;
+    } fields[] = {{RegisterId::Entry, QLatin1Char('E')},
+                  {RegisterId::Accum, QLatin1Char('A')},
+                  {RegisterId::Memory, QLatin1Char('M')}};
+    for (const auto& f : fields) {
+      QObject::connect(calc.dialog.field(f.id), &QLineEdit::textChanged, &calc.dialog,
+                       [&order, letter = f.letter] { order += letter; });
+    }
+    QVERIFY(calc.click(QString::fromLatin1(c.key)));
+    QCOMPARE(order, QString::fromLatin1(c.order));
+  }
 }
 
 void CalculatorDialogTest::thirtyThirdDigitSoundsTheTone() {

@@ -340,6 +340,34 @@ TEST_F(EngineTest, ClearCommandsStoreAFreshZero) {
   EXPECT_EQ(memory.sign, '+');
 }
 
+// Counts of three digits are above 32 whatever their last two digits say:
+// 100 (ends in 00), 132 (ends in a count that would be accepted) and 999,
+// with either sign. Every shift refuses them and changes nothing.
+TEST_F(EngineTest, ThreeDigitShiftCountsAreRefused) {
+  const struct {
+    const char* key;
+    const char* message;
+  } shifts[] = {
+      {">>", "Shift Amount in Entry Register is > 32"},
+      {">>r", "Shift Amount in Entry Register is > 32"},
+      {">>c", "Shift Amount in Entry Register is > 32"},
+      {"<<", "Shft Amt + Sig Digits is > 32"},
+  };
+  for (const char* count : {"100", "132", "999", "132 +/-"}) {
+    for (const auto& shift : shifts) {
+      restart();
+      const CommandOutcome outcome = press("123 + " + std::string(count) + " " + shift.key);
+      const std::string where = std::string(shift.key) + " by " + count;
+      EXPECT_EQ(outcome.message, shift.message) << where;
+      EXPECT_TRUE(outcome.refresh.empty()) << where;
+      EXPECT_EQ(str(accum), "+123") << where;
+      EXPECT_EQ(str(entry), std::string(count) == "132 +/-" ? "-132" : "+" + std::string(count))
+          << where;
+      EXPECT_FALSE(engine->isNewEntry()) << where;
+    }
+  }
+}
+
 // A failed key changes only what it must: a refusal nothing at all, an
 // arithmetic failure only the condition code of its target.
 struct FailureCase {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,77 @@ TEST(DialogTemplate, FrameAndItems) {
   EXPECT_EQ(calculatorTemplate.items.front().id, DID_DIGIT_1);
   EXPECT_EQ(calculatorTemplate.items.back().id, DID_DELETE);
   EXPECT_STREQ(pennaru::findItem(calculatorTemplate, DID_ENTRY_LABEL)->text, "Entry ");
+}
+
+// Every control as the window is described, in its order of creation, with
+// its numbers written out here rather than read back from the table.
+TEST(DialogTemplate, DescribedControlsInCreationOrder) {
+  EXPECT_EQ(calculatorTemplate.x, 137);
+  EXPECT_EQ(calculatorTemplate.y, 78);
+  EXPECT_EQ(calculatorTemplate.cx, 250);
+  EXPECT_EQ(calculatorTemplate.cy, 143);
+
+  const ControlClass B = ControlClass::WC_BUTTON;
+  const ControlClass S = ControlClass::WC_STATIC;
+  const ControlClass F = ControlClass::WC_SPINBUTTON;
+  const struct {
+    ControlClass controlClass;
+    const char* text;
+    int id;
+    const char* name;
+    int x, y, cx, cy;
+  } described[] = {
+      // clang-format off
+      {B, "1",         101, "DID_DIGIT_1",             111,  55,  26, 14},
+      {B, "2",         102, "DID_DIGIT_2",             144,  55,  26, 14},
+      {B, "3",         103, "DID_DIGIT_3",             178,  55,  26, 14},
+      {B, "4",         104, "DID_DIGIT_4",             111,  39,  26, 14},
+      {B, "5",         105, "DID_DIGIT_5",             144,  39,  26, 14},
+      {B, "6",         106, "DID_DIGIT_6",             178,  39,  26, 14},
+      {B, "7",         107, "DID_DIGIT_7",             111,  22,  26, 14},
+      {B, "8",         108, "DID_DIGIT_8",             144,  22,  26, 14},
+      {B, "9",         109, "DID_DIGIT_9",             178,  22,  26, 14},
+      {B, "0",         110, "DID_DIGIT_0",             144,   4,  26, 14},
+      {B, "/",         111, "DID_DIVIDE",               70,  22,  26, 14},
+      {B, "x",         112, "DID_MULTIPLY",             70,  39,  26, 14},
+      {B, "+/-",       113, "DID_CHANGE_SIGN",          70,  55,  26, 14},
+      {B, "+=",        114, "DID_ACCUMULATE",          219,  22,  26, 14},
+      {B, "+",         115, "DID_ADD",                 219,  39,  26, 14},
+      {B, "-",         116, "DID_SUBTRACT",            219,  55,  26, 14},
+      {B, "M-",        117, "DID_MEMORY_MINUS",         38,  55,  26, 14},
+      {B, "M+",        118, "DID_MEMORY_PLUS",          38,  39,  26, 14},
+      {B, "MR",        119, "DID_MEMORY_RECALL",        38,  22,  26, 14},
+      {B, "MC",        120, "DID_MEMORY_CLEAR",          6,  55,  26, 14},
+      {B, "C",         121, "DID_CLEAR",                 6,  39,  26, 14},
+      {B, "CE",        122, "DID_CLEAR_ENTRY",           6,  22,  26, 14},
+      {B, "Exit",        1, "DID_EXIT",                  7,   3,  40, 14},
+      {S, "Memory",    127, "DID_MEMORY_LABEL",          5, 129,  32,  8},
+      {S, "Accum",     128, "DID_ACCUM_LABEL",           8, 113,  29,  8},
+      {S, "Entry ",    129, "DID_ENTRY_LABEL",          13,  97,  24,  8},
+      {F, "",          126, "DID_MEMORY_FIELD",         38, 127, 208, 12},
+      {F, "",          124, "DID_ACCUM_FIELD",          38, 111, 208, 12},
+      {F, "",          125, "DID_ENTRY_FIELD",          38,  95, 208, 12},
+      {B, ">>n, Cpld", 123, "DID_SHIFT_RIGHT_COUPLED", 200,  74,  45, 14},
+      {B, ">>n, Rnd",  130, "DID_SHIFT_RIGHT_ROUND",   136,  74,  45, 14},
+      {B, ">>n",       134, "DID_SHIFT_RIGHT",          71,  74,  45, 14},
+      {B, "<<n",       135, "DID_SHIFT_LEFT",            6,  74,  45, 14},
+      {B, "Del",       136, "DID_DELETE",              219,   4,  26, 14},
+      // clang-format on
+  };
+  ASSERT_EQ(std::size(described), calculatorTemplate.items.size());
+  for (std::size_t i = 0; i < std::size(described); ++i) {
+    const auto& want = described[i];
+    const DialogItem& item = calculatorTemplate.items[i];
+    SCOPED_TRACE(testing::Message() << "item " << i + 1 << " " << want.name);
+    EXPECT_EQ(item.controlClass, want.controlClass);
+    EXPECT_STREQ(item.text, want.text);
+    EXPECT_EQ(item.id, want.id);
+    EXPECT_STREQ(item.name, want.name);
+    EXPECT_EQ(item.x, want.x);
+    EXPECT_EQ(item.y, want.y);
+    EXPECT_EQ(item.cx, want.cx);
+    EXPECT_EQ(item.cy, want.cy);
+  }
 }
 
 TEST(DialogTemplate, Styles) {
