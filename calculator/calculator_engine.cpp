@@ -1,6 +1,7 @@
 // The meaning of every key of the calculator.
 #include "calculator/calculator_engine.h"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -297,10 +298,9 @@ CommandOutcome CalculatorEngine::otherKey(unsigned short id) {
 // is above 32 anyway, so the count is saturated at 33, which every comparison
 // with 32 (also count plus the length of Accum) treats like the true value.
 int CalculatorEngine::shiftCountFromEntry() const noexcept {
-  if (entry_.sigDigits() > 2) return kMaxShift + 1;
-  const unsigned char units = entry_.digits[BCD::kDigitBytes - 1];
-  const int count = (units >> 4) * 10 + (units & 0x0F);
-  return count > kMaxShift ? kMaxShift + 1 : count;
+  std::uint64_t magnitude = 0;
+  if (!entry_.magnitudeAsUnsigned(magnitude, 2) || magnitude > kMaxShift) return kMaxShift + 1;
+  return static_cast<int>(magnitude);
 }
 
 // Assigns the result of an addition or subtraction to its target. When the
