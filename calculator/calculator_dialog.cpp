@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <iterator>
 
+#include "calculator/commands.h"
 #include "calculator/key_map.h"
 #include "calculator/pennaru.h"
 #include "calculator/tone.h"
@@ -51,30 +53,12 @@ Qt::FocusPolicy buttonFocusPolicy(std::uint32_t style) {
   return static_cast<Qt::FocusPolicy>(policy);
 }
 
-// What assistive technology says about each register's field.
-struct FieldHelp {
-  RegisterId id;
-  const char* name;         // followed by the value: "Accumulator, plus 123"
-  const char* description;  // also the field's tooltip
-};
+// The field that shows each register, indexed by RegisterId.
+constexpr unsigned short kFieldIds[] = {DID_ENTRY_FIELD, DID_ACCUM_FIELD, DID_MEMORY_FIELD};
+static_assert(std::size(kFieldIds) == kRegisterCount);
 
-constexpr FieldHelp kFieldHelp[] = {
-    {RegisterId::Memory, "Memory",
-     "Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, MC "
-     "clears it"},
-    {RegisterId::Accum, "Accumulator",
-     "Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it "
-     "when nothing is selected"},
-    {RegisterId::Entry, "Entry",
-     "Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift "
-     "keys; Ctrl+V pastes a number into it"},
-};
-
-const FieldHelp& fieldHelpFor(RegisterId id) {
-  for (const FieldHelp& help : kFieldHelp) {
-    if (help.id == id) return help;
-  }
-  return kFieldHelp[0];
+constexpr unsigned short fieldIdOf(RegisterId id) {
+  return kFieldIds[static_cast<std::size_t>(id)];
 }
 
 }  // namespace
@@ -82,107 +66,118 @@ const FieldHelp& fieldHelpFor(RegisterId id) {
 CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent)
     : QDialog(parent, windowFlagsFor(dialogTemplate().frameFlags)), engine_(engine), tone_(tone) {
   const DialogTemplate& dialog = dialogTemplate();
+  const CharCell cell = charCell();
+  setUpFrame(dialog);
+  for (const DialogItem& item : dialog.items) createControl(item, dialog.cy, cell);
+  describeDisplays();
+  placeOnScreen(dialog, cell);
+}
+
+void CalculatorDialog::setUpFrame(const DialogTemplate& dialog) {
   setObjectName(QStringLiteral("IDD_CALCULATOR"));
   setWindowTitle(QString::fromUtf8(dialog.title));
   setFont(dialogFont());
-
-  const CharCell cell = charCell();
-  const QRect client = toQRect(clientRect(dialog, cell));
+  const QSize client = toQRect(clientRect(dialog, charCell())).size();
   if (dialog.frameFlags & FCF_SIZEBORDER) {
-    resize(client.size());
+    resize(client);
   } else {
-    setFixedSize(client.size());
+    setFixedSize(client);
   }
+}
 
-  for (const DialogItem& item : dialog.items) {
-    const QString text = QString::fromUtf8(item.text);
-    QWidget* widget = nullptr;
-    switch (item.controlClass) {
-      case ControlClass::WC_BUTTON: {
-        auto* button = new QPushButton(text, this);
-        button->setFocusPolicy(buttonFocusPolicy(item.style));
-        button->setAutoDefault(false);
-        button->setDefault((item.style & BS_DEFAULT) != 0);
-        const unsigned short id = item.id;
-        connect(button, &QPushButton::clicked, this, [this, id] { pressKey(id); });
-        if (const CommandHelp* help = commandHelpFor(id)) {
-          const QString toolTip = toolTipFor(id);
-          button->setToolTip(toolTip);
-          button->setAccessibleName(QString::fromUtf8(help->spokenName));
-          button->setAccessibleDescription(QString(toolTip).replace(QLatin1Char('\n'), ". "));
-        }
-        // The pressed look of a keyboard key ends after a moment; a mouse
-        // button held on the key keeps it down, and its release clicks it.
-        auto* release = new QTimer(button);
-        release->setSingleShot(true);
-        release->setInterval(kPressedLookMs);
-        connect(release, &QTimer::timeout, button, [button] {
-          if (button->underMouse() && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
-            return;
-          }
-          button->setDown(false);
-        });
-        buttons_[id] = {button, release};
-        widget = button;
-        break;
-      }
-      case ControlClass::WC_STATIC: {
-        auto* label = new QLabel(text, this);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        widget = label;
-        break;
-      }
-      case ControlClass::WC_SPINBUTTON: {
-        // A display the user can select and copy from but not edit; the
-        // program never reads text back from it.
-        auto* display = new QLineEdit(this);
-        display->setReadOnly(true);
-        display->setFont(fieldFont());
-        display->setAlignment(((item.style & SPBS_JUSTRIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
-                              Qt::AlignVCenter);
-        display->setText(QStringLiteral("+0"));
-        if (item.id == DID_ENTRY_FIELD) entryField_ = display;
-        if (item.id == DID_ACCUM_FIELD) accumField_ = display;
-        if (item.id == DID_MEMORY_FIELD) memoryField_ = display;
-        display->installEventFilter(this);
-        widget = display;
-        break;
-      }
-    }
-    widget->setObjectName(QString::fromUtf8(item.name));
-    widget->setProperty(kControlIdProperty, item.id);
-    widget->setGeometry(toQRect(toPixels(item, dialog.cy, cell)));
-    widget->setVisible((item.style & WS_VISIBLE) != 0);
+void CalculatorDialog::createControl(const DialogItem& item, int dialogHeight, CharCell cell) {
+  QWidget* widget = nullptr;
+  switch (item.controlClass) {
+    case ControlClass::WC_BUTTON:
+      widget = createButton(item);
+      break;
+    case ControlClass::WC_STATIC:
+      widget = createLabel(item);
+      break;
+    case ControlClass::WC_SPINBUTTON:
+      widget = createDisplay(item);
+      break;
   }
+  widget->setObjectName(QString::fromUtf8(item.name));
+  widget->setProperty(kControlIdProperty, item.id);
+  widget->setGeometry(toQRect(toPixels(item, dialogHeight, cell)));
+  widget->setVisible((item.style & WS_VISIBLE) != 0);
+  controls_[item.id] = widget;
+}
 
-  // The labels name their fields, and each field says what it holds.
-  const struct {
-    const char* label;
-    RegisterId field;
-  } labelled[] = {{"DID_MEMORY_LABEL", RegisterId::Memory},
-                  {"DID_ACCUM_LABEL", RegisterId::Accum},
-                  {"DID_ENTRY_LABEL", RegisterId::Entry}};
-  for (const auto& pair : labelled) {
-    if (auto* label = findChild<QLabel*>(QLatin1String(pair.label))) {
-      label->setBuddy(field(pair.field));
-    }
+// A push button that sends its id, with its help as tooltip and accessible
+// texts.
+QWidget* CalculatorDialog::createButton(const DialogItem& item) {
+  auto* button = new QPushButton(QString::fromUtf8(item.text), this);
+  button->setFocusPolicy(buttonFocusPolicy(item.style));
+  button->setAutoDefault(false);
+  button->setDefault((item.style & BS_DEFAULT) != 0);
+  const unsigned short id = item.id;
+  connect(button, &QPushButton::clicked, this, [this, id] { pressKey(id); });
+  if (const Command* command = findCommand(id)) {
+    const QString toolTip = toolTipFor(id);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(QString::fromUtf8(command->spokenName));
+    button->setAccessibleDescription(QString(toolTip).replace(QLatin1Char('\n'), ". "));
   }
-  for (const FieldHelp& help : kFieldHelp) {
-    QLineEdit* display = field(help.id);
-    display->setAccessibleDescription(QString::fromUtf8(help.description));
-    display->setToolTip(QString::fromUtf8(help.description));
-    display->setAccessibleName(spokenDisplay(help.id, display->text()));
-  }
+  // The pressed look of a keyboard key ends after a moment; a mouse button
+  // held on the key keeps it down, and its release clicks it.
+  auto* release = new QTimer(button);
+  release->setSingleShot(true);
+  release->setInterval(kPressedLookMs);
+  connect(release, &QTimer::timeout, button, [button] {
+    if (button->underMouse() && QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) return;
+    button->setDown(false);
+  });
+  buttons_[id] = {button, release};
+  return button;
+}
 
-  // The template places the frame from the lower left corner of the desktop.
-  if (const QScreen* screen = this->screen()) {
-    const QRect desktop = screen->availableGeometry();
-    const int left = desktop.left() + xUnitsToPixels(dialog.x, cell);
-    const int bottom = desktop.bottom() + 1 - yUnitsToPixels(dialog.y, cell);
-    const int top = std::max(desktop.top(), bottom - client.height());
-    move(left, top);
+QWidget* CalculatorDialog::createLabel(const DialogItem& item) {
+  auto* label = new QLabel(QString::fromUtf8(item.text), this);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(((item.style & DT_LEFT) ? Qt::AlignLeft : Qt::AlignRight) |
+                      ((item.style & DT_TOP) ? Qt::AlignTop : Qt::AlignVCenter));
+  return label;
+}
+
+// A register's display: the user can select and copy from it but not edit
+// it; the program never reads text back from it.
+QWidget* CalculatorDialog::createDisplay(const DialogItem& item) {
+  auto* display = new QLineEdit(this);
+  display->setReadOnly(true);
+  display->setFont(fieldFont());
+  display->setAlignment(((item.style & SPBS_JUSTRIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
+                        Qt::AlignVCenter);
+  display->setText(QStringLiteral("+0"));
+  display->installEventFilter(this);
+  for (const RegisterId id : kRegisterIds) {
+    if (fieldIdOf(id) == item.id) fields_[static_cast<std::size_t>(id)] = display;
   }
+  return display;
+}
+
+// The labels name their fields, and each field says what it holds.
+void CalculatorDialog::describeDisplays() {
+  for (const RegisterId id : kRegisterIds) {
+    const FieldHelp* help = findFieldHelp(fieldIdOf(id));
+    QLineEdit* display = field(id);
+    if (auto* label = qobject_cast<QLabel*>(controls_[help->labelId])) label->setBuddy(display);
+    display->setAccessibleDescription(QString::fromUtf8(help->help));
+    display->setToolTip(QString::fromUtf8(help->help));
+    display->setAccessibleName(spokenDisplay(id, display->text()));
+  }
+}
+
+// The template places the frame from the lower left corner of the desktop.
+void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell) {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect desktop = screen->availableGeometry();
+  const int left = desktop.left() + xUnitsToPixels(dialog.x, cell);
+  const int bottom = desktop.bottom() + 1 - yUnitsToPixels(dialog.y, cell);
+  const int top = std::max(desktop.top(), bottom - height());
+  move(left, top);
 }
 
 void CalculatorDialog::pressKey(unsigned short id) {
@@ -214,18 +209,18 @@ QString CalculatorDialog::spokenDisplay(RegisterId id, const QString& shown) {
   } else if (value.startsWith(QLatin1Char('-'))) {
     value.replace(0, 1, QStringLiteral("minus "));
   }
-  return QString::fromUtf8(fieldHelpFor(id).name) + QStringLiteral(", ") + value;
+  return QString::fromUtf8(findFieldHelp(fieldIdOf(id))->name) + QStringLiteral(", ") + value;
 }
 
 void CalculatorDialog::copyDisplay() {
   QLineEdit* source = nullptr;
   auto* focused = qobject_cast<QLineEdit*>(focusWidget());
   if (isDisplayField(focused) && focused->hasSelectedText()) source = focused;
-  for (QLineEdit* display : {memoryField_, accumField_, entryField_}) {
-    if (source == nullptr && display->hasSelectedText()) source = display;
+  for (const RegisterId id : {RegisterId::Memory, RegisterId::Accum, RegisterId::Entry}) {
+    if (source == nullptr && field(id)->hasSelectedText()) source = field(id);
   }
   QApplication::clipboard()->setText(source != nullptr ? source->selectedText()
-                                                       : accumField_->text());
+                                                       : field(RegisterId::Accum)->text());
 }
 
 void CalculatorDialog::pasteIntoEntry() {
@@ -260,8 +255,7 @@ void CalculatorDialog::showPressed(unsigned short id) {
 }
 
 bool CalculatorDialog::isDisplayField(const QObject* object) const {
-  return object != nullptr &&
-         (object == entryField_ || object == accumField_ || object == memoryField_);
+  return object != nullptr && std::find(fields_.begin(), fields_.end(), object) != fields_.end();
 }
 
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
@@ -297,15 +291,7 @@ int CalculatorDialog::run() {
 }
 
 QLineEdit* CalculatorDialog::field(RegisterId id) const {
-  switch (id) {
-    case RegisterId::Entry:
-      return entryField_;
-    case RegisterId::Accum:
-      return accumField_;
-    case RegisterId::Memory:
-      return memoryField_;
-  }
-  return entryField_;
+  return fields_[static_cast<std::size_t>(id)];
 }
 
 QFont CalculatorDialog::dialogFont() {

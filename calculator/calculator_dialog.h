@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QString>
+#include <array>
 #include <map>
 
 #include "calculator/calculator_engine.h"
@@ -121,6 +122,15 @@ class CalculatorDialog : public QDialog {
     QTimer* release;
   };
 
+  // The steps of building the window from the template.
+  void setUpFrame(const DialogTemplate& dialog);
+  void createControl(const DialogItem& item, int dialogHeight, CharCell cell);
+  QWidget* createButton(const DialogItem& item);
+  QWidget* createLabel(const DialogItem& item);
+  QWidget* createDisplay(const DialogItem& item);
+  void describeDisplays();
+  void placeOnScreen(const DialogTemplate& dialog, CharCell cell);
+
   // Acts on a key of the key map or a clipboard key; false for other keys.
   bool handleKey(const QKeyEvent& event);
   void showPressed(unsigned short id);
@@ -130,9 +140,10 @@ class CalculatorDialog : public QDialog {
   CalculatorEngine& engine_;
   Tone& tone_;
   std::map<unsigned short, KeyButton> buttons_;
-  QLineEdit* entryField_ = nullptr;
-  QLineEdit* accumField_ = nullptr;
-  QLineEdit* memoryField_ = nullptr;
+  // Every control by its id.
+  std::map<unsigned short, QWidget*> controls_;
+  // The display fields, indexed by RegisterId.
+  std::array<QLineEdit*, kRegisterCount> fields_{};
 };
 
 }  // namespace pennaru

@@ -9,6 +9,8 @@
 #ifndef PENNARU_CALCULATOR_CALCULATOR_ENGINE_H_
 #define PENNARU_CALCULATOR_CALCULATOR_ENGINE_H_
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,11 @@
 namespace pennaru {
 
 enum class RegisterId { Entry, Accum, Memory };
+
+// Every register, in the order of RegisterId's values.
+inline constexpr RegisterId kRegisterIds[] = {RegisterId::Entry, RegisterId::Accum,
+                                              RegisterId::Memory};
+inline constexpr std::size_t kRegisterCount = std::size(kRegisterIds);
 
 // What one key asks of the window, to be carried out in field order: the
 // tone or the message first (the message box is modal; the refreshes wait for

@@ -1,6 +1,7 @@
 // The calculator's dialog template, IDD_CALCULATOR.
 #include "calculator/dialog_template.h"
 
+#include "calculator/commands.h"
 #include "calculator/pennaru.h"
 
 namespace pennaru {
@@ -18,10 +19,12 @@ constexpr ControlClass kSpin = ControlClass::WC_SPINBUTTON;
 
 // The id and its name, taken from the one definition in pennaru.h.
 #define PENNARU_ID(name) name, #name
+// A push button: its label comes from the command table.
+#define PENNARU_KEY(name) kButton, commandLabel(name), name, #name
 
 }  // namespace
 
-const DialogTemplate calculatorTemplate = {
+constexpr DialogTemplate calculatorTemplate = {
     IDD_CALCULATOR,
     "Pennaru - BCD Class Demo",
     137,
@@ -34,45 +37,46 @@ const DialogTemplate calculatorTemplate = {
     {"Liberation Mono", 10},
     {{
         // clang-format off
-        // class    text         id and name                          x    y   cx  cy  style
-        {kButton, "1",         PENNARU_ID(DID_DIGIT_1),             111,  55, 26, 14, kPushButton},
-        {kButton, "2",         PENNARU_ID(DID_DIGIT_2),             144,  55, 26, 14, kPushButton},
-        {kButton, "3",         PENNARU_ID(DID_DIGIT_3),             178,  55, 26, 14, kPushButton},
-        {kButton, "4",         PENNARU_ID(DID_DIGIT_4),             111,  39, 26, 14, kPushButton},
-        {kButton, "5",         PENNARU_ID(DID_DIGIT_5),             144,  39, 26, 14, kPushButton},
-        {kButton, "6",         PENNARU_ID(DID_DIGIT_6),             178,  39, 26, 14, kPushButton},
-        {kButton, "7",         PENNARU_ID(DID_DIGIT_7),             111,  22, 26, 14, kPushButton},
-        {kButton, "8",         PENNARU_ID(DID_DIGIT_8),             144,  22, 26, 14, kPushButton},
-        {kButton, "9",         PENNARU_ID(DID_DIGIT_9),             178,  22, 26, 14, kPushButton},
-        {kButton, "0",         PENNARU_ID(DID_DIGIT_0),             144,   4, 26, 14, kPushButton},
-        {kButton, "/",         PENNARU_ID(DID_DIVIDE),               70,  22, 26, 14, kPushButton},
-        {kButton, "x",         PENNARU_ID(DID_MULTIPLY),             70,  39, 26, 14, kPushButton},
-        {kButton, "+/-",       PENNARU_ID(DID_CHANGE_SIGN),          70,  55, 26, 14, kPushButton},
-        {kButton, "+=",        PENNARU_ID(DID_ACCUMULATE),          219,  22, 26, 14, kPushButton},
-        {kButton, "+",         PENNARU_ID(DID_ADD),                 219,  39, 26, 14, kPushButton},
-        {kButton, "-",         PENNARU_ID(DID_SUBTRACT),            219,  55, 26, 14, kPushButton},
-        {kButton, "M-",        PENNARU_ID(DID_MEMORY_MINUS),         38,  55, 26, 14, kPushButton},
-        {kButton, "M+",        PENNARU_ID(DID_MEMORY_PLUS),          38,  39, 26, 14, kPushButton},
-        {kButton, "MR",        PENNARU_ID(DID_MEMORY_RECALL),        38,  22, 26, 14, kPushButton},
-        {kButton, "MC",        PENNARU_ID(DID_MEMORY_CLEAR),          6,  55, 26, 14, kPushButton},
-        {kButton, "C",         PENNARU_ID(DID_CLEAR),                 6,  39, 26, 14, kPushButton},
-        {kButton, "CE",        PENNARU_ID(DID_CLEAR_ENTRY),           6,  22, 26, 14, kPushButton},
-        {kButton, "Exit",      PENNARU_ID(DID_EXIT),                  7,   3, 40, 14, kPushButton},
-        {kStatic, "Memory",    PENNARU_ID(DID_MEMORY_LABEL),          5, 129, 32,  8, kTextLabel},
-        {kStatic, "Accum",     PENNARU_ID(DID_ACCUM_LABEL),           8, 113, 29,  8, kTextLabel},
-        {kStatic, "Entry ",    PENNARU_ID(DID_ENTRY_LABEL),          13,  97, 24,  8, kTextLabel},
-        {kSpin,   "",          PENNARU_ID(DID_MEMORY_FIELD),         38, 127, 208, 12, kNumericField},
-        {kSpin,   "",          PENNARU_ID(DID_ACCUM_FIELD),          38, 111, 208, 12, kNumericField},
-        {kSpin,   "",          PENNARU_ID(DID_ENTRY_FIELD),          38,  95, 208, 12, kReadOnlyField},
-        {kButton, ">>n, Cpld", PENNARU_ID(DID_SHIFT_RIGHT_COUPLED), 200,  74, 45, 14, kPushButton},
-        {kButton, ">>n, Rnd",  PENNARU_ID(DID_SHIFT_RIGHT_ROUND),   136,  74, 45, 14, kPushButton},
-        {kButton, ">>n",       PENNARU_ID(DID_SHIFT_RIGHT),          71,  74, 45, 14, kPushButton},
-        {kButton, "<<n",       PENNARU_ID(DID_SHIFT_LEFT),            6,  74, 45, 14, kPushButton},
-        {kButton, "Del",       PENNARU_ID(DID_DELETE),              219,   4, 26, 14, kPushButton},
+        // class, text, id and name                        x    y   cx  cy  style
+        {PENNARU_KEY(DID_DIGIT_1),                        111,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_2),                        144,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_3),                        178,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_4),                        111,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_5),                        144,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_6),                        178,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_7),                        111,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_8),                        144,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_9),                        178,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_0),                        144,   4,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIVIDE),                          70,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MULTIPLY),                        70,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_CHANGE_SIGN),                     70,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_ACCUMULATE),                     219,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_ADD),                            219,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_SUBTRACT),                       219,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_MINUS),                    38,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_PLUS),                     38,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_RECALL),                   38,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_CLEAR),                     6,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_CLEAR),                            6,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_CLEAR_ENTRY),                      6,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_EXIT),                             7,   3,  40, 14, kPushButton},
+        {kStatic, "Memory", PENNARU_ID(DID_MEMORY_LABEL),   5, 129,  32,  8, kTextLabel},
+        {kStatic, "Accum", PENNARU_ID(DID_ACCUM_LABEL),     8, 113,  29,  8, kTextLabel},
+        {kStatic, "Entry ", PENNARU_ID(DID_ENTRY_LABEL),   13,  97,  24,  8, kTextLabel},
+        {kSpin, "", PENNARU_ID(DID_MEMORY_FIELD),          38, 127, 208, 12, kNumericField},
+        {kSpin, "", PENNARU_ID(DID_ACCUM_FIELD),           38, 111, 208, 12, kNumericField},
+        {kSpin, "", PENNARU_ID(DID_ENTRY_FIELD),           38,  95, 208, 12, kReadOnlyField},
+        {PENNARU_KEY(DID_SHIFT_RIGHT_COUPLED),            200,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_SHIFT_RIGHT_ROUND),              136,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_SHIFT_RIGHT),                     71,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_SHIFT_LEFT),                       6,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_DELETE),                         219,   4,  26, 14, kPushButton},
         // clang-format on
     }},
 };
 
+#undef PENNARU_KEY
 #undef PENNARU_ID
 
 const DialogItem* findItem(const DialogTemplate& dialog, unsigned short id) noexcept {

@@ -2,8 +2,8 @@
 //
 // The frame and its 34 controls, in their order of creation, with their
 // texts, control ids, places and sizes in dialog units and their styles. The
-// window is built from this table and nothing else; the table knows no window
-// toolkit.
+// window is built from this table and nothing else. The buttons' labels come
+// from the command table (commands.h); the table knows no window toolkit.
 //
 // Dialog units. Places and sizes are given in dialog units with the origin at
 // the lower left corner of the dialog and y growing upwards. One x unit is a
@@ -26,7 +26,11 @@ enum class ControlClass : std::uint8_t {
 };
 
 // Window, frame and control style bits, named as the platform names them.
-// The bit values are this table's own; only their presence matters.
+// The bit values are this table's own; only their presence matters. The
+// window acts on WS_VISIBLE, WS_TABSTOP, BS_NOPOINTERFOCUS, BS_DEFAULT, DT_LEFT,
+// DT_TOP and SPBS_JUSTRIGHT; the others have no counterpart in Qt (or, like
+// SPBS_READONLY, none on a display that is never read back) and are kept so
+// that the table stays the template whole, as the window is described.
 enum ControlStyle : std::uint32_t {
   WS_VISIBLE = 1u << 0,
   WS_GROUP = 1u << 1,

@@ -1,6 +1,6 @@
-// The calculator's keyboard: one table that binds keyboard keys to the same
-// command ids the window's buttons send, and what every button does, in the
-// words its tooltip and its accessible description use.
+// The calculator's keyboard and the help of its buttons, made from the
+// command table (commands.h): which command a key sends, what the keys of a
+// command are called, and the tooltip that says what a button does.
 //
 // A key is matched by the key Qt reports and by the Ctrl, Alt and Meta keys
 // held with it. Shift never counts, since it is what many layouts need to
@@ -21,13 +21,13 @@ namespace pennaru {
 
 // One key of the keyboard and the command it sends.
 struct KeyBinding {
-  Qt::Key key;
-  Qt::KeyboardModifier modifier;  // NoModifier, ControlModifier or AltModifier, held with the key
-  unsigned short id;              // the command id, as the key's button sends it
-  const char* name;               // the key as tooltips and the README name it
+  Qt::Key key{};
+  Qt::KeyboardModifier modifier{};  // NoModifier, ControlModifier or AltModifier
+  unsigned short id = 0;            // the command id, as the key's button sends it
+  const char* name = nullptr;       // the key as tooltips and the README name it
 };
 
-// Every binding, grouped by command in the order of the window's buttons.
+// Every binding of the command table, command by command.
 std::span<const KeyBinding> keyBindings() noexcept;
 
 // The command id a key sends, or 0 (no command) when the key is not bound.
@@ -42,19 +42,12 @@ ClipboardKey clipboardKeyFor(const QKeyEvent& event);
 // and a final " or ": "Enter, Return or =". Empty when no key is bound.
 QString keyNamesFor(unsigned short id);
 
-// What a button does, for people: a short name a screen reader can say
-// ("Shift right, rounded") and one line on what it does.
-struct CommandHelp {
-  unsigned short id;
-  const char* spokenName;
-  const char* action;
-};
-
-// The help of a command id, or nullptr when the id is no command.
-const CommandHelp* commandHelpFor(unsigned short id) noexcept;
+// What a command does, one sentence, with its label put in ("Appends the
+// digit 7 to Entry, ..."). Empty when the id is no command.
+QString helpFor(unsigned short id);
 
 // A button's tooltip: what it does, then its keys on a second line
-// ("Key: +", "Keys: Enter, Return or =").
+// ("Key: +", "Keys: Enter, Return or ="). Empty when the id is no command.
 QString toolTipFor(unsigned short id);
 
 }  // namespace pennaru
