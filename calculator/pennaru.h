@@ -8,6 +8,8 @@
 
 #define DID_EXIT 1
 
+// The digit keys. The engine takes a digit key's digit as its id modulo 10:
+// 101 to 109 give 1 to 9, and 110 gives 0.
 #define DID_DIGIT_1 101
 #define DID_DIGIT_2 102
 #define DID_DIGIT_3 103
