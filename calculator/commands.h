@@ -196,9 +196,13 @@ constexpr const Command* findCommand(unsigned short id) noexcept {
 }
 
 // The label of the button with this id; nullptr when the id is no command.
+// (It compares ids only, no pointers, so that the template can take its
+// labels at compile time also in the sanitizer build.)
 constexpr const char* commandLabel(unsigned short id) noexcept {
-  const Command* command = findCommand(id);
-  return command != nullptr ? command->label : nullptr;
+  for (const Command& command : kCommands) {
+    if (command.id == id) return command.label;
+  }
+  return nullptr;
 }
 
 // The help of the display field with this id, or nullptr.
