@@ -1,18 +1,16 @@
 // Writes the manual page pennaru(1): copies its template and puts the list of
 // keys in place of the line `.\" key table`, one entry per command in the
-// order of the calculator's key table, with the label of its button from the
-// dialog template, so the page names exactly the keys the window binds.
+// order of the calculator's command table, with the label of its button, so
+// the page names exactly the keys the window binds.
 //
 //   pennaru_man_page TEMPLATE OUTPUT
 #include <QList>
 #include <QString>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "calculator/dialog_template.h"
+#include "calculator/commands.h"
 #include "calculator/key_map.h"
 
 namespace {
@@ -47,43 +45,22 @@ std::string bold(const std::string& text) {
   return out;
 }
 
-// The failure of a table that cannot be written out.
-[[noreturn]] void tableFault(const char* what, unsigned id) {
-  std::fprintf(stderr, "pennaru_man_page: command %u %s\n", id, what);
-  std::exit(1);
-}
-
-// One entry a command, in the order of the key table: the button's label and
-// its keys, joined like the tooltips join them ("+= (Enter, Return or =)"),
-// then what the command does.
+// One entry a command, in the order of the command table: the button's label
+// and its keys, joined like the tooltips join them ("+= (Enter, Return or
+// =)"), then what the command does.
 std::string keyList() {
-  std::vector<unsigned short> commands;
-  for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
-    bool seen = false;
-    for (const unsigned short id : commands) seen = seen || id == binding.id;
-    if (!seen) commands.push_back(binding.id);
-  }
-
   std::string list;
-  for (const unsigned short id : commands) {
-    const pennaru::DialogItem* button = pennaru::findItem(pennaru::calculatorTemplate, id);
-    if (button == nullptr) tableFault("has keys but no button", id);
-    const pennaru::CommandHelp* help = pennaru::commandHelpFor(id);
-    if (help == nullptr) tableFault("has keys but no help text", id);
-
-    std::vector<std::string> keys;
-    for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
-      if (binding.id == id) keys.push_back(bold(roff(binding.name)));
-    }
+  for (const pennaru::Command& command : pennaru::kCommands) {
     list += ".TP\n";
-    list += bold(roff(button->text));
+    list += bold(roff(command.label));
     list += " (";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (i > 0) list += i + 1 == keys.size() ? " or " : ", ";
-      list += keys[i];
+    const std::size_t keys = pennaru::keyCount(command);
+    for (std::size_t i = 0; i < keys; ++i) {
+      if (i > 0) list += i + 1 == keys ? " or " : ", ";
+      list += bold(roff(command.keys[i].name));
     }
     list += ")\n";
-    list += roff(help->action);
+    list += roff(pennaru::helpFor(command.id).toUtf8().constData());
     list += ".\n";
   }
   return list;
