@@ -59,6 +59,9 @@ struct RegisterSnapshot {
 // The width of the number column: a register's longest text, the sign and
 // 32 digits.
 inline constexpr std::size_t kTapeNumberWidth = 33;
+// The width of the widest item line: the number, a blank and the longest key
+// label (">>n, Cpld"). Messages may be longer.
+inline constexpr std::size_t kTapeItemWidth = kTapeNumberWidth + 1 + 9;
 
 // The markers of the total lines.
 inline constexpr const char* kTapeAccumTotal = "*";

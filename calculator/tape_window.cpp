@@ -1,0 +1,174 @@
+// The tape window on Qt Widgets.
+#include "calculator/tape_window.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculator/tape_recorder.h"
+
+namespace pennaru {
+
+namespace {
+
+// Lines the window shows when the calculator is shorter than that.
+constexpr int kMinimumVisibleLines = 12;
+
+}  // namespace
+
+TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setUndoRedoEnabled(false);
+  // Item lines fit the width; a long message wraps at a word rather than
+  // hiding behind a horizontal scroll bar.
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+QMenu* TapeView::createTapeContextMenu() {
+  QMenu* menu = createStandardContextMenu();
+  menu->addSeparator();
+  QAction* clear = menu->addAction(QString::fromUtf8(TapeWindow::kClearText));
+  clear->setEnabled(!document()->isEmpty());
+  connect(clear, &QAction::triggered, this, &TapeView::clearRequested);
+  return menu;
+}
+
+// Plain text only: a rich-text paste elsewhere would bring the view's font
+// and colours along.
+QMimeData* TapeView::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(textCursor().selection().toPlainText());
+  return data;
+}
+
+void TapeView::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createTapeContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      view_(new TapeView(this)),
+      clearButton_(new QPushButton(QString::fromUtf8(kClearText), this)) {
+  setObjectName(QStringLiteral("TapeWindow"));
+  setWindowTitle(QString::fromUtf8(kTitle));
+  // The calculator keeps the keyboard when the tape opens beside it.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  view_->setObjectName(QStringLiteral("TapeView"));
+  view_->setFont(font);
+  view_->setMaximumBlockCount(kMaxLines);
+  view_->setAccessibleName(QStringLiteral("Tape"));
+  view_->setAccessibleDescription(QStringLiteral(
+      "What each key did, newest line last: the number an operation used and its key, then the "
+      "new total marked with a star (*M for Memory, *E for Entry), or the error message"));
+
+  clearButton_->setObjectName(QStringLiteral("ClearTape"));
+  clearButton_->setAutoDefault(false);
+  clearButton_->setToolTip(QStringLiteral("Empties the tape"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(view_);
+  layout->addWidget(clearButton_, 0, Qt::AlignRight);
+
+  connect(clearButton_, &QPushButton::clicked, this, &TapeWindow::clear);
+  connect(view_, &TapeView::clearRequested, this, &TapeWindow::clear);
+
+  // Ctrl+W, the standard key to close a window.
+  auto* close = new QAction(this);
+  close->setShortcuts(QKeySequence::Close);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  addAction(close);
+
+  // Wide enough for an item line and the scroll bar.
+  const QFontMetrics metrics(font);
+  const int columns = static_cast<int>(kTapeItemWidth) + 1;
+  view_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * columns +
+                         2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() +
+                         2 * static_cast<int>(view_->document()->documentMargin()));
+  resize(sizeHint().width(), metrics.lineSpacing() * kMinimumVisibleLines);
+}
+
+void TapeWindow::append(const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  for (const std::string& line : lines) view_->appendPlainText(QString::fromStdString(line));
+  QScrollBar* scroll = view_->verticalScrollBar();
+  scroll->setValue(scroll->maximum());
+}
+
+void TapeWindow::clear() {
+  view_->clear();
+}
+
+QString TapeWindow::text() const {
+  QString text;
+  const QTextDocument* document = view_->document();
+  if (document->isEmpty()) return text;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    text += block.text();
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+int TapeWindow::lineCount() const {
+  return view_->document()->isEmpty() ? 0 : view_->document()->blockCount();
+}
+
+void TapeWindow::placeBeside(const QWidget& calculator) {
+  const QScreen* screen = calculator.screen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  const QRect calculatorFrame = calculator.frameGeometry();
+  const QRect calculatorInside = calculator.geometry();
+  // The window manager frames this window as it frames the calculator.
+  const QMargins frame(calculatorInside.left() - calculatorFrame.left(),
+                       calculatorInside.top() - calculatorFrame.top(),
+                       calculatorFrame.right() - calculatorInside.right(),
+                       calculatorFrame.bottom() - calculatorInside.bottom());
+  const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+
+  QSize inside(std::max(width(), minimumSizeHint().width()),
+               std::max(calculatorInside.height(), height()));
+  inside = inside.boundedTo(available.size() - frameExtra);
+  const QSize outside = inside + frameExtra;
+
+  int x = calculatorFrame.right() + 1 + kGap;
+  if (x + outside.width() > available.right() + 1) {
+    const int left = calculatorFrame.left() - kGap - outside.width();
+    if (left >= available.left()) x = left;
+  }
+  x = std::clamp(x, available.left(), available.right() + 1 - outside.width());
+  const int y =
+      std::clamp(calculatorFrame.top(), available.top(), available.bottom() + 1 - outside.height());
+  resize(inside);
+  move(x, y);
+}
+
+void TapeWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QScrollBar* scroll = view_->verticalScrollBar();
+  scroll->setValue(scroll->maximum());
+  emit shownChanged(true);
+}
+
+void TapeWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  emit shownChanged(false);
+}
+
+}  // namespace pennaru

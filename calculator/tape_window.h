@@ -1,0 +1,98 @@
+// The tape window, "Pennaru - Tape": the calculator's paper tape on screen.
+//
+// It shows the lines of the tape recorder (tape_recorder.h) in a read-only,
+// selectable text view in the register displays' fixed-pitch font, newest
+// line last and always scrolled into view. It keeps the last kMaxLines lines;
+// older ones drop off the top, so the memory it takes stays bounded however
+// long the calculator runs. Ctrl+A and Ctrl+C copy the tape as plain text;
+// "Clear tape" (a button, and an item of the view's context menu) empties it.
+// Ctrl+T and Ctrl+W close it.
+//
+// It records whether it is shown or not; the calculator window opens it
+// beside itself (placeBeside) without taking the keyboard focus away from
+// the keys.
+#ifndef PENNARU_CALCULATOR_TAPE_WINDOW_H_
+#define PENNARU_CALCULATOR_TAPE_WINDOW_H_
+
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QMenu;
+class QMimeData;
+class QPushButton;
+
+namespace pennaru {
+
+// The tape's text view: copies plain text only, and offers "Clear tape" in
+// its context menu.
+class TapeView : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  explicit TapeView(QWidget* parent = nullptr);
+
+  // The standard menu of a read-only text view (copy, select all) with
+  // "Clear tape" added. The caller owns it.
+  QMenu* createTapeContextMenu();
+
+ signals:
+  void clearRequested();
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+class TapeWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kTitle = "Pennaru - Tape";
+  static constexpr const char* kClearText = "Clear tape";
+  // The lines the tape keeps.
+  static constexpr int kMaxLines = 10000;
+  // The room between the calculator and the tape, in pixels.
+  static constexpr int kGap = 8;
+
+  // A window of its own, kept above `parent` (the calculator) by the window
+  // manager and usable while the calculator runs modally.
+  // The lines are shown in `font`, a fixed-pitch one.
+  explicit TapeWindow(const QFont& font, QWidget* parent = nullptr);
+
+  // Adds lines at the end and scrolls to the newest.
+  void append(const std::vector<std::string>& lines);
+  // Empties the tape.
+  void clear();
+  // The whole tape, lines ended by '\n'.
+  QString text() const;
+  int lineCount() const;
+
+  TapeView* view() const { return view_; }
+  QPushButton* clearButton() const { return clearButton_; }
+
+  // Moves the window next to the calculator's frame: to its right, or to its
+  // left when there is no room on the right, top edges level; then inside
+  // the available geometry of the calculator's screen, which the window fits
+  // into at any scale.
+  void placeBeside(const QWidget& calculator);
+
+ signals:
+  // The window was shown or hidden (by any means, its close button included).
+  void shownChanged(bool shown);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  TapeView* view_;
+  QPushButton* clearButton_;
+};
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_TAPE_WINDOW_H_
