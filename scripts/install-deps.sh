@@ -13,8 +13,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   # calculator window, its tone and its pinned fonts
   qt6-base-dev libasound2-dev fonts-liberation
-  # running the window without a screen: process tests and the screenshot
-  xvfb xauth xdotool x11-apps imagemagick
+  # running the window without a screen: process tests (xclip reads the
+  # clipboard) and the screenshot
+  xvfb xauth xdotool x11-apps imagemagick xclip
   # peers: COBOL packed decimal and Intel's decimal floating point
   gnucobol3 libintelrdfpmath-dev
   # the benchmark report and chart
