@@ -1,13 +1,16 @@
 // The calculator window on Qt Widgets.
 #include "calculator/calculator_dialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +22,8 @@
 #include "calculator/commands.h"
 #include "calculator/key_map.h"
 #include "calculator/pennaru.h"
+#include "calculator/tape_recorder.h"
+#include "calculator/tape_window.h"
 #include "calculator/tone.h"
 
 namespace pennaru {
@@ -71,6 +76,8 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   for (const DialogItem& item : dialog.items) createControl(item, dialog.cy, cell);
   describeDisplays();
   placeOnScreen(dialog, cell);
+  createTape();
+  createWindowMenu();
 }
 
 void CalculatorDialog::setUpFrame(const DialogTemplate& dialog) {
@@ -180,8 +187,13 @@ void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell
   move(left, top);
 }
 
+// The tape is written before the outcome is carried out, so that a message
+// box shows over a tape that already holds the message.
 void CalculatorDialog::pressKey(unsigned short id) {
-  carryOut(engine_.execute(id));
+  const RegisterSnapshot before = RegisterSnapshot::of(engine_);
+  const CommandOutcome outcome = engine_.execute(id);
+  tape_->append(tapeLines(id, before, RegisterSnapshot::of(engine_), outcome));
+  carryOut(outcome);
 }
 
 void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
@@ -224,7 +236,10 @@ void CalculatorDialog::copyDisplay() {
 }
 
 void CalculatorDialog::pasteIntoEntry() {
-  carryOut(engine_.pasteEntry(QApplication::clipboard()->text().toStdString()));
+  const CommandOutcome outcome =
+      engine_.pasteEntry(QApplication::clipboard()->text().toStdString());
+  tape_->append(pasteTapeLines(RegisterSnapshot::of(engine_), outcome));
+  carryOut(outcome);
 }
 
 bool CalculatorDialog::handleKey(const QKeyEvent& event) {
@@ -240,6 +255,10 @@ bool CalculatorDialog::handleKey(const QKeyEvent& event) {
   }
   const unsigned short id = commandForKey(event);
   if (id == 0) return false;
+  if (id == DID_SHOW_TAPE) {
+    toggleTape();
+    return true;
+  }
   showPressed(id);
   pressKey(id);
   return true;
@@ -323,6 +342,76 @@ void CalculatorDialog::closeEvent(QCloseEvent* event) {
   } else {
     event->accept();
   }
+}
+
+// The tape window records from the start, shown or not, and goes away with
+// the calculator.
+void CalculatorDialog::createTape() {
+  tape_ = new TapeWindow(fieldFont(), this);
+  connect(this, &QDialog::finished, tape_, &QWidget::hide);
+}
+
+void CalculatorDialog::toggleTape() {
+  if (tape_->isVisible()) {
+    tape_->hide();
+    return;
+  }
+  tape_->placeBeside(*this);
+  tape_->show();
+}
+
+void CalculatorDialog::createWindowMenu() {
+  windowMenu_ = new QMenu(this);
+  windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
+
+  // "Show tape" and its key come from the command table.
+  const Command& showTape = *findCommand(DID_SHOW_TAPE);
+  showTapeAction_ = windowMenu_->addAction(QString::fromUtf8(showTape.label));
+  showTapeAction_->setCheckable(true);
+  showTapeAction_->setShortcut(
+      QKeySequence(QKeyCombination(showTape.keys[0].modifier, showTape.keys[0].key)));
+  showTapeAction_->setToolTip(helpFor(DID_SHOW_TAPE));
+  connect(showTapeAction_, &QAction::triggered, this, [this] {
+    if (showTapeAction_->isChecked() != tape_->isVisible()) toggleTape();
+  });
+  connect(tape_, &TapeWindow::shownChanged, showTapeAction_, &QAction::setChecked);
+  // The same key closes the tape from its own window.
+  tape_->addAction(showTapeAction_);
+
+  windowMenu_->addSeparator();
+  QAction* copy =
+      windowMenu_->addAction(QStringLiteral("Copy"), this, &CalculatorDialog::copyDisplay);
+  copy->setShortcut(QKeySequence::Copy);
+  QAction* paste =
+      windowMenu_->addAction(QStringLiteral("Paste"), this, &CalculatorDialog::pasteIntoEntry);
+  paste->setShortcut(QKeySequence::Paste);
+
+  windowMenu_->addSeparator();
+  windowMenu_->addAction(QString::fromUtf8(kAboutTitle), this, &CalculatorDialog::showAbout);
+}
+
+void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    const QWidget* under = childAt(event->pos());
+    if (qobject_cast<const QPushButton*>(under) != nullptr || isDisplayField(under)) {
+      event->ignore();
+      return;
+    }
+  }
+  windowMenu_->popup(event->globalPos());
+  event->accept();
+}
+
+QString CalculatorDialog::aboutText() {
+  return QStringLiteral("Pennaru " PENNARU_VERSION "\n\n" PENNARU_DESCRIPTION ".\n\nLicense: MIT");
+}
+
+void CalculatorDialog::showAbout() {
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle), aboutText(),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("AboutBox"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 }  // namespace pennaru

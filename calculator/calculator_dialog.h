@@ -28,7 +28,10 @@
 #include "calculator/calculator_engine.h"
 #include "calculator/dialog_template.h"
 
+class QAction;
+class QContextMenuEvent;
 class QKeyEvent;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -36,6 +39,7 @@ class QWidget;
 
 namespace pennaru {
 
+class TapeWindow;
 class Tone;
 
 class CalculatorDialog : public QDialog {
@@ -73,6 +77,19 @@ class CalculatorDialog : public QDialog {
   // clipboard holds no whole number of at most 32 digits.
   void pasteIntoEntry();
 
+  // Opens the tape window beside the calculator, or closes it (Ctrl+T).
+  void toggleTape();
+  // The tape window: it records every key from the start, shown or not.
+  TapeWindow* tape() const { return tape_; }
+
+  // The menu of the window's background: "Show tape", "Copy", "Paste" and
+  // "About Pennaru".
+  QMenu* windowMenu() const { return windowMenu_; }
+  static constexpr const char* kAboutTitle = "About Pennaru";
+  // The About box's text: name and version, what it is, the license.
+  static QString aboutText();
+  void showAbout();
+
   // How long a button bound to a keyboard key shows as pressed, in ms.
   static constexpr int kPressedLookMs = 120;
 
@@ -107,6 +124,10 @@ class CalculatorDialog : public QDialog {
   // The window manager's close button ends the calculator like "Exit".
   void closeEvent(QCloseEvent* event) override;
 
+  // A right click on the background (not on a key or a field), or the menu
+  // key, opens the window menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
   // Keys of the key map, copy and paste; the rest goes to QDialog.
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -136,6 +157,8 @@ class CalculatorDialog : public QDialog {
   void showPressed(unsigned short id);
   void carryOut(const CommandOutcome& outcome);
   bool isDisplayField(const QObject* object) const;
+  void createTape();
+  void createWindowMenu();
 
   CalculatorEngine& engine_;
   Tone& tone_;
@@ -144,6 +167,9 @@ class CalculatorDialog : public QDialog {
   std::map<unsigned short, QWidget*> controls_;
   // The display fields, indexed by RegisterId.
   std::array<QLineEdit*, kRegisterCount> fields_{};
+  TapeWindow* tape_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QAction* showTapeAction_ = nullptr;
 };
 
 }  // namespace pennaru

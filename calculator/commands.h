@@ -1,8 +1,9 @@
-// The calculator's commands: one row per key of the window, with everything
-// that is said about it anywhere: its control id (pennaru.h), the label on its
-// button, the keyboard keys that send it, the short name a screen reader says
-// and one sentence on what it does. Beside them, the same help for the three
-// register displays.
+// The calculator's commands: one row per key of the window, and one for each
+// command of the window itself (the tape), with everything that is said about
+// it anywhere: its control id (pennaru.h), the label on its button (or its
+// menu item), the keyboard keys that send it, the short name a screen reader
+// says and one sentence on what it does. Beside them, the same help for the
+// three register displays.
 //
 // Everything else is made from these rows: the button labels of the dialog
 // template (dialog_template.cpp), the key map (key_map.h), the tooltips and
@@ -32,7 +33,7 @@ inline constexpr std::size_t kMaxKeysPerCommand = 3;
 
 struct Command {
   unsigned short id;                                // the control id, DID_* in pennaru.h
-  const char* label;                                // the text on the button
+  const char* label;                                // the text on the button or menu item
   std::array<CommandKey, kMaxKeysPerCommand> keys;  // in the order they are named
   const char* spokenName;  // what a screen reader calls the button ("Shift right, rounded")
   // What the command does, one sentence; "%1" stands for the button's label.
@@ -163,6 +164,13 @@ inline constexpr auto kCommands = [] {
               "Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted "
               "out go to Entry"},
       Command{DID_EXIT, "Exit", {{{Qt::Key_F4, kAlt, "Alt+F4"}}}, "Exit", "Ends the calculator"},
+      // The window's own command: no button, never sent to the engine. Its
+      // label is the item of the window's menu.
+      Command{DID_SHOW_TAPE,
+              "Show tape",
+              {{{Qt::Key_T, kCtrl, "Ctrl+T"}}},
+              "Show tape",
+              "Opens or closes the tape beside the calculator: what each key did"},
   };
 }();
 

@@ -46,4 +46,7 @@
 
 #define DID_MESSAGE_BOX 201
 
+// Commands of the window itself, which never reach the engine.
+#define DID_SHOW_TAPE 301
+
 #endif  // PENNARU_CALCULATOR_PENNARU_H_

@@ -84,8 +84,10 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
   const pennaru::DialogTemplate& dialog = pennaru::calculatorTemplate;
   const pennaru::CharCell cell = CalculatorDialog::charCell();
 
-  // Every control is a direct child, created in the template's order.
+  // Every control is a direct child, created in the template's order; the
+  // windows it owns (the tape, the window menu) are no controls.
   QList<QWidget*> children = calc.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  children.removeIf([](const QWidget* child) { return child->isWindow(); });
   QCOMPARE(children.size(), pennaru::kCalculatorItemCount);
   for (int i = 0; i < pennaru::kCalculatorItemCount; ++i) {
     const pennaru::DialogItem& item = dialog.items[static_cast<std::size_t>(i)];
@@ -151,7 +153,7 @@ void CalculatorDialogTest::windowIsFixedWithTitleAndCloseButtonOnly() {
   QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
   // Buttons never take the focus and none is the default of Enter.
-  const auto buttons = calc.dialog.findChildren<QPushButton*>();
+  const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
   QCOMPARE(buttons.size(), 28);
   for (QPushButton* button : buttons) {
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);

@@ -22,8 +22,8 @@ namespace {
 using pennaru::Command;
 using pennaru::kCommands;
 
-TEST(Commands, OneRowForEveryButtonOfTheWindow) {
-  std::set<unsigned short> buttons;
+TEST(Commands, OneRowForEveryButtonOfTheWindowAndTheTape) {
+  std::set<unsigned short> buttons{DID_SHOW_TAPE};
   for (const pennaru::DialogItem& item : pennaru::calculatorTemplate.items) {
     if (item.controlClass == pennaru::ControlClass::WC_BUTTON) buttons.insert(item.id);
   }
@@ -35,7 +35,7 @@ TEST(Commands, OneRowForEveryButtonOfTheWindow) {
     EXPECT_GE(pennaru::keyCount(command), 1u) << command.label;
   }
   EXPECT_EQ(commands, buttons);
-  EXPECT_EQ(commands.size(), 28u);
+  EXPECT_EQ(commands.size(), 29u);
   EXPECT_EQ(pennaru::findCommand(DID_ENTRY_FIELD), nullptr);
   EXPECT_EQ(pennaru::findCommand(2), nullptr);
 }
@@ -110,7 +110,10 @@ std::string keyTable() {
       out << "| " << code(first.label) << " to " << code(end.label) << " | "
           << keyName(first.keys[0].name) << " to " << keyName(end.keys[0].name) << " | ";
     } else {
-      out << "| " << code(first.label) << " | ";
+      // A button's label in backticks; the window's own command (the tape)
+      // by its menu item, plain.
+      const bool button = pennaru::findItem(pennaru::calculatorTemplate, first.id) != nullptr;
+      out << "| " << (button ? code(first.label) : std::string(first.label)) << " | ";
       for (std::size_t k = 0; k < pennaru::keyCount(first); ++k) {
         out << (k > 0 ? ", " : "") << keyName(first.keys[k].name);
       }

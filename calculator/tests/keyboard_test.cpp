@@ -194,17 +194,17 @@ void KeyboardTest::keyMapGivesTheButtonIds() {
 }
 
 // Every button of the window can be reached from the keyboard, and every key
-// of the table belongs to a button of the window.
+// of the table belongs to a button of the window, or opens the tape.
 void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   Calculator calc;
-  const auto buttons = calc.dialog.findChildren<QPushButton*>();
+  const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
   QCOMPARE(buttons.size(), 28);
   for (QPushButton* button : buttons) {
     const auto id = static_cast<unsigned short>(button->property("controlId").toInt());
     QVERIFY2(!pennaru::keyNamesFor(id).isEmpty(), qPrintable(button->text()));
   }
   for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
-    QVERIFY2(calc.button(binding.id) != nullptr, binding.name);
+    QVERIFY2(calc.button(binding.id) != nullptr || binding.id == DID_SHOW_TAPE, binding.name);
     // Each key reaches its own binding, not an earlier one.
     QCOMPARE(pennaru::commandForKey(binding.key, binding.modifier), binding.id);
   }
@@ -345,7 +345,7 @@ void KeyboardTest::keyShowsItsButtonPressedAndSendsOnce() {
   // Copy and paste press no button.
   QTest::keyClick(&calc.dialog, Qt::Key_C, kCtrl);
   QTest::keyClick(&calc.dialog, Qt::Key_V, kCtrl);
-  for (QPushButton* button : calc.dialog.findChildren<QPushButton*>()) {
+  for (QPushButton* button : calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     QVERIFY2(!button->isDown(), qPrintable(button->text()));
   }
 }
@@ -532,7 +532,7 @@ void KeyboardTest::everyDisplayTextPastesBack() {
 void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
   Calculator calc;
   QStringList names;
-  for (QPushButton* button : calc.dialog.findChildren<QPushButton*>()) {
+  for (QPushButton* button : calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     const auto id = static_cast<unsigned short>(button->property("controlId").toInt());
     const QByteArray where = button->text().toUtf8();
     const QStringList lines = button->toolTip().split(QLatin1Char('\n'));

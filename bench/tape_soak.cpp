@@ -1,0 +1,144 @@
+// The tape soak: a million random keys through the real calculator window,
+// with the tape shown, on Qt's offscreen platform. It reports the resident
+// memory (VmRSS) at the start, when the tape is first full, and at every
+// quarter of the run: once the tape holds its last 10,000 lines the figure
+// must stay flat.
+//
+//   build/dev/bench/tape_soak [KEYS] [SEED]     (default 1000000 keys, seed 1)
+//
+// Not a test: it runs for minutes and prints figures for people to read
+// (bench/RESULTS.md keeps the last ones). A message box opened by a key is
+// closed as soon as it is shown, so the run never waits for a click.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calculator/calculator_dialog.h"
+#include "calculator/calculator_engine.h"
+#include "calculator/pennaru.h"
+#include "calculator/tape_window.h"
+#include "calculator/tone.h"
+#include "decimal/bcd.h"
+
+namespace {
+
+class SilentTone : public pennaru::Tone {
+ public:
+  void sound() override {}
+};
+
+// Closes every message box right after it is shown.
+class MessageBoxCloser : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        ++closed;
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+      }
+    }
+    return false;
+  }
+
+ public:
+  long closed = 0;
+};
+
+// The resident memory of this process in kB, from /proc/self/status.
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmRSS:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return -1;
+}
+
+// Every key of the window but "Exit", the digits twice over so that numbers
+// of some length come about, and the paste (0).
+std::vector<unsigned short> soakKeys() {
+  std::vector<unsigned short> keys;
+  for (int round = 0; round < 2; ++round) {
+    for (unsigned short id = DID_DIGIT_1; id <= DID_DIGIT_0; ++id) keys.push_back(id);
+  }
+  for (unsigned short id : {DID_DIVIDE, DID_MULTIPLY, DID_CHANGE_SIGN, DID_ACCUMULATE, DID_ADD,
+                            DID_SUBTRACT, DID_MEMORY_MINUS, DID_MEMORY_PLUS, DID_MEMORY_RECALL,
+                            DID_MEMORY_CLEAR, DID_CLEAR, DID_CLEAR_ENTRY, DID_SHIFT_RIGHT_COUPLED,
+                            DID_SHIFT_RIGHT_ROUND, DID_SHIFT_RIGHT, DID_SHIFT_LEFT, DID_DELETE}) {
+    keys.push_back(id);
+  }
+  keys.push_back(0);
+  return keys;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const long keyCount = argc > 1 ? std::atol(argv[1]) : 1000000;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : 1u;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  MessageBoxCloser closer;
+  application.installEventFilter(&closer);
+
+  pennaru::BCD entry, accum, memory;
+  pennaru::CalculatorEngine engine(entry, accum, memory);
+  SilentTone tone;
+  pennaru::CalculatorDialog dialog(engine, tone);
+  dialog.show();
+  dialog.toggleTape();
+  pennaru::TapeWindow& tape = *dialog.tape();
+  QApplication::processEvents();
+
+  const std::vector<unsigned short> keys = soakKeys();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::size_t> pick(0, keys.size() - 1);
+  std::uniform_int_distribution<int> pasted(-999999, 999999);
+
+  std::printf("tape soak: %ld keys, seed %u, tape keeps %d lines\n", keyCount, seed,
+              pennaru::TapeWindow::kMaxLines);
+  std::printf("%10s %8s %10s %10s\n", "keys", "lines", "VmRSS kB", "seconds");
+  const auto start = std::chrono::steady_clock::now();
+  auto report = [&](long done) {
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%10ld %8d %10ld %10.1f\n", done, tape.lineCount(), residentKb(), seconds);
+    std::fflush(stdout);
+  };
+  report(0);
+
+  bool fullReported = false;
+  for (long done = 1; done <= keyCount; ++done) {
+    const unsigned short id = keys[pick(random)];
+    if (id == 0) {
+      QApplication::clipboard()->setText(QString::number(pasted(random)));
+      dialog.pasteIntoEntry();
+    } else {
+      dialog.pressKey(id);
+    }
+    // Let the window paint now and then, as it would between key presses.
+    if (done % 64 == 0) QApplication::processEvents();
+    if (!fullReported && tape.lineCount() == pennaru::TapeWindow::kMaxLines) {
+      fullReported = true;
+      report(done);
+    }
+    if (done % (keyCount / 4 > 0 ? keyCount / 4 : 1) == 0) report(done);
+  }
+  std::printf("message boxes shown and closed: %ld\n", closer.closed);
+  return tape.isVisible() ? 0 : 1;
+}
