@@ -10,6 +10,12 @@
 #     On a virtual X screen (xvfb-run -a picks a free display number) the
 #     calculator starts and shows its window; clicks on keys work, and a click
 #     on "Exit" ends it with exit code 0.
+#
+#   process_test.sh xvfb-tape PENNARU LAYOUT_TOOL
+#     On a virtual X screen, Ctrl+T on the calculator opens the window
+#     "Pennaru - Tape" while the keys stay with the calculator; Ctrl+A and
+#     Ctrl+C there put the tape on the clipboard as plain text (read back
+#     with xclip).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,17 +70,18 @@ case "$mode" in
     echo "PASS"
     ;;
 
-  xvfb)
+  xvfb | xvfb-tape)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
-    command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps.sh)"
-    command -v xdotool >/dev/null || fail "xdotool is missing (scripts/install-deps.sh)"
+    for tool in xvfb-run xdotool xclip; do
+      command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
+    done
     # xvfb-run -a can lose the race for a display number to another X server
     # starting at the same moment; then the test has not run, and is retried.
     started=$(mktemp)
     for attempt in 1 2 3; do
       rm -f "$started"
       xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-        bash "$0" xvfb-inside "$calculator" "$layout_tool" "$started"
+        bash "$0" "$mode-inside" "$calculator" "$layout_tool" "$started"
       rc=$?
       if [ -e "$started" ]; then
         rm -f "$started"
@@ -105,6 +112,61 @@ case "$mode" in
     pennaru_click DID_EXIT || fail "cannot click DID_EXIT"
     pennaru_wait_exit "$pid" 30
     rc=$?
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Exit, expected 0"
+    echo "PASS"
+    ;;
+
+  xvfb-tape-inside)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    touch "${4:?marker file}"
+    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
+    source "$here/xvfb_driver.sh"
+    env -u QT_QPA_PLATFORM "$calculator" </dev/null &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null' EXIT
+    pennaru_wait_window "$layout_tool" 30 || fail "the calculator window did not appear"
+    for key in DID_DIGIT_1 DID_DIGIT_0 DID_DIGIT_0 DID_ADD DID_DIGIT_7 DID_SUBTRACT; do
+      pennaru_click "$key" || fail "cannot click $key"
+    done
+    xdotool windowfocus --sync "$PENNARU_WINDOW"
+    xdotool key ctrl+t
+    tape=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pennaru - Tape$' | head -n 1)
+    [ -n "$tape" ] || fail "Ctrl+T did not open the window \"Pennaru - Tape\""
+    # The keyboard still reaches the calculator: 2 + goes on the tape.
+    xdotool key 2 plus
+    xdotool windowfocus --sync "$tape"
+    xdotool key ctrl+a ctrl+c
+    expected="                             +100 +
+                             +100 *
+                               +7 -
+                              +93 *
+                               +2 +
+                              +95 *"
+    copied=""
+    for ((i = 0; i < 50; i++)); do
+      copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null) && [ "$copied" = "$expected" ] &&
+        break
+      sleep 0.1
+    done
+    if [ "$copied" != "$expected" ]; then
+      printf 'clipboard:\n%s\n' "$copied" >&2
+      fail "Ctrl+A, Ctrl+C in the tape did not copy the tape"
+    fi
+    targets=$(timeout 5 xclip -o -selection clipboard -t TARGETS 2>/dev/null)
+    if grep -q 'text/html' <<<"$targets"; then fail "the tape was copied as rich text"; fi
+    # Ctrl+T from the tape closes it again.
+    xdotool key ctrl+t
+    for ((i = 0; i < 50; i++)); do
+      xdotool search --onlyvisible --name '^Pennaru - Tape$' >/dev/null || break
+      sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Pennaru - Tape$' >/dev/null; then
+      fail "Ctrl+T in the tape did not close it"
+    fi
+    pennaru_click DID_EXIT || fail "cannot click DID_EXIT"
+    pennaru_wait_exit "$pid" 30
+    rc=$?
+    trap - EXIT
     [ "$rc" -eq 0 ] || fail "exit code $rc after Exit, expected 0"
     echo "PASS"
     ;;
