@@ -22,8 +22,9 @@ namespace pennaru {
 
 namespace {
 
-// Lines the window shows when the calculator is shorter than that.
-constexpr int kMinimumVisibleLines = 12;
+// The lines the window shows at least when it opens (where the screen has
+// room for them), however short the calculator is beside it.
+constexpr int kOpeningLines = 15;
 
 }  // namespace
 
@@ -100,7 +101,9 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
   view_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * columns +
                          2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() +
                          2 * static_cast<int>(view_->document()->documentMargin()));
-  resize(sizeHint().width(), metrics.lineSpacing() * kMinimumVisibleLines);
+  const int viewHeight = metrics.lineSpacing() * kOpeningLines + 2 * view_->frameWidth() +
+                         2 * static_cast<int>(view_->document()->documentMargin());
+  resize(sizeHint().width(), sizeHint().height() - view_->sizeHint().height() + viewHeight);
 }
 
 void TapeWindow::append(const std::vector<std::string>& lines) {
