@@ -8,8 +8,8 @@ namespace pennaru {
 
 namespace {
 
-// A number right-aligned in the number column, a blank and a label. A number
-// never exceeds the column; an empty one leaves it blank.
+// A number right-aligned in the number column, a blank and a label. No
+// register's text is wider than the column.
 std::string line(const std::string& number, const char* label) {
   std::string text;
   if (number.size() < kTapeNumberWidth) text.assign(kTapeNumberWidth - number.size(), ' ');
