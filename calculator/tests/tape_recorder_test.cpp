@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculator/calculator_engine.h"
+#include "calculator/dialog_template.h"
 #include "calculator/tests/key_sequence.h"
 #include "decimal/bcd.h"
 
@@ -84,6 +85,15 @@ TEST(TapeRecorderTest, ANegative32DigitNumberFillsTheColumn) {
                                    " -9999999999999999999999999999999 *",
                                    "                               -9 *E",
                                }));
+}
+
+// The tape window is made as wide as the widest item line.
+TEST(TapeRecorderTest, EveryKeyLabelFitsTheItemWidth) {
+  EXPECT_EQ(kTapeItemWidth, 43u);
+  for (const DialogItem& item : calculatorTemplate.items) {
+    if (item.controlClass != ControlClass::WC_BUTTON) continue;
+    EXPECT_LE(kTapeNumberWidth + 1 + std::string(item.text).size(), kTapeItemWidth) << item.text;
+  }
 }
 
 TEST(TapeRecorderTest, ClearKeysDrawASeparatorAcrossTheNumberColumn) {
