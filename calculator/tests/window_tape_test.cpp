@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -172,6 +173,17 @@ class WindowTapeTest : public QObject {
     QVERIFY(showTape->isChecked());
     QTest::keyClick(&calc.dialog, Qt::Key_T, Qt::ControlModifier);
     QVERIFY(!showTape->isChecked());
+    closePopups();
+  }
+
+  // The menu key opens the same menu wherever the pointer is.
+  void theMenuKeyOpensTheWindowMenu() {
+    Calculator calc;
+    const QPoint overAKey = calc.key(QStringLiteral("5"))->geometry().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, overAKey,
+                            calc.dialog.mapToGlobal(overAKey));
+    QApplication::sendEvent(&calc.dialog, &event);
+    QTRY_VERIFY(calc.dialog.windowMenu()->isVisible());
     closePopups();
   }
 
