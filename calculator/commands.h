@@ -57,11 +57,16 @@ constexpr Command digit(unsigned short id, const char* label, Qt::Key key) {
 
 }  // namespace commands_detail
 
-// Every command, in the order the README's key table lists them. The memory
-// keys follow the desktop calculators' Ctrl+P, Ctrl+Q, Ctrl+R and Ctrl+L; the
-// two variants of the right shift have letters of their own: R for "Rnd" and
-// U for "coUpled" (C would be taken for the "C" button, which is Escape).
-// Copy and paste are no commands: they keep the platform's standard keys.
+// Every command, in the order the README's key table lists them.
+//
+// A standard shortcut of the platform keeps its standard meaning wherever
+// this program has that action: Ctrl+Q (Quit) and Ctrl+W (Close) end the
+// calculator like "Exit", and copy and paste are no commands here but the
+// platform's own keys (key_map.h). The memory keys follow the desktop
+// calculators' Ctrl+P, Ctrl+R and Ctrl+L; "M-" takes Ctrl+M (M for minus),
+// which is no standard shortcut, instead of the calculators' Ctrl+Q. The two
+// variants of the right shift have letters of their own: R for "Rnd" and U
+// for "coUpled" (C would be taken for the "C" button, which is Escape).
 inline constexpr auto kCommands = [] {
   using namespace commands_detail;
   return std::array{
@@ -127,7 +132,7 @@ inline constexpr auto kCommands = [] {
               "Adds Accum to Memory"},
       Command{DID_MEMORY_MINUS,
               "M-",
-              {{{Qt::Key_Q, kCtrl, "Ctrl+Q"}}},
+              {{{Qt::Key_M, kCtrl, "Ctrl+M"}}},
               "Memory minus",
               "Subtracts Accum from Memory"},
       Command{DID_MEMORY_RECALL,
@@ -163,7 +168,13 @@ inline constexpr auto kCommands = [] {
               "Shift right, coupled",
               "Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted "
               "out go to Entry"},
-      Command{DID_EXIT, "Exit", {{{Qt::Key_F4, kAlt, "Alt+F4"}}}, "Exit", "Ends the calculator"},
+      Command{DID_EXIT,
+              "Exit",
+              {{{Qt::Key_F4, kAlt, "Alt+F4"},
+                {Qt::Key_Q, kCtrl, "Ctrl+Q"},
+                {Qt::Key_W, kCtrl, "Ctrl+W"}}},
+              "Exit",
+              "Ends the calculator"},
       // The window's own command: no button, never sent to the engine. Its
       // label is the item of the window's menu.
       Command{DID_SHOW_TAPE,

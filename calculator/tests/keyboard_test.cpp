@@ -98,6 +98,7 @@ class KeyboardTest : public QObject {
   void keyMapGivesTheButtonIds_data();
   void keyMapGivesTheButtonIds();
   void everyButtonHasAKeyAndEveryKeyAButton();
+  void standardShortcutsKeepTheirMeaning();
   void keysActLikeClickingTheirButton_data();
   void keysActLikeClickingTheirButton();
   void keysReachTheDialogThroughTheFocusedField();
@@ -152,9 +153,11 @@ void KeyboardTest::keyMapGivesTheButtonIds_data() {
       {"Escape", Qt::Key_Escape, kNone, DID_CLEAR},
       {"F9", Qt::Key_F9, kNone, DID_CHANGE_SIGN},
       {"Ctrl+P", Qt::Key_P, kCtrl, DID_MEMORY_PLUS},
-      {"Ctrl+Q", Qt::Key_Q, kCtrl, DID_MEMORY_MINUS},
+      {"Ctrl+M", Qt::Key_M, kCtrl, DID_MEMORY_MINUS},
       {"Ctrl+R", Qt::Key_R, kCtrl, DID_MEMORY_RECALL},
       {"Ctrl+Shift+R", Qt::Key_R, kCtrl | kShift, DID_MEMORY_RECALL},
+      {"Ctrl+Q", Qt::Key_Q, kCtrl, DID_EXIT},
+      {"Ctrl+W", Qt::Key_W, kCtrl, DID_EXIT},
       {"Ctrl+L", Qt::Key_L, kCtrl, DID_MEMORY_CLEAR},
       {"<", Qt::Key_Less, kShift, DID_SHIFT_LEFT},
       {">", Qt::Key_Greater, kShift, DID_SHIFT_RIGHT},
@@ -210,6 +213,56 @@ void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   }
 }
 
+// A standard shortcut of an action this program has keeps its meaning: no
+// key of the table sends another command for it. The shortcuts are those the
+// platform under test reports and those of the Linux desktops (X11, GNOME,
+// KDE) written out, since the offscreen platform reports Windows' scheme.
+void KeyboardTest::standardShortcutsKeepTheirMeaning() {
+  const struct {
+    const char* name;
+    QKeySequence::StandardKey action;
+    int id;  // the command that means the action, 0 when none does
+    QList<QKeySequence> onLinux;
+  } actions[] = {
+      {"Quit", QKeySequence::Quit, DID_EXIT, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+      {"Close",
+       QKeySequence::Close,
+       DID_EXIT,
+       {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)}},
+      {"Copy",
+       QKeySequence::Copy,
+       0,
+       {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        QKeySequence(Qt::Key_F16)}},
+      {"Paste",
+       QKeySequence::Paste,
+       0,
+       {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::Key_F18)}},
+      {"Select All", QKeySequence::SelectAll, 0, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
+      {"Undo",
+       QKeySequence::Undo,
+       0,
+       {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+        QKeySequence(Qt::Key_F14)}},
+      {"Help Contents", QKeySequence::HelpContents, 0, {QKeySequence(Qt::Key_F1)}},
+  };
+  for (const auto& a : actions) {
+    const QList<QKeySequence> shortcuts = QKeySequence::keyBindings(a.action) + a.onLinux;
+    for (const QKeySequence& shortcut : shortcuts) {
+      const QKeyCombination combination = shortcut[0];
+      const int id = pennaru::commandForKey(combination.key(), combination.keyboardModifiers());
+      QVERIFY2(id == 0 || id == a.id,
+               qPrintable(QStringLiteral("%1 (%2) sends command %3")
+                              .arg(shortcut.toString(), QLatin1String(a.name))
+                              .arg(id)));
+    }
+  }
+  // Quit and Close do what they say.
+  QCOMPARE(pennaru::commandForKey(Qt::Key_Q, kCtrl), DID_EXIT);
+  QCOMPARE(pennaru::commandForKey(Qt::Key_W, kCtrl), DID_EXIT);
+}
+
 // A key press gives exactly what a click on the button with the id gives,
 // after the same setup: delivered to the dialog, to the focused Entry field,
 // or to the Accum field with its text selected.
@@ -240,7 +293,7 @@ void KeyboardTest::keysActLikeClickingTheirButton_data() {
       {"Escape is C", Qt::Key_Escape, kNone, DID_CLEAR},
       {"F9", Qt::Key_F9, kNone, DID_CHANGE_SIGN},
       {"Ctrl+P", Qt::Key_P, kCtrl, DID_MEMORY_PLUS},
-      {"Ctrl+Q", Qt::Key_Q, kCtrl, DID_MEMORY_MINUS},
+      {"Ctrl+M", Qt::Key_M, kCtrl, DID_MEMORY_MINUS},
       {"Ctrl+R", Qt::Key_R, kCtrl, DID_MEMORY_RECALL},
       {"Ctrl+L", Qt::Key_L, kCtrl, DID_MEMORY_CLEAR},
       {"<", Qt::Key_Less, kShift, DID_SHIFT_LEFT},
@@ -248,6 +301,8 @@ void KeyboardTest::keysActLikeClickingTheirButton_data() {
       {"R", Qt::Key_R, kNone, DID_SHIFT_RIGHT_ROUND},
       {"U", Qt::Key_U, kNone, DID_SHIFT_RIGHT_COUPLED},
       {"Alt+F4", Qt::Key_F4, kAlt, DID_EXIT},
+      {"Ctrl+Q", Qt::Key_Q, kCtrl, DID_EXIT},
+      {"Ctrl+W", Qt::Key_W, kCtrl, DID_EXIT},
   };
   const struct {
     const char* name;
