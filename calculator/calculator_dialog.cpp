@@ -6,7 +6,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,8 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   setUpFrame(dialog);
   for (const DialogItem& item : dialog.items) createControl(item, dialog.cy, cell);
   describeDisplays();
+  // The keyboard starts in Entry, the register the keys work on.
+  field(RegisterId::Entry)->setFocus();
   placeOnScreen(dialog, cell);
   createTape();
   createWindowMenu();
@@ -122,10 +126,9 @@ QWidget* CalculatorDialog::createButton(const DialogItem& item) {
   const unsigned short id = item.id;
   connect(button, &QPushButton::clicked, this, [this, id] { pressKey(id); });
   if (const Command* command = findCommand(id)) {
-    const QString toolTip = toolTipFor(id);
-    button->setToolTip(toolTip);
+    button->setToolTip(toolTipFor(id));
     button->setAccessibleName(QString::fromUtf8(command->spokenName));
-    button->setAccessibleDescription(QString(toolTip).replace(QLatin1Char('\n'), ". "));
+    button->setAccessibleDescription(accessibleDescriptionFor(id));
   }
   // The pressed look of a keyboard key ends after a moment; a mouse button
   // held on the key keeps it down, and its release clicks it.
@@ -159,7 +162,14 @@ QWidget* CalculatorDialog::createDisplay(const DialogItem& item) {
   display->setText(QStringLiteral("+0"));
   display->installEventFilter(this);
   for (const RegisterId id : kRegisterIds) {
-    if (fieldIdOf(id) == item.id) fields_[static_cast<std::size_t>(id)] = display;
+    if (fieldIdOf(id) != item.id) continue;
+    fields_[static_cast<std::size_t>(id)] = display;
+    display->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(display, &QWidget::customContextMenuRequested, this, [this, id](const QPoint& at) {
+      QMenu* menu = createFieldMenu(id);
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      menu->popup(field(id)->mapToGlobal(at));
+    });
   }
   return display;
 }
@@ -171,20 +181,27 @@ void CalculatorDialog::describeDisplays() {
     QLineEdit* display = field(id);
     if (auto* label = qobject_cast<QLabel*>(controls_[help->labelId])) label->setBuddy(display);
     display->setAccessibleDescription(QString::fromUtf8(help->help));
-    display->setToolTip(QString::fromUtf8(help->help));
+    display->setToolTip(wrapForToolTip(QString::fromUtf8(help->help)));
     display->setAccessibleName(spokenDisplay(id, display->text()));
   }
 }
 
-// The template places the frame from the lower left corner of the desktop.
 void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell) {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  const QRect desktop = screen->availableGeometry();
-  const int left = desktop.left() + xUnitsToPixels(dialog.x, cell);
-  const int bottom = desktop.bottom() + 1 - yUnitsToPixels(dialog.y, cell);
-  const int top = std::max(desktop.top(), bottom - height());
-  move(left, top);
+  move(placement(screen->availableGeometry(), size(), dialog, cell));
+}
+
+QPoint CalculatorDialog::placement(const QRect& area, const QSize& window,
+                                   const DialogTemplate& dialog, CharCell cell) {
+  const int left = area.left() + xUnitsToPixels(dialog.x, cell);
+  const int top = area.bottom() + 1 - yUnitsToPixels(dialog.y, cell) - window.height();
+  // Each edge is moved only as far as it must: first the right and bottom
+  // edges into the area, then the left and top ones, which win when the
+  // window is larger than the area.
+  const int x = std::max(area.left(), std::min(left, area.right() + 1 - window.width()));
+  const int y = std::max(area.top(), std::min(top, area.bottom() + 1 - window.height()));
+  return {x, y};
 }
 
 // The tape is written before the outcome is carried out, so that a message
@@ -233,6 +250,26 @@ void CalculatorDialog::copyDisplay() {
   }
   QApplication::clipboard()->setText(source != nullptr ? source->selectedText()
                                                        : field(RegisterId::Accum)->text());
+}
+
+QMenu* CalculatorDialog::createFieldMenu(RegisterId id) {
+  QLineEdit* display = field(id);
+  auto* menu = new QMenu(display);
+  menu->setObjectName(QStringLiteral("fieldMenu"));
+  QAction* copy = menu->addAction(QStringLiteral("&Copy"), display, [display] {
+    QApplication::clipboard()->setText(display->hasSelectedText() ? display->selectedText()
+                                                                  : display->text());
+  });
+  copy->setShortcut(QKeySequence::Copy);
+  if (id == RegisterId::Entry) {
+    QAction* paste = menu->addAction(QStringLiteral("&Paste"), this, [this] { pasteIntoEntry(); });
+    paste->setShortcut(QKeySequence::Paste);
+  }
+  menu->addSeparator();
+  QAction* selectAll =
+      menu->addAction(QStringLiteral("Select &All"), display, [display] { display->selectAll(); });
+  selectAll->setShortcut(QKeySequence::SelectAll);
+  return menu;
 }
 
 void CalculatorDialog::pasteIntoEntry() {
@@ -298,9 +335,30 @@ void CalculatorDialog::showMessage(const QString& text, QWidget* parent) {
                   parent);
   box.setObjectName(QString::fromUtf8(kMessageBoxName));
   box.setTextFormat(Qt::PlainText);
+  // QMessageBox sizes itself to its text; a spacer across its layout keeps it
+  // wide enough for the whole title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(messageBoxMinimumWidth(), 0, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.setDefaultButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+// The window manager draws the title, centred between the frame's buttons,
+// in a font of its own: the room is the title's width in the bolder of the
+// application's and the platform's title font, plus up to three buttons on
+// each side, each taken as two text heights with its gap.
+int CalculatorDialog::messageBoxMinimumWidth() {
+  const QString title = QString::fromUtf8(kMessageTitle);
+  int width = 0;
+  for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    width = std::max(width, metrics.horizontalAdvance(title) + 12 * metrics.height());
+  }
+  return width;
 }
 
 int CalculatorDialog::run() {

@@ -31,8 +31,8 @@
 class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
-class QMenu;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 class QWidget;
@@ -90,6 +90,11 @@ class CalculatorDialog : public QDialog {
   static QString aboutText();
   void showAbout();
 
+  // The right-click menu of a register's display: Copy (the selection, or
+  // the whole text when nothing is selected) and Select All, and for Entry
+  // also Paste, which is Ctrl+V's paste with its refusals. The caller owns it.
+  QMenu* createFieldMenu(RegisterId id);
+
   // How long a button bound to a keyboard key shows as pressed, in ms.
   static constexpr int kPressedLookMs = 120;
 
@@ -100,6 +105,18 @@ class CalculatorDialog : public QDialog {
   // The one message box of the calculator: modal, titled kMessageTitle, with
   // the error icon and one OK button. Returns when the user has closed it.
   static void showMessage(const QString& text, QWidget* parent = nullptr);
+
+  // The least width of the message box: enough for its whole title in a
+  // window manager's title bar.
+  static int messageBoxMinimumWidth();
+
+  // Where the window of this size goes in the screen's available area: at
+  // the template's place, (x, y) dialog units from the area's lower left
+  // corner to the window's, when the whole window fits there; otherwise
+  // moved the least distance that brings it wholly inside (a window larger
+  // than the area keeps its top left corner in it).
+  static QPoint placement(const QRect& area, const QSize& window, const DialogTemplate& dialog,
+                          CharCell cell);
 
   // Runs the dialog modally and returns the process's exit code: 0 after
   // "Exit"; after a dialog result of 0, shows "Could Not Register Class" and

@@ -46,9 +46,23 @@ QString keyNamesFor(unsigned short id);
 // digit 7 to Entry, ..."). Empty when the id is no command.
 QString helpFor(unsigned short id);
 
-// A button's tooltip: what it does, then its keys on a second line
-// ("Key: +", "Keys: Enter, Return or ="). Empty when the id is no command.
+// A command's keys as one line: "Key: +", "Keys: Enter, Return or =".
+QString keysLineFor(unsigned short id);
+
+// A button's tooltip: what it does, then its keys, wrapped at a readable
+// width (wrapForToolTip). Empty when the id is no command.
 QString toolTipFor(unsigned short id);
+
+// What a button says to assistive technology: what it does and its keys, as
+// one unwrapped text ("Adds Entry to Accum. Key: +").
+QString accessibleDescriptionFor(unsigned short id);
+
+// The widest line of a tooltip, in characters.
+inline constexpr int kToolTipWidth = 45;
+
+// The text broken into lines of at most kToolTipWidth characters at blanks
+// (a longer word stays whole on a line of its own); its own line breaks stay.
+QString wrapForToolTip(const QString& text);
 
 }  // namespace pennaru
 

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -76,6 +79,11 @@ class CalculatorDialogTest : public QObject {
   void escapeAndEnterNeverEndTheDialog();
   void idsOutsideTheTableChangeNothing();
   void runGivesTheExitCode();
+  void messageBoxIsWideEnoughForItsTitle();
+  void keyboardStartsInEntry();
+  void placementKeepsTheDescribedPlaceWhenTheWindowFits_data();
+  void placementKeepsTheDescribedPlaceWhenTheWindowFits();
+  void fieldMenusOfferCopyPasteAndSelectAll();
   void resultZeroShowsCouldNotRegisterClass();
 };
 
@@ -420,6 +428,139 @@ void CalculatorDialogTest::resultZeroShowsCouldNotRegisterClass() {
   QCOMPARE(watcher.text, QStringLiteral("Could Not Register Class"));
   QCOMPARE(watcher.title, QStringLiteral("Pennaru - Error/Action Messages"));
   QCOMPARE(watcher.icon, QMessageBox::Critical);
+}
+
+// A window manager writes the title in a bar with the frame's buttons; the
+// box leaves room for the whole title, and its texts stay as they are.
+void CalculatorDialogTest::messageBoxIsWideEnoughForItsTitle() {
+  Calculator calc;
+  QVERIFY(calc.clickAll(QStringLiteral("5 + CE")));
+  int width = 0;
+  QString text;
+  MessageBoxWatcher watcher([&](QMessageBox* box) {
+    width = box->width();
+    text = box->text();
+  });
+  calc.click(QStringLiteral("/"));
+  QCOMPARE(watcher.shown, 1);
+  QCOMPARE(watcher.title, QStringLiteral("Pennaru - Error/Action Messages"));
+  QCOMPARE(text, QStringLiteral("Divide by zero error "));
+
+  QFont titleFont = QApplication::font();
+  titleFont.setBold(true);
+  const QFontMetrics metrics(titleFont);
+  const int titleWidth = metrics.horizontalAdvance(watcher.title);
+  QVERIFY2(width >= titleWidth + 6 * metrics.height(),
+           qPrintable(QStringLiteral("%1 px for a title of %2 px").arg(width).arg(titleWidth)));
+  QVERIFY2(width >= 360, qPrintable(QString::number(width)));  // at the offscreen 96 dpi
+  QCOMPARE(CalculatorDialog::messageBoxMinimumWidth() <= width, true);
+}
+
+void CalculatorDialogTest::keyboardStartsInEntry() {
+  Calculator calc;
+  calc.dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&calc.dialog));
+  QCOMPARE(QApplication::focusWidget(), calc.dialog.field(RegisterId::Entry));
+  QCOMPARE(calc.dialog.focusWidget(), calc.dialog.field(RegisterId::Entry));
+}
+
+// With the offscreen platform's cell of 8 x 15 pixels the described place,
+// (137, 78) dialog units, is 274 pixels from the area's left edge and 146
+// from its bottom edge to the window's lower left corner. The window is
+// 500 x 268 pixels.
+void CalculatorDialogTest::placementKeepsTheDescribedPlaceWhenTheWindowFits_data() {
+  QTest::addColumn<QRect>("area");
+  QTest::addColumn<QSize>("window");
+  QTest::addColumn<QPoint>("expected");
+  const QSize window(500, 268);
+  QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << window << QPoint(274, 386);
+  QTest::newRow("panel at the top") << QRect(0, 32, 1280, 768) << window << QPoint(274, 386);
+  QTest::newRow("panel at the bottom") << QRect(0, 0, 1280, 760) << window << QPoint(274, 346);
+  QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << window << QPoint(1554, 354);
+  QTest::newRow("just fits") << QRect(0, 0, 774, 414) << window << QPoint(274, 0);
+  // Moved the least distance that brings it inside.
+  QTest::newRow("640 x 480: left") << QRect(0, 0, 640, 480) << window << QPoint(140, 66);
+  QTest::newRow("1280 x 800 at scale 2: left and down")
+      << QRect(0, 0, 640, 400) << window << QPoint(140, 0);
+  QTest::newRow("larger than the area: top left")
+      << QRect(10, 20, 400, 200) << window << QPoint(10, 20);
+}
+
+void CalculatorDialogTest::placementKeepsTheDescribedPlaceWhenTheWindowFits() {
+  QFETCH(QRect, area);
+  QFETCH(QSize, window);
+  QFETCH(QPoint, expected);
+  QCOMPARE(CalculatorDialog::placement(area, window, pennaru::calculatorTemplate, {8, 15}),
+           expected);
+}
+
+// Right-click menus of the displays: Copy and Select All everywhere, Paste
+// in Entry only, taking the same road as Ctrl+V with its refusals.
+void CalculatorDialogTest::fieldMenusOfferCopyPasteAndSelectAll() {
+  Calculator calc;
+  QVERIFY(calc.clickAll(QStringLiteral("1 2 + 3 4 M+")));
+  const struct {
+    RegisterId id;
+    QStringList actions;
+  } fields[] = {
+      {RegisterId::Memory, {"Copy", "Select All"}},
+      {RegisterId::Accum, {"Copy", "Select All"}},
+      {RegisterId::Entry, {"Copy", "Paste", "Select All"}},
+  };
+  QClipboard* clipboard = QApplication::clipboard();
+  for (const auto& f : fields) {
+    QLineEdit* display = calc.dialog.field(f.id);
+    const std::unique_ptr<QMenu> menu(calc.dialog.createFieldMenu(f.id));
+    QStringList texts;
+    QMap<QString, QAction*> actions;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      const QString text = action->text().remove(QLatin1Char('&'));
+      texts << text;
+      actions[text] = action;
+    }
+    QCOMPARE(texts, f.actions);
+    QCOMPARE(actions[QStringLiteral("Copy")]->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    // Copy: the whole text, or the selection.
+    display->deselect();
+    clipboard->setText(QStringLiteral("old"));
+    actions[QStringLiteral("Copy")]->trigger();
+    QCOMPARE(clipboard->text(), display->text());
+    display->setSelection(1, 1);
+    actions[QStringLiteral("Copy")]->trigger();
+    QCOMPARE(clipboard->text(), display->text().mid(1, 1));
+    actions[QStringLiteral("Select All")]->trigger();
+    QCOMPARE(display->selectedText(), display->text());
+  }
+  QCOMPARE(calc.shown(RegisterId::Memory), QStringLiteral("+12"));
+
+  // A right click on a display opens its menu.
+  QLineEdit* accum = calc.dialog.field(RegisterId::Accum);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, accum->rect().center(),
+                          accum->mapToGlobal(accum->rect().center()));
+  QApplication::sendEvent(accum, &click);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(popup != nullptr);
+  QCOMPARE(popup->objectName(), QStringLiteral("fieldMenu"));
+  QCOMPARE(popup->parentWidget(), accum);
+  popup->close();
+
+  // Paste into Entry: a number is taken, anything else refused with the
+  // message, as Ctrl+V does.
+  const std::unique_ptr<QMenu> menu(calc.dialog.createFieldMenu(RegisterId::Entry));
+  QAction* paste = menu->actions().at(1);
+  QCOMPARE(paste->shortcut(), QKeySequence(QKeySequence::Paste));
+  clipboard->setText(QStringLiteral("-1,234"));
+  paste->trigger();
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("-1234"));
+  MessageBoxWatcher watcher;
+  clipboard->setText(QStringLiteral("12.5"));
+  paste->trigger();
+  QCOMPARE(watcher.shown, 1);
+  QCOMPARE(watcher.text,
+           QStringLiteral("Clipboard does not hold a whole number of at most 32 digits"));
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("-1234"));
 }
 
 QTEST_MAIN(CalculatorDialogTest)

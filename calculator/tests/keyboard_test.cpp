@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 #include "calculator/calculator_dialog.h"
 #include "calculator/calculator_engine.h"
@@ -89,6 +90,11 @@ void sendKey(Calculator& calc, Target target, Qt::Key key, Qt::KeyboardModifiers
   }
 }
 
+// A tooltip's lines joined again with blanks.
+QString unwrapped(const QString& toolTip) {
+  return QString(toolTip).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -111,6 +117,7 @@ class KeyboardTest : public QObject {
   void everyDisplayTextPastesBack();
   void everyKeyHasATooltipAndAccessibleTexts();
   void displayFieldsSayTheirValue();
+  void toolTipsAreWrappedAtAReadableWidth();
 };
 
 // The table itself: keys against ids, also from the keypad and with Shift,
@@ -590,18 +597,20 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
   for (QPushButton* button : calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     const auto id = static_cast<unsigned short>(button->property("controlId").toInt());
     const QByteArray where = button->text().toUtf8();
-    const QStringList lines = button->toolTip().split(QLatin1Char('\n'));
-    QVERIFY2(lines.size() == 2, where);
-    QVERIFY2(!lines[0].isEmpty(), where);
-    QVERIFY2(lines[1].startsWith(QStringLiteral("Key")), where);
+    // What it does, then its keys; wrapped in the tooltip, whole for a screen
+    // reader.
+    const QString help = pennaru::helpFor(id);
+    const QString keys = pennaru::keysLineFor(id);
+    QVERIFY2(!help.isEmpty(), where);
+    QVERIFY2(keys.startsWith(QStringLiteral("Key")), where);
     for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
       if (binding.id == id) {
-        QVERIFY2(lines[1].contains(QString::fromUtf8(binding.name)), where + " " + binding.name);
+        QVERIFY2(keys.contains(QString::fromUtf8(binding.name)), where + " " + binding.name);
       }
     }
+    QCOMPARE(unwrapped(button->toolTip()), help + QLatin1Char(' ') + keys);
+    QCOMPARE(button->accessibleDescription(), help + QStringLiteral(". ") + keys);
     QVERIFY2(!button->accessibleName().isEmpty(), where);
-    QVERIFY2(button->accessibleDescription().contains(lines[0]), where);
-    QVERIFY2(button->accessibleDescription().contains(lines[1]), where);
     names << button->accessibleName();
 
     // What a screen reader is handed.
@@ -618,14 +627,22 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
            QStringLiteral("Adds Entry to Accum and clears Entry\nKeys: Enter, Return or ="));
   QCOMPARE(calc.key(QStringLiteral("C"))->toolTip(),
            QStringLiteral("Clears Entry and Accum; Memory stays\nKey: Escape"));
+  QCOMPARE(calc.key(QStringLiteral("M-"))->toolTip(),
+           QStringLiteral("Subtracts Accum from Memory\nKey: Ctrl+M"));
+  QCOMPARE(calc.key(QStringLiteral("Exit"))->toolTip(),
+           QStringLiteral("Ends the calculator\nKeys: Alt+F4, Ctrl+Q or Ctrl+W"));
+  QCOMPARE(calc.key(QStringLiteral("7"))->toolTip(),
+           QStringLiteral("Appends the digit 7 to Entry, or starts a new\n"
+                          "number after an operation\nKey: 7"));
   for (const char* label : {"<<n", ">>n", ">>n, Rnd", ">>n, Cpld"}) {
-    QVERIFY2(calc.key(QString::fromLatin1(label))
-                 ->toolTip()
+    QVERIFY2(unwrapped(calc.key(QString::fromLatin1(label))->toolTip())
                  .contains(QStringLiteral("by the number in Entry (n digits)")),
              label);
   }
-  QVERIFY(calc.key(QStringLiteral(">>n, Rnd"))->toolTip().contains(QStringLiteral("rounded: ")));
-  QVERIFY(calc.key(QStringLiteral(">>n, Cpld"))->toolTip().contains(QStringLiteral("coupled: ")));
+  QVERIFY(unwrapped(calc.key(QStringLiteral(">>n, Rnd"))->toolTip())
+              .contains(QStringLiteral("rounded: ")));
+  QVERIFY(unwrapped(calc.key(QStringLiteral(">>n, Cpld"))->toolTip())
+              .contains(QStringLiteral("coupled: ")));
   QCOMPARE(calc.key(QStringLiteral(">>n, Cpld"))->accessibleName(),
            QStringLiteral("Shift right, coupled"));
 }
@@ -646,7 +663,7 @@ void KeyboardTest::displayFieldsSayTheirValue() {
     QLineEdit* field = calc.dialog.field(f.id);
     QCOMPARE(field->accessibleName(), QString::fromLatin1(f.name));
     QVERIFY(!field->accessibleDescription().isEmpty());
-    QCOMPARE(field->toolTip(), field->accessibleDescription());
+    QCOMPARE(unwrapped(field->toolTip()), field->accessibleDescription());
     auto* label = calc.dialog.findChild<QLabel*>(QLatin1String(f.label));
     QVERIFY(label != nullptr);
     QCOMPARE(label->buddy(), field);
@@ -667,6 +684,43 @@ void KeyboardTest::displayFieldsSayTheirValue() {
   QTest::keyClick(&calc.dialog, Qt::Key_V, kCtrl);
   QCOMPARE(calc.dialog.field(RegisterId::Entry)->accessibleName(),
            QStringLiteral("Entry, minus 0"));
+}
+
+// Every tooltip, of a button or a display, keeps to 45 characters a line;
+// the wrapping breaks only at blanks and keeps every word.
+void KeyboardTest::toolTipsAreWrappedAtAReadableWidth() {
+  Calculator calc;
+  int longest = 0;
+  for (QWidget* widget : calc.dialog.findChildren<QWidget*>()) {
+    if (widget->toolTip().isEmpty()) continue;
+    for (const QString& line : widget->toolTip().split(QLatin1Char('\n'))) {
+      QVERIFY2(line.size() <= 45, qPrintable(widget->objectName() + QStringLiteral(": ") + line));
+      QVERIFY2(!line.startsWith(QLatin1Char(' ')) && !line.endsWith(QLatin1Char(' ')),
+               qPrintable(line));
+      longest = std::max(longest, static_cast<int>(line.size()));
+    }
+  }
+  QVERIFY(longest > 35);  // wrapped near the width, not word by word
+
+  const struct {
+    const char* text;
+    const char* wrapped;
+  } cases[] = {
+      {"short", "short"},
+      {"", ""},
+      {"one\ntwo", "one\ntwo"},
+      // 45 characters stay on one line; 46 do not.
+      {"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeee",
+       "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeee"},
+      {"aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeee",
+       "aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd\neeeeee"},
+      // A word longer than a line stands alone, whole.
+      {"a 12345678901234567890123456789012345678901234567890 b",
+       "a\n12345678901234567890123456789012345678901234567890\nb"},
+  };
+  for (const auto& c : cases) {
+    QCOMPARE(pennaru::wrapForToolTip(QString::fromLatin1(c.text)), QString::fromLatin1(c.wrapped));
+  }
 }
 
 QTEST_MAIN(KeyboardTest)
