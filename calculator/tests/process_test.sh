@@ -16,6 +16,12 @@
 #     "Pennaru - Tape" while the keys stay with the calculator; Ctrl+A and
 #     Ctrl+C there put the tape on the clipboard as plain text (read back
 #     with xclip).
+#
+#   process_test.sh placement PENNARU LAYOUT_TOOL
+#     At scale factors 1, 1.5 and 2 on a 1280 x 800 screen, and on a 640 x 480
+#     one, the window opens wholly on the screen: at the described place
+#     (137, 78) dialog units from the lower left corner where it fits there,
+#     else moved just inside. Ctrl+Q then ends the calculator with exit code 0.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -62,6 +68,32 @@ unused_display() {
   return 1
 }
 
+# on_xvfb SCREEN ARGS...: runs this script with ARGS on a virtual screen of
+# SCREEN (WIDTHxHEIGHT) and returns its exit code. xvfb-run -a can lose the
+# race for a display number to another X server starting at the same moment;
+# then the test has not run, and is retried.
+on_xvfb() {
+  local screen=$1 started rc attempt
+  shift
+  for tool in xvfb-run xdotool xclip; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
+  done
+  started=$(mktemp)
+  for attempt in 1 2 3; do
+    rm -f "$started"
+    PENNARU_STARTED=$started xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" \
+      bash "$0" "$@"
+    rc=$?
+    if [ -e "$started" ]; then
+      rm -f "$started"
+      return "$rc"
+    fi
+    echo "Xvfb did not start (attempt $attempt)" >&2
+    sleep 1
+  done
+  fail "Xvfb did not start"
+}
+
 case "$mode" in
   no-display)
     expect_no_display_end
@@ -72,30 +104,60 @@ case "$mode" in
 
   xvfb | xvfb-tape)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
-    for tool in xvfb-run xdotool xclip; do
-      command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
-    done
-    # xvfb-run -a can lose the race for a display number to another X server
-    # starting at the same moment; then the test has not run, and is retried.
-    started=$(mktemp)
-    for attempt in 1 2 3; do
-      rm -f "$started"
-      xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-        bash "$0" "$mode-inside" "$calculator" "$layout_tool" "$started"
-      rc=$?
-      if [ -e "$started" ]; then
-        rm -f "$started"
-        exit "$rc"
-      fi
-      echo "Xvfb did not start (attempt $attempt)" >&2
-      sleep 1
-    done
-    fail "Xvfb did not start"
+    on_xvfb 1024x768 "$mode-inside" "$calculator" "$layout_tool"
+    exit $?
+    ;;
+
+  placement)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    # screen, scale factor, expected x and y of the window in pixels ("-" for
+    # anywhere inside): the described place is 274 and 146 pixels from the
+    # left and bottom edges at scale 1, and the window is 500 x 268.
+    while read -r screen scale x y; do
+      echo "--- ${screen} at scale ${scale}"
+      on_xvfb "$screen" placement-inside "$calculator" "$layout_tool" "$screen" "$scale" "$x" "$y" ||
+        exit 1
+    done <<'CASES'
+1280x800 1 274 386
+1280x800 1.5 411 -
+1280x800 2 280 0
+640x480 1 140 66
+CASES
+    echo "PASS"
+    ;;
+
+  placement-inside)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    screen=$4 scale=$5 want_x=$6 want_y=$7
+    touch "${PENNARU_STARTED:?marker file}"
+    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
+    source "$here/xvfb_driver.sh"
+    env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" "$calculator" </dev/null &
+    pid=$!
+    pennaru_wait_window "$layout_tool" 30 || {
+      kill "$pid" 2>/dev/null
+      fail "the calculator window did not appear"
+    }
+    sleep 0.3 # let the window take its place
+    eval "$(xdotool getwindowgeometry --shell "$PENNARU_WINDOW")"
+    echo "window at ($X, $Y), $WIDTH x $HEIGHT pixels"
+    screen_width=${screen%x*} screen_height=${screen#*x}
+    ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)) || {
+      kill "$pid" 2>/dev/null
+      fail "the window is not wholly on the ${screen} screen at scale ${scale}"
+    }
+    [ "$want_x" = - ] || [ "$X" -eq "$want_x" ] || fail "x is $X, expected $want_x"
+    [ "$want_y" = - ] || [ "$Y" -eq "$want_y" ] || fail "y is $Y, expected $want_y"
+    # Ctrl+Q is the platform's Quit: it ends the calculator like "Exit".
+    xdotool windowfocus --sync "$PENNARU_WINDOW" key --clearmodifiers ctrl+q
+    pennaru_wait_exit "$pid" 30
+    rc=$?
+    [ "$rc" -eq 0 ] || fail "exit code $rc after Ctrl+Q, expected 0"
     ;;
 
   xvfb-inside)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
-    touch "${4:?marker file}"
+    touch "${PENNARU_STARTED:?marker file}"
     # shellcheck source=SCRIPTDIR/xvfb_driver.sh
     source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM "$calculator" </dev/null &
@@ -118,7 +180,7 @@ case "$mode" in
 
   xvfb-tape-inside)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
-    touch "${4:?marker file}"
+    touch "${PENNARU_STARTED:?marker file}"
     # shellcheck source=SCRIPTDIR/xvfb_driver.sh
     source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM "$calculator" </dev/null &
