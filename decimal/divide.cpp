@@ -1,6 +1,7 @@
 // Division and remainder by restoring long division: the double and the
 // quadruple of the divisor are formed once, and every quotient digit is found
 // by trial subtractions at its place, each undone when it would go below zero.
+#include <cassert>
 #include <cstring>
 
 #include "decimal/adder_call.h"
@@ -64,9 +65,9 @@ class DecimalTrials {
   // One trial of the multiple `times` (4, 2 or 1) at the place, `digit` the
   // part of the quotient digit found so far: true, with the multiple taken
   // away, when it goes; false, with the working digits as they were, when it
-  // would borrow. Trials whose outcome is certain fail before any step; the
-  // steps write into the save area, which only a trial that goes copies back
-  // (docs/decimal-design.md, "Division").
+  // would borrow. Whether it borrows is decided before any step, from the
+  // top digits down (docs/decimal-design.md, "Division"), so only a trial
+  // that goes steps, in place.
   bool trial(int times, int digit, int place) {
     const detail::Subtrahend& multiple = times == 4 ? fourTimes_ : times == 2 ? twice_ : single_;
     if (!(times == 4 ? fourTimesGoes_ : times == 2 ? twiceGoes_ && digit != 8 : true)) return false;
@@ -74,23 +75,13 @@ class DecimalTrials {
     if (place + multiple.length() > end) return false;
     const int begin = place + multiple.low();
     if (begin >= end) return true;  // nothing to take away
+    if (borrows(multiple.digits(place), begin, end)) return false;
     countAdderCall();
-    if (detail::subtractDigits(working_, saveArea_, multiple.columns(place), begin, end) != 0) {
-      return false;
-    }
-    // The difference goes back a digit at a time, the new highest non-zero
-    // digit found on the way. (Wider moves would read the save area before
-    // its single-byte writes reach the cache, and wait for them.)
-    int top = -1;
-    for (int j = begin; j < end; ++j) {
-      const unsigned char d = saveArea_.digit[j];
-      working_.digit[j] = d;
-      top = d != 0 ? j : top;
-    }
-    if (top < 0) {
-      top = begin - 1;
-      while (top >= 0 && working_.digit[top] == 0) --top;
-    }
+    [[maybe_unused]] const unsigned borrow =
+        detail::subtractDigits(working_, multiple.columns(place), begin, end);
+    assert(borrow == 0);
+    int top = end - 1;
+    while (top >= 0 && working_.digit[top] == 0) --top;
     top_ = top;
     return true;
   }
@@ -98,6 +89,17 @@ class DecimalTrials {
   void remainder(unsigned char* digitString) const { detail::packDigits(digitString, working_); }
 
  private:
+  // Whether taking the lined-up multiple from the working digits at places
+  // begin to end - 1 would borrow out of place end - 1: the first place from
+  // the top where the two differ tells which is the larger. (The multiple's
+  // digits below begin are zero.)
+  bool borrows(const unsigned char* multiple, int begin, int end) const {
+    for (int j = end - 1; j >= begin; --j) {
+      if (working_.digit[j] != multiple[j]) return working_.digit[j] < multiple[j];
+    }
+    return false;
+  }
+
   detail::Subtrahend single_;
   detail::Subtrahend twice_;
   detail::Subtrahend fourTimes_;
@@ -105,7 +107,6 @@ class DecimalTrials {
   bool fourTimesGoes_;  // likewise for the quadruple
   int top_;             // place of the highest non-zero working digit, -1 for zero
   UnpackedDigits working_;
-  UnpackedDigits saveArea_;
 };
 
 // The quotient digit at one place: the quadruple as long as it goes, but

@@ -43,8 +43,15 @@ class Subtrahend {
   explicit Subtrahend(const UnpackedDigits& digits) noexcept
       : low_(digitsLow(digits)), length_(digitsLength(digits)) {
     for (int j = 0; j < kPlaces; ++j) {
+      digits_[kPlaces + j] = digits.digit[j];
       columns_[kPlaces + j] = static_cast<unsigned char>(digits.digit[j] << 2 | 2);
     }
+  }
+
+  // The digits lined up at the place: digits(place)[j] for target place j.
+  const unsigned char* digits(int place) const noexcept {
+    assert(place >= 0 && place < kPlaces);
+    return digits_ + kPlaces - place;
   }
 
   // The parts lined up at the place: columns(place)[j] for target place j.
@@ -58,23 +65,24 @@ class Subtrahend {
   int length() const noexcept { return length_; }
 
  private:
+  unsigned char digits_[2 * kPlaces];
   unsigned char columns_[2 * kPlaces];
   int low_;
   int length_;
 };
 
-// out := in - the lined-up subtrahend (columns from Subtrahend::columns) at
-// places begin to end - 1 of the one-digit-a-byte strings, starting with no
-// borrow; returns the borrow out of place end - 1. The target digit comes
-// first in every step, as in the plain mode.
-inline unsigned subtractDigits(const UnpackedDigits& in, UnpackedDigits& out,
-                               const unsigned char* columns, int begin, int end) noexcept {
+// digits := digits - the lined-up subtrahend (columns from
+// Subtrahend::columns) at places begin to end - 1, starting with no borrow;
+// returns the borrow out of place end - 1. The target digit comes first in
+// every step, as in the plain mode.
+inline unsigned subtractDigits(UnpackedDigits& digits, const unsigned char* columns, int begin,
+                               int end) noexcept {
   assert(begin >= 0 && end <= kPlaces);
   unsigned borrow = 0;
   for (int j = begin; j < end; ++j) {
-    const unsigned entry = (adderTable.data() + (in.digit[j] << 6) + columns[j])[borrow];
+    const unsigned entry = (adderTable.data() + (digits.digit[j] << 6) + columns[j])[borrow];
     borrow = entry >> 4;
-    out.digit[j] = static_cast<unsigned char>(entry & 0x0F);
+    digits.digit[j] = static_cast<unsigned char>(entry & 0x0F);
   }
   countTableReads(end > begin ? end - begin : 0);
   return borrow;
