@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "decimal/adder_counters.h"
 #include "decimal/adder_table.h"
 #include "decimal/digit_places.h"
@@ -28,26 +32,18 @@ inline Aligned alignAt(u128 operand, int shift) noexcept {
   return {operand << (4 * shift), (operand >> (128 - 4 * shift)) != 0};
 }
 
-// Steps place-order bytes m = begin to end - 1 of the target against the
-// lined-up operand, two digits a byte, low digit first, starting with no
-// carry; returns the carry out of the last step. The target's and the
-// operand's digits come in place order (`targetPlaces` is what the target
-// holds). `operandFirst` puts the operand's digit first in every step (the
-// reversed modes).
+// The entry index bytes of every digit pair, f * 16 + s, for the low and the
+// high digit of each place-order byte: a few 64-bit operations for all 32
+// digits instead of taking nibbles apart in every step. `operandFirst` puts
+// the operand's digit first (the reversed modes).
 template <bool operandFirst>
-inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operandPlaces, int begin,
-                          int end, unsigned op) noexcept {
-  assert(begin >= 0 && begin <= end && end <= BCD::kDigitBytes && (op == 0 || op == 2));
-  // The entry index bytes of every digit pair, f * 16 + s, for the low and
-  // the high digits of each byte, in place order: a few 64-bit operations
-  // for all 32 digits instead of taking nibbles apart in every step.
+inline void entryIndexBytes(u128 targetPlaces, u128 operandPlaces, unsigned char* lowIndex,
+                            unsigned char* highIndex) noexcept {
   const std::uint64_t t[2] = {static_cast<std::uint64_t>(targetPlaces),
                               static_cast<std::uint64_t>(targetPlaces >> 64)};
   const std::uint64_t o[2] = {static_cast<std::uint64_t>(operandPlaces),
                               static_cast<std::uint64_t>(operandPlaces >> 64)};
   constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0Fu;
-  unsigned char lowIndex[16];
-  unsigned char highIndex[16];
   for (int w = 0; w < 2; ++w) {
     const std::uint64_t f = operandFirst ? o[w] : t[w];
     const std::uint64_t s = operandFirst ? t[w] : o[w];
@@ -60,8 +56,20 @@ inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operand
     std::memcpy(lowIndex + 8 * w, &low, 8);
     std::memcpy(highIndex + 8 * w, &high, 8);
   }
-  // The entries' column for no carry; the chain of steps waits only for the
-  // carry, added to these addresses.
+}
+
+// Steps place-order bytes m = begin to end - 1 of the target against the
+// lined-up operand, one step after the other, each waiting for the carry of
+// the one before, starting with no carry; returns the carry out of the last
+// step. The target's and the operand's digits come in place order
+// (`targetPlaces` is what the target holds).
+template <bool operandFirst>
+inline unsigned stepBytesInTurn(unsigned char* target, u128 targetPlaces, u128 operandPlaces,
+                                int begin, int end, unsigned op) noexcept {
+  assert(begin >= 0 && begin <= end && end <= BCD::kDigitBytes && (op == 0 || op == 2));
+  unsigned char lowIndex[BCD::kDigitBytes];
+  unsigned char highIndex[BCD::kDigitBytes];
+  entryIndexBytes<operandFirst>(targetPlaces, operandPlaces, lowIndex, highIndex);
   const unsigned char* column = adderTable.data() + op;
   unsigned carry = 0;
   for (int m = begin; m < end; ++m) {
@@ -69,14 +77,108 @@ inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operand
     const unsigned lowCarry = lowEntry >> 4;
     const unsigned highEntry = (column + highIndex[m] * 4)[lowCarry];
     carry = highEntry >> 4;
-    // The low digit is the entry without its carry; taken this way the
-    // compiler keeps the carry a plain shift between the two reads.
-    target[packedByte(m)] =
-        static_cast<unsigned char>((highEntry << 4) ^ lowEntry ^ (lowCarry << 4));
+    target[packedByte(m)] = static_cast<unsigned char>(highEntry << 4 | (lowEntry & 0x0F));
   }
-  countTableReads(2 * (end > begin ? end - begin : 0));
+  countTableReads(2 * (end - begin));
   return carry;
 }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+
+// Runs of at most this many bytes step in turn: below it the lookahead's
+// fixed work costs more than the carries' waiting.
+inline constexpr int kShortestLookahead = 4;
+
+// The same steps as stepBytesInTurn, by carry lookahead (docs/decimal-design.md,
+// "The adder"): each step reads its entry once, taking both carry columns
+// (adjacent bytes) before any carry is known, so the reads do not wait for
+// each other. The carries into all digits then come from one binary addition
+// of two masks: the steps that carry without a carry in (generate), and those
+// that carry with one; each digit takes the byte of the carry it gets.
+template <bool operandFirst>
+inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operandPlaces, int begin,
+                          int end, unsigned op) noexcept {
+  if (end - begin <= kShortestLookahead) {
+    return stepBytesInTurn<operandFirst>(target, targetPlaces, operandPlaces, begin, end, op);
+  }
+  unsigned char lowIndex[BCD::kDigitBytes];
+  unsigned char highIndex[BCD::kDigitBytes];
+  entryIndexBytes<operandFirst>(targetPlaces, operandPlaces, lowIndex, highIndex);
+
+  // pairs[m]: for the low and then the high digit of byte m, the entry's
+  // bytes for no carry in (low byte) and a carry in (high byte). Bytes
+  // outside the steps stay 0: no carry out either way.
+  const unsigned char* column = adderTable.data() + op;
+  alignas(16) std::uint32_t pairs[BCD::kDigitBytes] = {};
+  for (int m = begin; m < end; ++m) {
+    std::uint16_t low;
+    std::uint16_t high;
+    std::memcpy(&low, column + lowIndex[m] * 4, 2);
+    std::memcpy(&high, column + highIndex[m] * 4, 2);
+    pairs[m] = low | static_cast<std::uint32_t>(high) << 16;
+  }
+  countTableReads(2 * (end - begin));
+
+  // The two bytes of each place apart, places 0 to 15 and 16 to 31.
+  const __m128i lowBytes = _mm_set1_epi16(0x00FF);
+  __m128i q[4];
+  for (int i = 0; i < 4; ++i) q[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(pairs) + i);
+  const __m128i none[2] = {
+      _mm_packus_epi16(_mm_and_si128(q[0], lowBytes), _mm_and_si128(q[1], lowBytes)),
+      _mm_packus_epi16(_mm_and_si128(q[2], lowBytes), _mm_and_si128(q[3], lowBytes))};
+  const __m128i with[2] = {_mm_packus_epi16(_mm_srli_epi16(q[0], 8), _mm_srli_epi16(q[1], 8)),
+                           _mm_packus_epi16(_mm_srli_epi16(q[2], 8), _mm_srli_epi16(q[3], 8))};
+
+  // Bit j: the carry (bit 4 of the entry byte) of place j.
+  auto carryBits = [](const __m128i* bytes) {
+    return static_cast<std::uint64_t>(
+               static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(bytes[0], 3)))) |
+           static_cast<std::uint64_t>(
+               static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(bytes[1], 3))))
+               << 16;
+  };
+  const std::uint64_t generate = carryBits(none);
+  // A step that carries without a carry in also carries with one, so
+  // `carries` holds the generating steps and the propagating ones.
+  const std::uint64_t carries = carryBits(with) | generate;
+  const std::uint64_t carryIn = (carries + generate) ^ carries ^ generate;
+
+  // Each place's byte by its carry in; two digits a byte again.
+  const __m128i bit = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
+  __m128i packed[2];
+  for (int h = 0; h < 2; ++h) {
+    __m128i take = _mm_cvtsi32_si128(static_cast<int>(carryIn >> (16 * h) & 0xFFFF));
+    take = _mm_unpacklo_epi8(take, take);
+    take = _mm_unpacklo_epi16(take, take);
+    take = _mm_unpacklo_epi32(take, take);  // bits 0-7 in bytes 0-7, bits 8-15 in 8-15
+    take = _mm_cmpeq_epi8(_mm_and_si128(take, bit), bit);
+    const __m128i digits =
+        _mm_and_si128(_mm_or_si128(_mm_and_si128(take, with[h]), _mm_andnot_si128(take, none[h])),
+                      _mm_set1_epi8(0x0F));
+    packed[h] = _mm_and_si128(_mm_or_si128(digits, _mm_srli_epi16(digits, 4)), lowBytes);
+  }
+  const __m128i bytes = _mm_packus_epi16(packed[0], packed[1]);
+  const u128 result = static_cast<u128>(static_cast<std::uint64_t>(
+                          _mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes))))
+                          << 64 |
+                      static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+  // Only bytes begin to end - 1 change.
+  const u128 below = (static_cast<u128>(1) << (8 * begin)) - 1;
+  const u128 upTo =
+      end == BCD::kDigitBytes ? ~static_cast<u128>(0) : (static_cast<u128>(1) << (8 * end)) - 1;
+  const u128 stepped = upTo & ~below;
+  storePlaces(target, (result & stepped) | (targetPlaces & ~stepped));
+  return static_cast<unsigned>(carryIn >> (2 * end)) & 1;
+}
+
+#else
+
+template <bool operandFirst>
+inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operandPlaces, int begin,
+                          int end, unsigned op) noexcept {
+  return stepBytesInTurn<operandFirst>(target, targetPlaces, operandPlaces, begin, end, op);
+}
+#endif
 
 // Carries a carry of 1 on from place-order byte m of the target upwards,
 // where the operand has no digits left (target digit against 0, or 0 against
