@@ -10,12 +10,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
-
 #include "decimal/adder_counters.h"
 #include "decimal/adder_table.h"
+#include "decimal/carry_lookahead.h"
 #include "decimal/digit_places.h"
 
 namespace pennaru::detail {
@@ -83,11 +80,7 @@ inline unsigned stepBytesInTurn(unsigned char* target, u128 targetPlaces, u128 o
   return carry;
 }
 
-#if defined(__SSE2__) && defined(__x86_64__)
-
-// Runs of at most this many bytes step in turn: below it the lookahead's
-// fixed work costs more than the carries' waiting.
-inline constexpr int kShortestLookahead = 4;
+#ifdef PENNARU_CARRY_LOOKAHEAD
 
 // The same steps as stepBytesInTurn, by carry lookahead (docs/decimal-design.md,
 // "The adder"): each step reads its entry once, taking both carry columns
@@ -98,64 +91,31 @@ inline constexpr int kShortestLookahead = 4;
 template <bool operandFirst>
 inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operandPlaces, int begin,
                           int end, unsigned op) noexcept {
-  if (end - begin <= kShortestLookahead) {
+  if (2 * (end - begin) <= kShortestLookahead) {
     return stepBytesInTurn<operandFirst>(target, targetPlaces, operandPlaces, begin, end, op);
   }
   unsigned char lowIndex[BCD::kDigitBytes];
   unsigned char highIndex[BCD::kDigitBytes];
   entryIndexBytes<operandFirst>(targetPlaces, operandPlaces, lowIndex, highIndex);
 
-  // pairs[m]: for the low and then the high digit of byte m, the entry's
-  // bytes for no carry in (low byte) and a carry in (high byte). Bytes
-  // outside the steps stay 0: no carry out either way.
+  // pairs[j]: the bytes of place j's entry for no carry in (low byte) and a
+  // carry in (high byte). Places outside the steps stay 0: no carry out
+  // either way.
   const unsigned char* column = adderTable.data() + op;
-  alignas(16) std::uint32_t pairs[BCD::kDigitBytes] = {};
+  alignas(16) std::uint16_t pairs[kPlaces] = {};
   for (int m = begin; m < end; ++m) {
-    std::uint16_t low;
-    std::uint16_t high;
-    std::memcpy(&low, column + lowIndex[m] * 4, 2);
-    std::memcpy(&high, column + highIndex[m] * 4, 2);
-    pairs[m] = low | static_cast<std::uint32_t>(high) << 16;
+    std::memcpy(&pairs[2 * m], column + lowIndex[m] * 4, 2);
+    std::memcpy(&pairs[2 * m + 1], column + highIndex[m] * 4, 2);
   }
   countTableReads(2 * (end - begin));
 
-  // The two bytes of each place apart, places 0 to 15 and 16 to 31.
-  const __m128i lowBytes = _mm_set1_epi16(0x00FF);
-  __m128i q[4];
-  for (int i = 0; i < 4; ++i) q[i] = _mm_load_si128(reinterpret_cast<const __m128i*>(pairs) + i);
-  const __m128i none[2] = {
-      _mm_packus_epi16(_mm_and_si128(q[0], lowBytes), _mm_and_si128(q[1], lowBytes)),
-      _mm_packus_epi16(_mm_and_si128(q[2], lowBytes), _mm_and_si128(q[3], lowBytes))};
-  const __m128i with[2] = {_mm_packus_epi16(_mm_srli_epi16(q[0], 8), _mm_srli_epi16(q[1], 8)),
-                           _mm_packus_epi16(_mm_srli_epi16(q[2], 8), _mm_srli_epi16(q[3], 8))};
-
-  // Bit j: the carry (bit 4 of the entry byte) of place j.
-  auto carryBits = [](const __m128i* bytes) {
-    return static_cast<std::uint64_t>(
-               static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(bytes[0], 3)))) |
-           static_cast<std::uint64_t>(
-               static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(bytes[1], 3))))
-               << 16;
-  };
-  const std::uint64_t generate = carryBits(none);
-  // A step that carries without a carry in also carries with one, so
-  // `carries` holds the generating steps and the propagating ones.
-  const std::uint64_t carries = carryBits(with) | generate;
-  const std::uint64_t carryIn = (carries + generate) ^ carries ^ generate;
-
-  // Each place's byte by its carry in; two digits a byte again.
-  const __m128i bit = _mm_set_epi8(-128, 64, 32, 16, 8, 4, 2, 1, -128, 64, 32, 16, 8, 4, 2, 1);
+  const Resolved resolved = resolveCarries(pairs);
+  // Two digits a byte again: each 16-bit lane holds an even place's digit
+  // and the odd one's above it.
   __m128i packed[2];
   for (int h = 0; h < 2; ++h) {
-    __m128i take = _mm_cvtsi32_si128(static_cast<int>(carryIn >> (16 * h) & 0xFFFF));
-    take = _mm_unpacklo_epi8(take, take);
-    take = _mm_unpacklo_epi16(take, take);
-    take = _mm_unpacklo_epi32(take, take);  // bits 0-7 in bytes 0-7, bits 8-15 in 8-15
-    take = _mm_cmpeq_epi8(_mm_and_si128(take, bit), bit);
-    const __m128i digits =
-        _mm_and_si128(_mm_or_si128(_mm_and_si128(take, with[h]), _mm_andnot_si128(take, none[h])),
-                      _mm_set1_epi8(0x0F));
-    packed[h] = _mm_and_si128(_mm_or_si128(digits, _mm_srli_epi16(digits, 4)), lowBytes);
+    const __m128i d = resolved.digits[h];
+    packed[h] = _mm_and_si128(_mm_or_si128(d, _mm_srli_epi16(d, 4)), _mm_set1_epi16(0x00FF));
   }
   const __m128i bytes = _mm_packus_epi16(packed[0], packed[1]);
   const u128 result = static_cast<u128>(static_cast<std::uint64_t>(
@@ -168,7 +128,7 @@ inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operand
       end == BCD::kDigitBytes ? ~static_cast<u128>(0) : (static_cast<u128>(1) << (8 * end)) - 1;
   const u128 stepped = upTo & ~below;
   storePlaces(target, (result & stepped) | (targetPlaces & ~stepped));
-  return static_cast<unsigned>(carryIn >> (2 * end)) & 1;
+  return static_cast<unsigned>(resolved.carryIn >> (2 * end)) & 1;
 }
 
 #else
