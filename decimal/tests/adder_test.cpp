@@ -96,6 +96,31 @@ TEST(BcdAdder, DescribedCases) {
   }
 }
 
+// Long operands, where the carries of the fast path are found all at once:
+// chains of carries and borrows through many places, at every alignment
+// parity, into and out of the top digit.
+TEST(BcdAdder, LongCarryAndBorrowChains) {
+  const AdderCase cases[] = {
+      {rep('9', 31), "1" + rep('0', 30) + "1", 0, 15, 0, 0, 0, "2" + rep('0', 31)},
+      {"2" + rep('0', 31), "1" + rep('0', 30) + "1", 0, 15, 0, 2, 0, rep('9', 31)},
+      {rep('9', 32), rep('9', 32), 0, 15, 0, 0, 1, rep('9', 31) + "8"},
+      {rep('0', 32), rep('9', 32), 0, 15, 0, 2, 1, "1"},
+      {"1", "5" + rep('0', 31), 0, 15, 1, 2, 0, "4" + rep('9', 31)},
+      {rep('9', 31), "1" + rep('0', 29) + "1", 1, 15, 0, 0, 0, "2" + rep('0', 30) + "9"},
+      {pow10(31), "1" + rep('0', 12) + "1", 1, 8, 0, 2, 0, "998" + rep('9', 13) + rep('0', 15)},
+      {rep('4', 16) + rep('5', 16), rep('5', 16) + rep('4', 16), 0, 15, 0, 0, 0, rep('9', 32)},
+      {rep('4', 16) + rep('5', 16), rep('5', 16) + rep('4', 15) + "5", 0, 15, 0, 0, 1, "0"},
+  };
+  for (const auto& c : cases) {
+    auto target = digitString(c.target);
+    const auto operand = digitString(c.operand);
+    const int result =
+        BCD::bcdAdder(target.bytes, operand.bytes, c.nibbleOffset, c.lastByte, c.reverse, c.op);
+    EXPECT_EQ(result, c.result) << c.target << " op" << c.op << " " << c.operand;
+    EXPECT_EQ(test::str(BCD(target.bytes, '+', 0)), "+" + c.after) << c.target << " " << c.operand;
+  }
+}
+
 TEST(BcdAdder, InvalidModeOrArgumentsReturn14AndChangeNothing) {
   const int bad[][4] = {// nibbleOffset, lastByte, reverse, op
                         {0, 15, 2, 0}, {4, 15, 0, 0}, {1, 15, 2, 2}, {-1, 15, 0, 0},
