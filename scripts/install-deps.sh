@@ -16,6 +16,8 @@ packages=(
   # running the window without a screen: process tests (xclip reads the
   # clipboard) and the screenshot
   xvfb xauth xdotool x11-apps imagemagick xclip
+  # a window manager on the virtual screen, for the message box picture
+  openbox
   # peers: COBOL packed decimal and Intel's decimal floating point
   gnucobol3 libintelrdfpmath-dev
   # the benchmark report and chart
