@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -103,9 +104,11 @@ inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operand
   // either way.
   const unsigned char* column = adderTable.data() + op;
   alignas(16) std::uint16_t pairs[kPlaces] = {};
-  for (int m = begin; m < end; ++m) {
-    std::memcpy(&pairs[2 * m], column + lowIndex[m] * 4, 2);
-    std::memcpy(&pairs[2 * m + 1], column + highIndex[m] * 4, 2);
+  // Unsigned offsets: the index bytes go straight into scaled addresses.
+  const auto stop = static_cast<std::size_t>(end);
+  for (auto m = static_cast<std::size_t>(begin); m < stop; ++m) {
+    std::memcpy(&pairs[2 * m], column + std::size_t{lowIndex[m]} * 4, 2);
+    std::memcpy(&pairs[2 * m + 1], column + std::size_t{highIndex[m]} * 4, 2);
   }
   countTableReads(2 * (end - begin));
 
