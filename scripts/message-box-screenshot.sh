@@ -59,13 +59,10 @@ sleep 0.5 # let the frame and the box's contents reach the screen
 import -frame -window "$box" "png:$output"
 xdotool windowfocus --sync "$box" key Return
 wait "$click"
-pennaru_click DID_EXIT
-status=0
-pennaru_wait_exit "$pid" || status=$?
+pennaru_exit "$pid" || {
+  echo "message-box-screenshot: Exit did not end the calculator cleanly" >&2
+  exit 1
+}
 trap - EXIT
 kill "$wm" 2>/dev/null || true
-if [ "$status" -ne 0 ]; then
-  echo "message-box-screenshot: the calculator ended with exit code $status" >&2
-  exit 1
-fi
 echo "message-box-screenshot: wrote $output"

@@ -39,14 +39,11 @@ source "$root/calculator/tests/xvfb_driver.sh"
 
 # Ends the calculator with "Exit" and checks its exit code.
 end_calculator() {
-  pennaru_click DID_EXIT
-  local status=0
-  pennaru_wait_exit "$pid" || status=$?
-  trap - EXIT
-  if [ "$status" -ne 0 ]; then
-    echo "screenshot: the calculator ended with exit code $status" >&2
+  pennaru_exit "$pid" || {
+    echo "screenshot: Exit did not end the calculator cleanly" >&2
     exit 1
-  fi
+  }
+  trap - EXIT
 }
 
 "$calculator" &

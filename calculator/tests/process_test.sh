@@ -171,10 +171,7 @@ CASES
       pennaru_click "$key" || fail "cannot click $key"
     done
     kill -0 "$pid" 2>/dev/null || fail "the calculator ended before Exit"
-    pennaru_click DID_EXIT || fail "cannot click DID_EXIT"
-    pennaru_wait_exit "$pid" 30
-    rc=$?
-    [ "$rc" -eq 0 ] || fail "exit code $rc after Exit, expected 0"
+    pennaru_exit "$pid" 30 || fail "Exit did not end the calculator cleanly"
     echo "PASS"
     ;;
 
@@ -225,11 +222,8 @@ CASES
     if xdotool search --onlyvisible --name '^Pennaru - Tape$' >/dev/null; then
       fail "Ctrl+T in the tape did not close it"
     fi
-    pennaru_click DID_EXIT || fail "cannot click DID_EXIT"
-    pennaru_wait_exit "$pid" 30
-    rc=$?
+    pennaru_exit "$pid" 30 || fail "Exit did not end the calculator cleanly"
     trap - EXIT
-    [ "$rc" -eq 0 ] || fail "exit code $rc after Exit, expected 0"
     echo "PASS"
     ;;
 

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shell functions that drive the calculator window from outside, on an X
-# display (normally Xvfb), with xdotool. Sourced by the process test and by
-# scripts/screenshot.sh.
+# display (normally Xvfb), with xdotool. Sourced by the process test, the
+# desktop window test and the screenshot scripts.
 #
 # The keys are found where the dialog template puts them: the output of the
 # pennaru_dialog_layout tool (one control a line, dialog units, origin at the
@@ -61,4 +61,18 @@ pennaru_wait_exit() {
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   return 124
+}
+
+# pennaru_exit PID [SECONDS]
+# Clicks "Exit" and waits (SECONDS, default 20) for the calculator to end.
+# Returns 0 when it ended with exit code 0; otherwise says on stderr what went
+# wrong and returns 1.
+pennaru_exit() {
+  local pid=$1 seconds=${2:-20} rc=0
+  pennaru_click DID_EXIT || return 1
+  pennaru_wait_exit "$pid" "$seconds" || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "exit code $rc after Exit, expected 0" >&2
+    return 1
+  fi
 }

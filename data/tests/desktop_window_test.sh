@@ -75,9 +75,6 @@ for size in "${sizes[@]}"; do
 done
 echo "window icon: ${#sizes[@]} sizes, as in $icon_root"
 
-pennaru_click DID_EXIT || fail "cannot click DID_EXIT"
-pennaru_wait_exit "$pid" 30
-rc=$?
+pennaru_exit "$pid" 30 || fail "Exit did not end the calculator cleanly"
 trap - EXIT
-[ "$rc" -eq 0 ] || fail "exit code $rc after Exit, expected 0"
 echo "PASS"
