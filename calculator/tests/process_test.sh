@@ -33,6 +33,9 @@ fail() {
   exit 1
 }
 
+# shellcheck source=SCRIPTDIR/xvfb_driver.sh
+source "$here/xvfb_driver.sh"
+
 # Runs the calculator without a reachable display in a scratch directory and
 # checks how it ends. The remaining arguments are environment settings.
 expect_no_display_end() {
@@ -69,29 +72,14 @@ unused_display() {
 }
 
 # on_xvfb SCREEN ARGS...: runs this script with ARGS on a virtual screen of
-# SCREEN (WIDTHxHEIGHT) and returns its exit code. xvfb-run -a can lose the
-# race for a display number to another X server starting at the same moment;
-# then the test has not run, and is retried.
+# SCREEN (WIDTHxHEIGHT) and returns its exit code.
 on_xvfb() {
-  local screen=$1 started rc attempt
+  local screen=$1
   shift
-  for tool in xvfb-run xdotool xclip; do
+  for tool in xdotool xclip; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
   done
-  started=$(mktemp)
-  for attempt in 1 2 3; do
-    rm -f "$started"
-    PENNARU_STARTED=$started xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" \
-      bash "$0" "$@"
-    rc=$?
-    if [ -e "$started" ]; then
-      rm -f "$started"
-      return "$rc"
-    fi
-    echo "Xvfb did not start (attempt $attempt)" >&2
-    sleep 1
-  done
-  fail "Xvfb did not start"
+  pennaru_on_xvfb "$screen" bash "$0" "$@"
 }
 
 case "$mode" in
@@ -130,8 +118,6 @@ CASES
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
     screen=$4 scale=$5 want_x=$6 want_y=$7
     touch "${PENNARU_STARTED:?marker file}"
-    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
-    source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" "$calculator" </dev/null &
     pid=$!
     pennaru_wait_window "$layout_tool" 30 || {
@@ -158,8 +144,6 @@ CASES
   xvfb-inside)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
     touch "${PENNARU_STARTED:?marker file}"
-    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
-    source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM "$calculator" </dev/null &
     pid=$!
     pennaru_wait_window "$layout_tool" 30 || {
@@ -178,8 +162,6 @@ CASES
   xvfb-tape-inside)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
     touch "${PENNARU_STARTED:?marker file}"
-    # shellcheck source=SCRIPTDIR/xvfb_driver.sh
-    source "$here/xvfb_driver.sh"
     env -u QT_QPA_PLATFORM "$calculator" </dev/null &
     pid=$!
     trap 'kill "$pid" 2>/dev/null' EXIT

@@ -7,6 +7,35 @@
 # pennaru_dialog_layout tool (one control a line, dialog units, origin at the
 # lower left) is scaled to the window's size in pixels.
 
+# pennaru_on_xvfb SCREEN COMMAND...
+# Runs COMMAND on a virtual X screen of SCREEN (WIDTHxHEIGHT) and returns its
+# exit code; COMMAND touches the file named by PENNARU_STARTED first thing.
+# xvfb-run -a can lose the race for a display number to another X server
+# starting at the same moment; then COMMAND has not run (no file), and it is
+# tried again, three times in all.
+pennaru_on_xvfb() {
+  local screen=$1 started rc attempt
+  shift
+  command -v xvfb-run >/dev/null || {
+    echo "xvfb-run is missing (scripts/install-deps.sh)" >&2
+    return 1
+  }
+  started=$(mktemp)
+  for attempt in 1 2 3; do
+    rm -f "$started"
+    PENNARU_STARTED=$started xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$@"
+    rc=$?
+    if [ -e "$started" ]; then
+      rm -f "$started"
+      return "$rc"
+    fi
+    echo "Xvfb did not start (attempt $attempt)" >&2
+    sleep 1
+  done
+  echo "Xvfb did not start" >&2
+  return 1
+}
+
 # pennaru_wait_window LAYOUT_TOOL [SECONDS]
 # Waits until the calculator window is shown; sets PENNARU_WINDOW (the X
 # window id), PENNARU_WIDTH and PENNARU_HEIGHT (its size in pixels) and

@@ -19,29 +19,18 @@ fail() {
   exit 1
 }
 
+# shellcheck source=SCRIPTDIR/../../calculator/tests/xvfb_driver.sh
+source "$here/../../calculator/tests/xvfb_driver.sh"
+
 if [ "${1:-}" != --inside ]; then
   [ $# -eq 4 ] || fail "usage: $0 PENNARU LAYOUT_TOOL DESKTOP_ENTRY ICON_ROOT"
-  command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/install-deps.sh)"
   command -v xprop >/dev/null || fail "xprop is missing (scripts/install-deps.sh)"
-  # xvfb-run -a can lose the race for a display number to another X server
-  # starting at the same moment; then nothing has run, and it is tried again.
-  started=$(mktemp)
-  for attempt in 1 2 3; do
-    rm -f "$started"
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" --inside "$started" "$@"
-    rc=$?
-    if [ -e "$started" ]; then
-      rm -f "$started"
-      exit "$rc"
-    fi
-    echo "Xvfb did not start (attempt $attempt)" >&2
-    sleep 1
-  done
-  fail "Xvfb did not start"
+  pennaru_on_xvfb 1024x768 bash "$0" --inside "$@"
+  exit $?
 fi
 
-touch "$2"
-calculator=$3 layout_tool=$4 entry=$5 icon_root=$6
+touch "${PENNARU_STARTED:?marker file}"
+calculator=$2 layout_tool=$3 entry=$4 icon_root=$5
 
 entry_value() {
   sed -n "s/^$1=//p" "$entry" | head -n 1
@@ -56,8 +45,6 @@ mapfile -t sizes < <(find "$icon_root" -name "$icon.png" -path '*/[0-9]*x[0-9]*/
   sed -n 's|.*/\([0-9]*\)x\([0-9]*\)/.*|Icon (\1 x \2)|p' | sort -u)
 [ ${#sizes[@]} -gt 0 ] || fail "no PNG of the icon $icon under $icon_root"
 
-# shellcheck source=SCRIPTDIR/../../calculator/tests/xvfb_driver.sh
-source "$here/../../calculator/tests/xvfb_driver.sh"
 env -u QT_QPA_PLATFORM "$calculator" </dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null' EXIT
