@@ -37,6 +37,14 @@ tape_output=$3
 # shellcheck source=SCRIPTDIR/../calculator/tests/xvfb_driver.sh
 source "$root/calculator/tests/xvfb_driver.sh"
 
+# Starts the calculator and waits for its window.
+start_calculator() {
+  "$calculator" &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  pennaru_wait_window "$layout_tool"
+}
+
 # Ends the calculator with "Exit" and checks its exit code.
 end_calculator() {
   pennaru_exit "$pid" || {
@@ -46,10 +54,7 @@ end_calculator() {
   trap - EXIT
 }
 
-"$calculator" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-pennaru_wait_window "$layout_tool"
+start_calculator
 
 # 12345679 x 9 into Accum, a copy in Memory, then 777 keyed into Entry.
 for key in DID_DIGIT_1 DID_DIGIT_2 DID_DIGIT_3 DID_DIGIT_4 DID_DIGIT_5 DID_DIGIT_6 DID_DIGIT_7 \
@@ -65,10 +70,7 @@ echo "screenshot: wrote $output"
 
 # The tape beside the calculator: 100 - 7 = keyed as on other calculators,
 # then 100 + 7 - and 12345679 + 9 x in the adding-machine order.
-"$calculator" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-pennaru_wait_window "$layout_tool"
+start_calculator
 for key in DID_DIGIT_1 DID_DIGIT_0 DID_DIGIT_0 DID_SUBTRACT DID_DIGIT_7 DID_ACCUMULATE DID_CLEAR \
   DID_DIGIT_1 DID_DIGIT_0 DID_DIGIT_0 DID_ADD DID_DIGIT_7 DID_SUBTRACT DID_CLEAR \
   DID_DIGIT_1 DID_DIGIT_2 DID_DIGIT_3 DID_DIGIT_4 DID_DIGIT_5 DID_DIGIT_6 DID_DIGIT_7 DID_DIGIT_9 \
