@@ -1,7 +1,7 @@
 // The tape lines of one command.
 #include "calculator/tape_recorder.h"
 
-#include "calculator/dialog_template.h"
+#include "calculator/commands.h"
 #include "calculator/pennaru.h"
 
 namespace pennaru {
@@ -25,8 +25,8 @@ std::string line(const BCD& value, const char* label) {
 
 // The key's label as the window shows it on the button.
 const char* keyLabel(unsigned short id) {
-  const DialogItem* item = findItem(calculatorTemplate, id);
-  return item != nullptr ? item->text : "";
+  const char* label = commandLabel(id);
+  return label != nullptr ? label : "";
 }
 
 // A row of dashes across the number column, then the key's label.
