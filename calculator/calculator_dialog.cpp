@@ -74,7 +74,7 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
     : QDialog(parent, windowFlagsFor(dialogTemplate().frameFlags)), engine_(engine), tone_(tone) {
   const DialogTemplate& dialog = dialogTemplate();
   const CharCell cell = charCell();
-  setUpFrame(dialog);
+  setUpFrame(dialog, cell);
   for (const DialogItem& item : dialog.items) createControl(item, dialog.cy, cell);
   describeDisplays();
   // The keyboard starts in Entry, the register the keys work on.
@@ -84,11 +84,11 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   createWindowMenu();
 }
 
-void CalculatorDialog::setUpFrame(const DialogTemplate& dialog) {
+void CalculatorDialog::setUpFrame(const DialogTemplate& dialog, CharCell cell) {
   setObjectName(QStringLiteral("IDD_CALCULATOR"));
   setWindowTitle(QString::fromUtf8(dialog.title));
   setFont(dialogFont());
-  const QSize client = toQRect(clientRect(dialog, charCell())).size();
+  const QSize client = toQRect(clientRect(dialog, cell)).size();
   if (dialog.frameFlags & FCF_SIZEBORDER) {
     resize(client);
   } else {

@@ -161,7 +161,7 @@ class CalculatorDialog : public QDialog {
   };
 
   // The steps of building the window from the template.
-  void setUpFrame(const DialogTemplate& dialog);
+  void setUpFrame(const DialogTemplate& dialog, CharCell cell);
   void createControl(const DialogItem& item, int dialogHeight, CharCell cell);
   QWidget* createButton(const DialogItem& item);
   QWidget* createLabel(const DialogItem& item);
