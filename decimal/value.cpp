@@ -135,10 +135,8 @@ bool BCD::magnitudeAsUnsigned(std::uint64_t& out, int maxDigits) const noexcept 
   constexpr int kMostDigits = 19;
   if (maxDigits < 0) maxDigits = 0;
   if (maxDigits > kMostDigits) maxDigits = kMostDigits;
-  for (const unsigned char byte : digits) {
-    if ((byte >> 4) > 9 || (byte & 0x0F) > 9) return false;
-  }
-  if (sigDigits() > maxDigits) return false;
+  const detail::u128 places = detail::loadPlaces(digits);
+  if (!detail::allDecimal(places) || detail::placeLength(places) > maxDigits) return false;
   std::uint64_t magnitude = 0;
   for (const unsigned char byte : digits) {
     magnitude = magnitude * 100 + static_cast<std::uint64_t>((byte >> 4) * 10 + (byte & 0x0F));
