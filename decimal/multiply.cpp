@@ -2,6 +2,8 @@
 // the multiplicand are formed once, and every multiplier digit then adds a
 // fixed combination of the single, double and quadruple multiplicand into the
 // product at that digit's place, at most three additions a digit.
+#include <cassert>
+
 #include "decimal/adder_call.h"
 #include "decimal/adder_counters.h"
 #include "decimal/bcd.h"
@@ -132,19 +134,17 @@ struct DigitPlan {
 // The additions of one multiplier digit at the place, made in lockstep (see
 // addDigits) on the product one digit a byte; returns the sum of their
 // results. Each steps from the lowest non-zero digit of any of the
-// lined-up multiples through place `last`, or higher if one reaches higher.
+// lined-up multiples through place `end` - 1.
 template <int N>
 int addTogether(UnpackedDigits& product, const DigitPlan& plan, const Multiples& multiples,
-                const int* times, int place, int last) {
+                const int* times, int place, int end) {
   const unsigned char* const* rows[N];
   for (int k = 0; k < N; ++k) {
     countAdderCall();
     rows[k] = plan.addends[k]->rows(place);
   }
+  assert(place + plan.length <= end || end == BCD::kMaxDigits);
   const int begin = place + plan.low;
-  int end = place + plan.length;
-  if (end <= last) end = last + 1;
-  if (end > 32) end = 32;
   unsigned carries[N];
   detail::addDigits<N>(product, rows, begin, end, carries);
 
@@ -207,19 +207,21 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
     if (digit > 9) return BCD::kBadMultiplierDigit;
     const DigitPlan& plan = plans[digit];
     const int* times = kMultiplesOfDigit[digit].times;
-    const int last = place + length < BCD::kMaxDigits ? place + length : 31;
+    // Through place p + length, or 31: no multiple reaches higher, as none
+    // has more than length + 1 digits.
+    const int end = place + length < BCD::kMaxDigits ? place + length + 1 : BCD::kMaxDigits;
     int sum = 0;
     switch (plan.count) {
       case 0:
         break;
       case 1:
-        sum = addTogether<1>(digits, plan, multiples, times, place, last);
+        sum = addTogether<1>(digits, plan, multiples, times, place, end);
         break;
       case 2:
-        sum = addTogether<2>(digits, plan, multiples, times, place, last);
+        sum = addTogether<2>(digits, plan, multiples, times, place, end);
         break;
       default:
-        sum = addTogether<3>(digits, plan, multiples, times, place, last);
+        sum = addTogether<3>(digits, plan, multiples, times, place, end);
         break;
     }
     // Every addition of the digit is made before the sum is looked at, so
