@@ -42,22 +42,27 @@ QRect toQRect(PixelRect r) {
 
 // The window decorations the frame flags ask for: a title bar and a close
 // button, nothing else unless the template says so.
-Qt::WindowFlags windowFlagsFor(std::uint32_t frameFlags) {
+Qt::WindowFlags windowFlagsFor(const FrameFlags& frame) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-  if (frameFlags & FCF_TITLEBAR) flags |= Qt::WindowTitleHint;
-  if (frameFlags & FCF_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (frameFlags & FCF_MINBUTTON) flags |= Qt::WindowMinimizeButtonHint;
-  if (frameFlags & FCF_MAXBUTTON) flags |= Qt::WindowMaximizeButtonHint;
+  if (frame.titleBar) flags |= Qt::WindowTitleHint;
+  if (frame.closeButton) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (frame.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (frame.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
-// A button takes the focus neither from a click (BS_NOPOINTERFOCUS) nor from
-// the Tab key (no WS_TABSTOP).
-Qt::FocusPolicy buttonFocusPolicy(std::uint32_t style) {
+// The calculator's buttons take the focus neither from a click nor from the
+// Tab key.
+Qt::FocusPolicy buttonFocusPolicy(const ControlFlags& flags) {
   int policy = Qt::NoFocus;
-  if (style & WS_TABSTOP) policy |= Qt::TabFocus;
-  if (!(style & BS_NOPOINTERFOCUS)) policy |= Qt::ClickFocus;
+  if (flags.tabStop) policy |= Qt::TabFocus;
+  if (flags.focusOnClick) policy |= Qt::ClickFocus;
   return static_cast<Qt::FocusPolicy>(policy);
+}
+
+Qt::Alignment alignmentOf(const ControlFlags& flags) {
+  return (flags.horizontal == HorizontalAlignment::Right ? Qt::AlignRight : Qt::AlignLeft) |
+         (flags.vertical == VerticalAlignment::Top ? Qt::AlignTop : Qt::AlignVCenter);
 }
 
 // The field that shows each register, indexed by RegisterId.
@@ -71,7 +76,7 @@ constexpr unsigned short fieldIdOf(RegisterId id) {
 }  // namespace
 
 CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent)
-    : QDialog(parent, windowFlagsFor(dialogTemplate().frameFlags)), engine_(engine), tone_(tone) {
+    : QDialog(parent, windowFlagsFor(dialogTemplate().frame)), engine_(engine), tone_(tone) {
   const DialogTemplate& dialog = dialogTemplate();
   const CharCell cell = charCell();
   setUpFrame(dialog, cell);
@@ -89,7 +94,7 @@ void CalculatorDialog::setUpFrame(const DialogTemplate& dialog, CharCell cell) {
   setWindowTitle(QString::fromUtf8(dialog.title));
   setFont(dialogFont());
   const QSize client = toQRect(clientRect(dialog, cell)).size();
-  if (dialog.frameFlags & FCF_SIZEBORDER) {
+  if (dialog.frame.resizable) {
     resize(client);
   } else {
     setFixedSize(client);
@@ -98,21 +103,21 @@ void CalculatorDialog::setUpFrame(const DialogTemplate& dialog, CharCell cell) {
 
 void CalculatorDialog::createControl(const DialogItem& item, int dialogHeight, CharCell cell) {
   QWidget* widget = nullptr;
-  switch (item.controlClass) {
-    case ControlClass::WC_BUTTON:
+  switch (item.kind) {
+    case ControlKind::Button:
       widget = createButton(item);
       break;
-    case ControlClass::WC_STATIC:
+    case ControlKind::Label:
       widget = createLabel(item);
       break;
-    case ControlClass::WC_SPINBUTTON:
+    case ControlKind::Display:
       widget = createDisplay(item);
       break;
   }
   widget->setObjectName(QString::fromUtf8(item.name));
   widget->setProperty(kControlIdProperty, item.id);
   widget->setGeometry(toQRect(toPixels(item, dialogHeight, cell)));
-  widget->setVisible((item.style & WS_VISIBLE) != 0);
+  widget->setVisible(item.flags.visible);
   controls_[item.id] = widget;
 }
 
@@ -120,9 +125,9 @@ void CalculatorDialog::createControl(const DialogItem& item, int dialogHeight, C
 // texts.
 QWidget* CalculatorDialog::createButton(const DialogItem& item) {
   auto* button = new QPushButton(QString::fromUtf8(item.text), this);
-  button->setFocusPolicy(buttonFocusPolicy(item.style));
+  button->setFocusPolicy(buttonFocusPolicy(item.flags));
   button->setAutoDefault(false);
-  button->setDefault((item.style & BS_DEFAULT) != 0);
+  button->setDefault(item.flags.defaultButton);
   const unsigned short id = item.id;
   connect(button, &QPushButton::clicked, this, [this, id] { pressKey(id); });
   if (const Command* command = findCommand(id)) {
@@ -146,19 +151,16 @@ QWidget* CalculatorDialog::createButton(const DialogItem& item) {
 QWidget* CalculatorDialog::createLabel(const DialogItem& item) {
   auto* label = new QLabel(QString::fromUtf8(item.text), this);
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(((item.style & DT_LEFT) ? Qt::AlignLeft : Qt::AlignRight) |
-                      ((item.style & DT_TOP) ? Qt::AlignTop : Qt::AlignVCenter));
+  label->setAlignment(alignmentOf(item.flags));
   return label;
 }
 
-// A register's display: the user can select and copy from it but not edit
-// it; the program never reads text back from it.
+// A register's display; the program never reads text back from it.
 QWidget* CalculatorDialog::createDisplay(const DialogItem& item) {
   auto* display = new QLineEdit(this);
-  display->setReadOnly(true);
+  display->setReadOnly(item.flags.readOnly);
   display->setFont(fieldFont());
-  display->setAlignment(((item.style & SPBS_JUSTRIGHT) ? Qt::AlignRight : Qt::AlignLeft) |
-                        Qt::AlignVCenter);
+  display->setAlignment(alignmentOf(item.flags));
   display->setText(QStringLiteral("+0"));
   display->installEventFilter(this);
   for (const RegisterId id : kRegisterIds) {

@@ -8,19 +8,20 @@ namespace pennaru {
 
 namespace {
 
-constexpr std::uint32_t kPushButton = WS_VISIBLE | BS_PUSHBUTTON | BS_NOPOINTERFOCUS;
-constexpr std::uint32_t kTextLabel = WS_VISIBLE | WS_GROUP | SS_TEXT | DT_LEFT | DT_TOP;
-constexpr std::uint32_t kNumericField = WS_VISIBLE | WS_GROUP | SPBS_NUMERICONLY | SPBS_JUSTRIGHT;
-constexpr std::uint32_t kReadOnlyField = WS_VISIBLE | WS_GROUP | SPBS_READONLY | SPBS_JUSTRIGHT;
+// Push buttons take the focus neither from a click nor from the Tab key, and
+// none is pressed by Enter; labels sit at the top left of their rectangles;
+// the displays are read-only with the units digit at the right edge.
+constexpr ControlFlags kPushButton{};
+constexpr ControlFlags kTextLabel{.vertical = VerticalAlignment::Top};
+constexpr ControlFlags kDisplay{.readOnly = true, .horizontal = HorizontalAlignment::Right};
 
-constexpr ControlClass kButton = ControlClass::WC_BUTTON;
-constexpr ControlClass kStatic = ControlClass::WC_STATIC;
-constexpr ControlClass kSpin = ControlClass::WC_SPINBUTTON;
+constexpr ControlKind kLabel = ControlKind::Label;
+constexpr ControlKind kField = ControlKind::Display;
 
 // The id and its name, taken from the one definition in pennaru.h.
 #define PENNARU_ID(name) name, #name
 // A push button: its label comes from the command table.
-#define PENNARU_KEY(name) kButton, commandLabel(name), name, #name
+#define PENNARU_KEY(name) ControlKind::Button, commandLabel(name), name, #name
 
 }  // namespace
 
@@ -31,47 +32,46 @@ constexpr DialogTemplate calculatorTemplate = {
     78,
     250,
     143,
-    WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS | FS_DLGBORDER,
-    FCF_TITLEBAR | FCF_SYSMENU,
+    {.titleBar = true, .closeButton = true},
     {"Liberation Sans", 10},
     {"Liberation Mono", 10},
     {{
         // clang-format off
-        // class, text, id and name                        x    y   cx  cy  style
-        {PENNARU_KEY(DID_DIGIT_1),                        111,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_2),                        144,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_3),                        178,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_4),                        111,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_5),                        144,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_6),                        178,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_7),                        111,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_8),                        144,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_9),                        178,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_0),                        144,   4,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIVIDE),                          70,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MULTIPLY),                        70,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_CHANGE_SIGN),                     70,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_ACCUMULATE),                     219,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_ADD),                            219,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_SUBTRACT),                       219,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_MINUS),                    38,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_PLUS),                     38,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_RECALL),                   38,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_CLEAR),                     6,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_CLEAR),                            6,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_CLEAR_ENTRY),                      6,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_EXIT),                             7,   3,  40, 14, kPushButton},
-        {kStatic, "Memory", PENNARU_ID(DID_MEMORY_LABEL),   5, 129,  32,  8, kTextLabel},
-        {kStatic, "Accum", PENNARU_ID(DID_ACCUM_LABEL),     8, 113,  29,  8, kTextLabel},
-        {kStatic, "Entry ", PENNARU_ID(DID_ENTRY_LABEL),   13,  97,  24,  8, kTextLabel},
-        {kSpin, "", PENNARU_ID(DID_MEMORY_FIELD),          38, 127, 208, 12, kNumericField},
-        {kSpin, "", PENNARU_ID(DID_ACCUM_FIELD),           38, 111, 208, 12, kNumericField},
-        {kSpin, "", PENNARU_ID(DID_ENTRY_FIELD),           38,  95, 208, 12, kReadOnlyField},
-        {PENNARU_KEY(DID_SHIFT_RIGHT_COUPLED),            200,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_SHIFT_RIGHT_ROUND),              136,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_SHIFT_RIGHT),                     71,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_SHIFT_LEFT),                       6,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_DELETE),                         219,   4,  26, 14, kPushButton},
+        // kind, text, id and name                        x    y   cx  cy flags
+        {PENNARU_KEY(DID_DIGIT_1),                      111,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_2),                      144,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_3),                      178,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_4),                      111,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_5),                      144,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_6),                      178,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_7),                      111,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_8),                      144,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_9),                      178,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIGIT_0),                      144,   4,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_DIVIDE),                        70,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MULTIPLY),                      70,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_CHANGE_SIGN),                   70,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_ACCUMULATE),                   219,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_ADD),                          219,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_SUBTRACT),                     219,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_MINUS),                  38,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_PLUS),                   38,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_RECALL),                 38,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_MEMORY_CLEAR),                   6,  55,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_CLEAR),                          6,  39,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_CLEAR_ENTRY),                    6,  22,  26, 14, kPushButton},
+        {PENNARU_KEY(DID_EXIT),                           7,   3,  40, 14, kPushButton},
+        {kLabel, "Memory", PENNARU_ID(DID_MEMORY_LABEL),   5, 129,  32,  8, kTextLabel},
+        {kLabel, "Accum", PENNARU_ID(DID_ACCUM_LABEL),    8, 113,  29,  8, kTextLabel},
+        {kLabel, "Entry ", PENNARU_ID(DID_ENTRY_LABEL),  13,  97,  24,  8, kTextLabel},
+        {kField, "", PENNARU_ID(DID_MEMORY_FIELD),       38, 127, 208, 12, kDisplay},
+        {kField, "", PENNARU_ID(DID_ACCUM_FIELD),        38, 111, 208, 12, kDisplay},
+        {kField, "", PENNARU_ID(DID_ENTRY_FIELD),        38,  95, 208, 12, kDisplay},
+        {PENNARU_KEY(DID_SHIFT_RIGHT_COUPLED),          200,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_SHIFT_RIGHT_ROUND),            136,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_SHIFT_RIGHT),                   71,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_SHIFT_LEFT),                     6,  74,  45, 14, kPushButton},
+        {PENNARU_KEY(DID_DELETE),                       219,   4,  26, 14, kPushButton},
         // clang-format on
     }},
 };

@@ -1,8 +1,8 @@
 // The calculator window as data: the dialog template IDD_CALCULATOR.
 //
 // The frame and its 34 controls, in their order of creation, with their
-// texts, control ids, places and sizes in dialog units and their styles. The
-// window is built from this table and nothing else. The buttons' labels come
+// texts, control ids, places and sizes in dialog units and what the window
+// does with each. The window is built from this table and nothing else. The buttons' labels come
 // from the command table (commands.h); the table knows no window toolkit.
 //
 // Dialog units. Places and sizes are given in dialog units with the origin at
@@ -18,57 +18,52 @@
 
 namespace pennaru {
 
-// The window class of a control.
-enum class ControlClass : std::uint8_t {
-  WC_BUTTON,      // a push button
-  WC_STATIC,      // a text label
-  WC_SPINBUTTON,  // a one-line register display
+// What a control is.
+enum class ControlKind : std::uint8_t {
+  Button,   // a push button that sends its id
+  Label,    // a text naming the control beside it
+  Display,  // a one-line display of a register
 };
 
-// Window, frame and control style bits, named as the platform names them.
-// The bit values are this table's own; only their presence matters. The
-// window acts on WS_VISIBLE, WS_TABSTOP, BS_NOPOINTERFOCUS, BS_DEFAULT, DT_LEFT,
-// DT_TOP and SPBS_JUSTRIGHT; the others have no counterpart in Qt (or, like
-// SPBS_READONLY, none on a display that is never read back) and are kept so
-// that the table stays the template whole, as the window is described.
-enum ControlStyle : std::uint32_t {
-  WS_VISIBLE = 1u << 0,
-  WS_GROUP = 1u << 1,
-  WS_TABSTOP = 1u << 2,
-  WS_CLIPSIBLINGS = 1u << 3,
-  WS_SAVEBITS = 1u << 4,
-  FS_DLGBORDER = 1u << 5,
-  BS_PUSHBUTTON = 1u << 6,
-  BS_NOPOINTERFOCUS = 1u << 7,  // a click does not move the focus to the button
-  BS_DEFAULT = 1u << 8,
-  SS_TEXT = 1u << 9,
-  DT_LEFT = 1u << 10,
-  DT_TOP = 1u << 11,
-  SPBS_MASTER = 1u << 12,
-  SPBS_NUMERICONLY = 1u << 13,
-  SPBS_READONLY = 1u << 14,
-  SPBS_JUSTRIGHT = 1u << 15,  // text aligned to the right
+// Where the text of a label or a display sits in its rectangle. A button
+// centres its label.
+enum class HorizontalAlignment : std::uint8_t { Left, Right };
+enum class VerticalAlignment : std::uint8_t { Centre, Top };
+
+// What the window does with a control besides creating it; the window acts
+// on every field.
+struct ControlFlags {
+  bool visible = true;
+  // Buttons: whether the Tab key or a click moves the keyboard focus to the
+  // button, and whether Enter presses it. The calculator's buttons do none
+  // of these: the focus stays in the displays, and Enter is the "+=" key.
+  bool tabStop = false;
+  bool focusOnClick = false;
+  bool defaultButton = false;
+  // Displays: the user can select and copy the text but not edit it.
+  bool readOnly = false;
+  HorizontalAlignment horizontal = HorizontalAlignment::Left;
+  VerticalAlignment vertical = VerticalAlignment::Centre;
 };
 
-// The frame's creation flags: a title bar and a system menu (the close
-// button); no minimise, maximise or sizing controls.
-enum FrameFlags : std::uint32_t {
-  FCF_TITLEBAR = 1u << 0,
-  FCF_SYSMENU = 1u << 1,
-  FCF_MINBUTTON = 1u << 2,
-  FCF_MAXBUTTON = 1u << 3,
-  FCF_SIZEBORDER = 1u << 4,
+// The decorations the window manager gives the frame.
+struct FrameFlags {
+  bool titleBar = false;
+  bool closeButton = false;  // with the window manager's window menu
+  bool minimizeButton = false;
+  bool maximizeButton = false;
+  bool resizable = false;
 };
 
 // One control of the dialog.
 struct DialogItem {
-  ControlClass controlClass;
+  ControlKind kind;
   const char* text;  // the label; "" for the display fields
   unsigned short id;
   const char* name;  // the id's name in pennaru.h, e.g. "DID_DIGIT_1"
   short x, y;        // lower left corner, dialog units
   short cx, cy;      // size, dialog units
-  std::uint32_t style;
+  ControlFlags flags;
 };
 
 // A font by family and point size.
@@ -84,8 +79,7 @@ struct DialogTemplate {
   const char* title;
   short x, y;    // the frame's lower left corner on the desktop, dialog units
   short cx, cy;  // the size of the area the controls are placed in, dialog units
-  std::uint32_t style;
-  std::uint32_t frameFlags;
+  FrameFlags frame;
   // The dialog's font, from which the dialog units are measured. A
   // Helvetica-compatible face from fonts-liberation, named outright so that
   // the window has the same size wherever that package is installed.

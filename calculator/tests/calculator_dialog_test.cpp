@@ -40,13 +40,13 @@ QRect toQRect(pennaru::PixelRect r) {
   return {r.x, r.y, r.width, r.height};
 }
 
-const char* kindOf(pennaru::ControlClass controlClass) {
-  switch (controlClass) {
-    case pennaru::ControlClass::WC_BUTTON:
+const char* widgetClassOf(pennaru::ControlKind kind) {
+  switch (kind) {
+    case pennaru::ControlKind::Button:
       return "QPushButton";
-    case pennaru::ControlClass::WC_STATIC:
+    case pennaru::ControlKind::Label:
       return "QLabel";
-    case pennaru::ControlClass::WC_SPINBUTTON:
+    case pennaru::ControlKind::Display:
       return "QLineEdit";
   }
   return "";
@@ -102,7 +102,7 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
     QWidget* widget = children[i];
     const QByteArray where = QByteArray("item ") + QByteArray::number(i + 1) + " " + item.name;
     QVERIFY2(widget->objectName() == QLatin1String(item.name), where);
-    QVERIFY2(widget->inherits(kindOf(item.controlClass)), where);
+    QVERIFY2(widget->inherits(widgetClassOf(item.kind)), where);
     QVERIFY2(widget->property(CalculatorDialog::kControlIdProperty).toInt() == item.id, where);
     QVERIFY2(textOf(widget) == QString::fromUtf8(item.text), where);
     QVERIFY2(widget->geometry() == toQRect(pennaru::toPixels(item, dialog.cy, cell)), where);
@@ -178,7 +178,7 @@ void CalculatorDialogTest::fieldsStartAtZeroReadOnlyAndCopyable() {
     QLineEdit* field = calc.dialog.field(id);
     QCOMPARE(field->text(), QStringLiteral("+0"));
     QVERIFY(field->isReadOnly());
-    QVERIFY(field->alignment().testFlag(Qt::AlignRight));
+    QCOMPARE(field->alignment(), Qt::AlignRight | Qt::AlignVCenter);
   }
   const struct {
     const char* name;
@@ -189,6 +189,7 @@ void CalculatorDialogTest::fieldsStartAtZeroReadOnlyAndCopyable() {
     auto* widget = calc.dialog.findChild<QLabel*>(QLatin1String(label.name));
     QVERIFY2(widget != nullptr, label.name);
     QCOMPARE(widget->text(), QString::fromLatin1(label.text));
+    QCOMPARE(widget->alignment(), Qt::AlignLeft | Qt::AlignTop);
   }
 
   calc.click(QStringLiteral("4"));

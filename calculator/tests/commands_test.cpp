@@ -25,7 +25,7 @@ using pennaru::kCommands;
 TEST(Commands, OneRowForEveryButtonOfTheWindowAndTheTape) {
   std::set<unsigned short> buttons{DID_SHOW_TAPE};
   for (const pennaru::DialogItem& item : pennaru::calculatorTemplate.items) {
-    if (item.controlClass == pennaru::ControlClass::WC_BUTTON) buttons.insert(item.id);
+    if (item.kind == pennaru::ControlKind::Button) buttons.insert(item.id);
   }
   std::set<unsigned short> commands;
   for (const Command& command : kCommands) {

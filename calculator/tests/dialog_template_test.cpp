@@ -16,7 +16,7 @@ namespace {
 
 using pennaru::calculatorTemplate;
 using pennaru::CharCell;
-using pennaru::ControlClass;
+using pennaru::ControlKind;
 using pennaru::DialogItem;
 using pennaru::PixelRect;
 
@@ -25,7 +25,12 @@ TEST(DialogTemplate, FrameAndItems) {
   EXPECT_STREQ(calculatorTemplate.title, "Pennaru - BCD Class Demo");
   EXPECT_EQ(calculatorTemplate.cx, 250);
   EXPECT_EQ(calculatorTemplate.cy, 143);
-  EXPECT_EQ(calculatorTemplate.frameFlags, pennaru::FCF_TITLEBAR | pennaru::FCF_SYSMENU);
+  // A title bar and a close button; no minimise, maximise or sizing.
+  EXPECT_TRUE(calculatorTemplate.frame.titleBar);
+  EXPECT_TRUE(calculatorTemplate.frame.closeButton);
+  EXPECT_FALSE(calculatorTemplate.frame.minimizeButton);
+  EXPECT_FALSE(calculatorTemplate.frame.maximizeButton);
+  EXPECT_FALSE(calculatorTemplate.frame.resizable);
   ASSERT_EQ(calculatorTemplate.items.size(), 34u);
 
   std::set<unsigned short> ids;
@@ -34,9 +39,9 @@ TEST(DialogTemplate, FrameAndItems) {
     EXPECT_TRUE(ids.insert(item.id).second) << "id " << item.id << " twice";
     EXPECT_EQ(std::string(item.name).rfind("DID_", 0), 0u) << item.name;
     EXPECT_EQ(pennaru::findItem(calculatorTemplate, item.id), &item);
-    buttons += item.controlClass == ControlClass::WC_BUTTON;
-    labels += item.controlClass == ControlClass::WC_STATIC;
-    fields += item.controlClass == ControlClass::WC_SPINBUTTON;
+    buttons += item.kind == ControlKind::Button;
+    labels += item.kind == ControlKind::Label;
+    fields += item.kind == ControlKind::Display;
   }
   EXPECT_EQ(buttons, 28);
   EXPECT_EQ(labels, 3);
@@ -58,11 +63,11 @@ TEST(DialogTemplate, DescribedControlsInCreationOrder) {
   EXPECT_EQ(calculatorTemplate.cx, 250);
   EXPECT_EQ(calculatorTemplate.cy, 143);
 
-  const ControlClass B = ControlClass::WC_BUTTON;
-  const ControlClass S = ControlClass::WC_STATIC;
-  const ControlClass F = ControlClass::WC_SPINBUTTON;
+  const ControlKind B = ControlKind::Button;
+  const ControlKind S = ControlKind::Label;
+  const ControlKind F = ControlKind::Display;
   const struct {
-    ControlClass controlClass;
+    ControlKind kind;
     const char* text;
     int id;
     const char* name;
@@ -110,7 +115,7 @@ TEST(DialogTemplate, DescribedControlsInCreationOrder) {
     const auto& want = described[i];
     const DialogItem& item = calculatorTemplate.items[i];
     SCOPED_TRACE(testing::Message() << "item " << i + 1 << " " << want.name);
-    EXPECT_EQ(item.controlClass, want.controlClass);
+    EXPECT_EQ(item.kind, want.kind);
     EXPECT_STREQ(item.text, want.text);
     EXPECT_EQ(item.id, want.id);
     EXPECT_STREQ(item.name, want.name);
@@ -121,27 +126,33 @@ TEST(DialogTemplate, DescribedControlsInCreationOrder) {
   }
 }
 
-TEST(DialogTemplate, Styles) {
+// Buttons never take the focus and none is pressed by Enter; labels sit at
+// the top left; all three displays are read-only and right-aligned.
+TEST(DialogTemplate, Flags) {
+  using pennaru::HorizontalAlignment;
+  using pennaru::VerticalAlignment;
   for (const DialogItem& item : calculatorTemplate.items) {
-    EXPECT_TRUE(item.style & pennaru::WS_VISIBLE) << item.name;
-    switch (item.controlClass) {
-      case ControlClass::WC_BUTTON:
-        // No focus from the pointer or the Tab key, and no default button.
-        EXPECT_TRUE(item.style & pennaru::BS_NOPOINTERFOCUS) << item.name;
-        EXPECT_FALSE(item.style & (pennaru::WS_TABSTOP | pennaru::BS_DEFAULT)) << item.name;
+    SCOPED_TRACE(item.name);
+    const pennaru::ControlFlags& flags = item.flags;
+    EXPECT_TRUE(flags.visible);
+    switch (item.kind) {
+      case ControlKind::Button:
+        EXPECT_FALSE(flags.tabStop);
+        EXPECT_FALSE(flags.focusOnClick);
+        EXPECT_FALSE(flags.defaultButton);
         break;
-      case ControlClass::WC_STATIC:
-        EXPECT_TRUE(item.style & pennaru::DT_LEFT) << item.name;
+      case ControlKind::Label:
+        EXPECT_EQ(flags.horizontal, HorizontalAlignment::Left);
+        EXPECT_EQ(flags.vertical, VerticalAlignment::Top);
         break;
-      case ControlClass::WC_SPINBUTTON:
-        EXPECT_TRUE(item.style & pennaru::SPBS_JUSTRIGHT) << item.name;
-        EXPECT_FALSE(item.style & pennaru::SPBS_MASTER) << item.name;
-        EXPECT_STREQ(item.text, "") << item.name;
+      case ControlKind::Display:
+        EXPECT_TRUE(flags.readOnly);
+        EXPECT_EQ(flags.horizontal, HorizontalAlignment::Right);
+        EXPECT_EQ(flags.vertical, VerticalAlignment::Centre);
+        EXPECT_STREQ(item.text, "");
         break;
     }
   }
-  EXPECT_TRUE(pennaru::findItem(calculatorTemplate, DID_ENTRY_FIELD)->style &
-              pennaru::SPBS_READONLY);
   EXPECT_STREQ(calculatorTemplate.fieldFont.family, "Liberation Mono");
   EXPECT_EQ(calculatorTemplate.fieldFont.pointSize, 10);
 }
@@ -165,7 +176,7 @@ TEST(DialogTemplate, LayoutSeenFromTheTop) {
               [](const DialogItem* a, const DialogItem* b) { return a->x < b->x; });
     std::vector<std::string> names;
     for (const DialogItem* item : row) {
-      names.push_back(item->controlClass == ControlClass::WC_SPINBUTTON ? item->name : item->text);
+      names.push_back(item->kind == ControlKind::Display ? item->name : item->text);
     }
     seen.push_back(names);
   }
@@ -218,8 +229,8 @@ TEST(DialogUnits, ScaleByTheCharacterCell) {
 // Lower left origin in dialog units, top left in pixels.
 TEST(DialogUnits, ItemRectangleIsFlipped) {
   const CharCell cell{8, 16};  // 2 pixels a unit each way
-  const DialogItem top{ControlClass::WC_BUTTON, "t", 1, "T", 10, 90, 20, 10, 0};
-  const DialogItem bottom{ControlClass::WC_BUTTON, "b", 2, "B", 0, 0, 30, 5, 0};
+  const DialogItem top{ControlKind::Button, "t", 1, "T", 10, 90, 20, 10, {}};
+  const DialogItem bottom{ControlKind::Button, "b", 2, "B", 0, 0, 30, 5, {}};
   EXPECT_EQ(pennaru::toPixels(top, 100, cell), (PixelRect{20, 0, 40, 20}));
   EXPECT_EQ(pennaru::toPixels(bottom, 100, cell), (PixelRect{0, 190, 60, 10}));
 
@@ -234,11 +245,9 @@ TEST(DialogUnits, ItemRectangleIsFlipped) {
 TEST(DialogUnits, NeighboursStayTouching) {
   const CharCell cell{7, 13};
   for (short x = 0; x < 20; ++x) {
-    const DialogItem left{ControlClass::WC_BUTTON, "", 1, "L", x, x, 3, 3, 0};
-    const DialogItem right{
-        ControlClass::WC_BUTTON, "", 2, "R", static_cast<short>(x + 3), x, 5, 3, 0};
-    const DialogItem below{ControlClass::WC_BUTTON,   "", 3, "B", x,
-                           static_cast<short>(x - 3), 3,  3, 0};
+    const DialogItem left{ControlKind::Button, "", 1, "L", x, x, 3, 3, {}};
+    const DialogItem right{ControlKind::Button, "", 2, "R", static_cast<short>(x + 3), x, 5, 3, {}};
+    const DialogItem below{ControlKind::Button, "", 3, "B", x, static_cast<short>(x - 3), 3, 3, {}};
     const PixelRect l = pennaru::toPixels(left, 40, cell);
     const PixelRect r = pennaru::toPixels(right, 40, cell);
     EXPECT_EQ(l.x + l.width, r.x) << "x = " << x;

@@ -91,7 +91,7 @@ TEST(TapeRecorderTest, ANegative32DigitNumberFillsTheColumn) {
 TEST(TapeRecorderTest, EveryKeyLabelFitsTheItemWidth) {
   EXPECT_EQ(kTapeItemWidth, 43u);
   for (const DialogItem& item : calculatorTemplate.items) {
-    if (item.controlClass != ControlClass::WC_BUTTON) continue;
+    if (item.kind != ControlKind::Button) continue;
     EXPECT_LE(kTapeNumberWidth + 1 + std::string(item.text).size(), kTapeItemWidth) << item.text;
   }
 }
