@@ -23,6 +23,7 @@
 
 #include "calculator/calculator_dialog.h"
 #include "calculator/calculator_engine.h"
+#include "calculator/commands.h"
 #include "calculator/pennaru.h"
 #include "calculator/tape_window.h"
 #include "calculator/tone.h"
@@ -67,18 +68,14 @@ long residentKb() {
   return -1;
 }
 
-// Every key of the window but "Exit", the digits twice over so that numbers
-// of some length come about, and the paste (0).
+// Every button of the command table but "Exit", the digits twice over so
+// that numbers of some length come about, and the paste (0).
 std::vector<unsigned short> soakKeys() {
   std::vector<unsigned short> keys;
-  for (int round = 0; round < 2; ++round) {
-    for (unsigned short id = DID_DIGIT_1; id <= DID_DIGIT_0; ++id) keys.push_back(id);
-  }
-  for (unsigned short id : {DID_DIVIDE, DID_MULTIPLY, DID_CHANGE_SIGN, DID_ACCUMULATE, DID_ADD,
-                            DID_SUBTRACT, DID_MEMORY_MINUS, DID_MEMORY_PLUS, DID_MEMORY_RECALL,
-                            DID_MEMORY_CLEAR, DID_CLEAR, DID_CLEAR_ENTRY, DID_SHIFT_RIGHT_COUPLED,
-                            DID_SHIFT_RIGHT_ROUND, DID_SHIFT_RIGHT, DID_SHIFT_LEFT, DID_DELETE}) {
-    keys.push_back(id);
+  for (const pennaru::Command& command : pennaru::kCommands) {
+    if (command.kind != pennaru::CommandKind::Button || command.id == DID_EXIT) continue;
+    keys.push_back(command.id);
+    if (command.id >= DID_DIGIT_1 && command.id <= DID_DIGIT_0) keys.push_back(command.id);
   }
   keys.push_back(0);
   return keys;

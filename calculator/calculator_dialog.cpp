@@ -21,8 +21,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calculator/command_help.h"
 #include "calculator/commands.h"
-#include "calculator/key_map.h"
+#include "calculator/key_bindings.h"
 #include "calculator/pennaru.h"
 #include "calculator/tape_recorder.h"
 #include "calculator/tape_window.h"
@@ -424,12 +425,11 @@ void CalculatorDialog::createWindowMenu() {
   windowMenu_ = new QMenu(this);
   windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
 
-  // "Show tape" and its key come from the command table.
+  // "Show tape" comes from the command table, its key from the key bindings.
   const Command& showTape = *findCommand(DID_SHOW_TAPE);
   showTapeAction_ = windowMenu_->addAction(QString::fromUtf8(showTape.label));
   showTapeAction_->setCheckable(true);
-  showTapeAction_->setShortcut(
-      QKeySequence(QKeyCombination(showTape.keys[0].modifier, showTape.keys[0].key)));
+  showTapeAction_->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_TAPE)));
   showTapeAction_->setToolTip(helpFor(DID_SHOW_TAPE));
   connect(showTapeAction_, &QAction::triggered, this, [this] {
     if (showTapeAction_->isChecked() != tape_->isVisible()) toggleTape();

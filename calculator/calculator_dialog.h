@@ -3,7 +3,7 @@
 // and carries out what the engine answers.
 //
 // The road of one key press: a button's click, or a keyboard key bound to
-// the same id in the key map (key_map.h), calls `pressKey` with the control
+// the same id in the key bindings (key_bindings.h), calls `pressKey` with the control
 // id; `pressKey` calls the engine's `execute` and carries out the
 // `CommandOutcome` in order: the tone or the message box first (the box is
 // modal, so the displays wait until it is closed), then `refreshDisplay` for
@@ -145,7 +145,7 @@ class CalculatorDialog : public QDialog {
   // key, opens the window menu.
   void contextMenuEvent(QContextMenuEvent* event) override;
 
-  // Keys of the key map, copy and paste; the rest goes to QDialog.
+  // Bound keys (key_bindings.h), copy and paste; the rest goes to QDialog.
   void keyPressEvent(QKeyEvent* event) override;
 
   // The display fields hand the keyboard's keys to the dialog: a read-only
@@ -169,7 +169,7 @@ class CalculatorDialog : public QDialog {
   void describeDisplays();
   void placeOnScreen(const DialogTemplate& dialog, CharCell cell);
 
-  // Acts on a key of the key map or a clipboard key; false for other keys.
+  // Acts on a bound key or a clipboard key; false for other keys.
   bool handleKey(const QKeyEvent& event);
   void showPressed(unsigned short id);
   void carryOut(const CommandOutcome& outcome);

@@ -1,40 +1,39 @@
 // The calculator's commands: one row per key of the window, and one for each
 // command of the window itself (the tape), with everything that is said about
 // it anywhere: its control id (pennaru.h), the label on its button (or its
-// menu item), the keyboard keys that send it, the short name a screen reader
-// says and one sentence on what it does. Beside them, the same help for the
-// three register displays.
+// menu item), the short name a screen reader says and one sentence on what it
+// does. Beside them, the same help for the three register displays, and the
+// list of every control id of the window's buttons and displays.
 //
 // Everything else is made from these rows: the button labels of the dialog
-// template (dialog_template.cpp), the key map (key_map.h), the tooltips and
-// accessible texts of the window, and the README's key table (kept equal by
-// commands_test). Adding a key means: its id in pennaru.h, a row here, its
-// place in the template, and its meaning in the engine. The table needs
-// Qt's key codes only, no window.
+// template (dialog_template.cpp), the tape's key labels, the tooltips and
+// accessible texts of the window, the manual page, the README's key table
+// (kept equal by commands_test), and the keys that the engine's tests, the
+// fuzzer and the soak tool press. Adding a key means: its id in pennaru.h, a
+// row here, its place in the template, and its meaning in the engine; its
+// keyboard keys, if any, are a row in key_bindings.h. The table knows no
+// window toolkit, so the engine's tools read it without Qt.
 #ifndef PENNARU_CALCULATOR_COMMANDS_H_
 #define PENNARU_CALCULATOR_COMMANDS_H_
 
-#include <Qt>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "calculator/pennaru.h"
 
 namespace pennaru {
 
-// One keyboard key of a command.
-struct CommandKey {
-  Qt::Key key{};                  // 0 in a command's unused key slots
-  Qt::KeyboardModifier modifier;  // NoModifier, ControlModifier or AltModifier, held with the key
-  const char* name;               // the key as tooltips and the README name it
+// Who carries a command out.
+enum class CommandKind : std::uint8_t {
+  Button,  // a button of the window; the engine's execute carries it out
+  Window,  // the window's own command (a menu item), never sent to the engine
 };
 
-inline constexpr std::size_t kMaxKeysPerCommand = 3;
-
 struct Command {
-  unsigned short id;                                // the control id, DID_* in pennaru.h
-  const char* label;                                // the text on the button or menu item
-  std::array<CommandKey, kMaxKeysPerCommand> keys;  // in the order they are named
+  unsigned short id;       // the control id, DID_* in pennaru.h
+  CommandKind kind;        // a button for the engine, or the window's own
+  const char* label;       // the text on the button or menu item
   const char* spokenName;  // what a screen reader calls the button ("Shift right, rounded")
   // What the command does, one sentence; "%1" stands for the button's label.
   const char* help;
@@ -42,145 +41,61 @@ struct Command {
 
 namespace commands_detail {
 
-constexpr Qt::KeyboardModifier kNone = Qt::NoModifier;
-constexpr Qt::KeyboardModifier kCtrl = Qt::ControlModifier;
-constexpr Qt::KeyboardModifier kAlt = Qt::AltModifier;
+constexpr CommandKind kButton = CommandKind::Button;
 
 // The ten digit keys share their sentence. The engine finds a digit key's
 // digit as its id modulo 10 (DID_DIGIT_1 is 101, DID_DIGIT_0 is 110).
 constexpr const char* kDigitHelp =
     "Appends the digit %1 to Entry, or starts a new number after an operation";
 
-constexpr Command digit(unsigned short id, const char* label, Qt::Key key) {
-  return {id, label, {{{key, kNone, label}}}, label, kDigitHelp};
+constexpr Command digit(unsigned short id, const char* label) {
+  return {id, kButton, label, label, kDigitHelp};
 }
 
 }  // namespace commands_detail
 
 // Every command, in the order the README's key table lists them.
-//
-// A standard shortcut of the platform keeps its standard meaning wherever
-// this program has that action: Ctrl+Q (Quit) and Ctrl+W (Close) end the
-// calculator like "Exit", and copy and paste are no commands here but the
-// platform's own keys (key_map.h). The memory keys follow the desktop
-// calculators' Ctrl+P, Ctrl+R and Ctrl+L; "M-" takes Ctrl+M (M for minus),
-// which is no standard shortcut, instead of the calculators' Ctrl+Q. The two
-// variants of the right shift have letters of their own: R for "Rnd" and U
-// for "coUpled" (C would be taken for the "C" button, which is Escape).
 inline constexpr auto kCommands = [] {
   using namespace commands_detail;
   return std::array{
-      digit(DID_DIGIT_0, "0", Qt::Key_0),
-      digit(DID_DIGIT_1, "1", Qt::Key_1),
-      digit(DID_DIGIT_2, "2", Qt::Key_2),
-      digit(DID_DIGIT_3, "3", Qt::Key_3),
-      digit(DID_DIGIT_4, "4", Qt::Key_4),
-      digit(DID_DIGIT_5, "5", Qt::Key_5),
-      digit(DID_DIGIT_6, "6", Qt::Key_6),
-      digit(DID_DIGIT_7, "7", Qt::Key_7),
-      digit(DID_DIGIT_8, "8", Qt::Key_8),
-      digit(DID_DIGIT_9, "9", Qt::Key_9),
-      Command{DID_ADD, "+", {{{Qt::Key_Plus, kNone, "+"}}}, "Add", "Adds Entry to Accum"},
-      Command{DID_SUBTRACT,
-              "-",
-              {{{Qt::Key_Minus, kNone, "-"}}},
-              "Subtract",
-              "Subtracts Entry from Accum"},
-      Command{DID_MULTIPLY,
-              "x",
-              {{{Qt::Key_Asterisk, kNone, "*"},
-                {Qt::Key_X, kNone, "x"},
-                {Qt::Key_multiply, kNone, "\u00D7"}}},
-              "Multiply",
-              "Multiplies Accum by Entry"},
-      Command{DID_DIVIDE,
-              "/",
-              {{{Qt::Key_Slash, kNone, "/"}, {Qt::Key_division, kNone, "\u00F7"}}},
-              "Divide",
-              "Divides Accum by Entry, dropping the remainder"},
-      Command{DID_ACCUMULATE,
-              "+=",
-              {{{Qt::Key_Enter, kNone, "Enter"},
-                {Qt::Key_Return, kNone, "Return"},
-                {Qt::Key_Equal, kNone, "="}}},
-              "Accumulate",
-              "Adds Entry to Accum and clears Entry"},
-      Command{DID_CHANGE_SIGN,
-              "+/-",
-              {{{Qt::Key_F9, kNone, "F9"}}},
-              "Change sign",
-              "Changes the sign of Entry"},
-      Command{DID_DELETE,
-              "Del",
-              {{{Qt::Key_Backspace, kNone, "Backspace"}}},
-              "Delete digit",
-              "Deletes the last digit of Entry"},
-      Command{DID_CLEAR_ENTRY,
-              "CE",
-              {{{Qt::Key_Delete, kNone, "Delete"}}},
-              "Clear entry",
-              "Clears Entry"},
-      Command{DID_CLEAR,
-              "C",
-              {{{Qt::Key_Escape, kNone, "Escape"}}},
-              "Clear",
-              "Clears Entry and Accum; Memory stays"},
-      Command{DID_MEMORY_PLUS,
-              "M+",
-              {{{Qt::Key_P, kCtrl, "Ctrl+P"}}},
-              "Memory plus",
-              "Adds Accum to Memory"},
-      Command{DID_MEMORY_MINUS,
-              "M-",
-              {{{Qt::Key_M, kCtrl, "Ctrl+M"}}},
-              "Memory minus",
-              "Subtracts Accum from Memory"},
-      Command{DID_MEMORY_RECALL,
-              "MR",
-              {{{Qt::Key_R, kCtrl, "Ctrl+R"}}},
-              "Memory recall",
-              "Copies Memory into Entry"},
-      Command{DID_MEMORY_CLEAR,
-              "MC",
-              {{{Qt::Key_L, kCtrl, "Ctrl+L"}}},
-              "Memory clear",
-              "Clears Memory"},
-      Command{DID_SHIFT_LEFT,
-              "<<n",
-              {{{Qt::Key_Less, kNone, "<"}}},
-              "Shift left",
+      digit(DID_DIGIT_0, "0"),
+      digit(DID_DIGIT_1, "1"),
+      digit(DID_DIGIT_2, "2"),
+      digit(DID_DIGIT_3, "3"),
+      digit(DID_DIGIT_4, "4"),
+      digit(DID_DIGIT_5, "5"),
+      digit(DID_DIGIT_6, "6"),
+      digit(DID_DIGIT_7, "7"),
+      digit(DID_DIGIT_8, "8"),
+      digit(DID_DIGIT_9, "9"),
+      Command{DID_ADD, kButton, "+", "Add", "Adds Entry to Accum"},
+      Command{DID_SUBTRACT, kButton, "-", "Subtract", "Subtracts Entry from Accum"},
+      Command{DID_MULTIPLY, kButton, "x", "Multiply", "Multiplies Accum by Entry"},
+      Command{DID_DIVIDE, kButton, "/", "Divide", "Divides Accum by Entry, dropping the remainder"},
+      Command{DID_ACCUMULATE, kButton, "+=", "Accumulate", "Adds Entry to Accum and clears Entry"},
+      Command{DID_CHANGE_SIGN, kButton, "+/-", "Change sign", "Changes the sign of Entry"},
+      Command{DID_DELETE, kButton, "Del", "Delete digit", "Deletes the last digit of Entry"},
+      Command{DID_CLEAR_ENTRY, kButton, "CE", "Clear entry", "Clears Entry"},
+      Command{DID_CLEAR, kButton, "C", "Clear", "Clears Entry and Accum; Memory stays"},
+      Command{DID_MEMORY_PLUS, kButton, "M+", "Memory plus", "Adds Accum to Memory"},
+      Command{DID_MEMORY_MINUS, kButton, "M-", "Memory minus", "Subtracts Accum from Memory"},
+      Command{DID_MEMORY_RECALL, kButton, "MR", "Memory recall", "Copies Memory into Entry"},
+      Command{DID_MEMORY_CLEAR, kButton, "MC", "Memory clear", "Clears Memory"},
+      Command{DID_SHIFT_LEFT, kButton, "<<n", "Shift left",
               "Shifts Accum left by the number in Entry (n digits), appending n zeros"},
-      Command{DID_SHIFT_RIGHT,
-              ">>n",
-              {{{Qt::Key_Greater, kNone, ">"}}},
-              "Shift right",
+      Command{DID_SHIFT_RIGHT, kButton, ">>n", "Shift right",
               "Shifts Accum right by the number in Entry (n digits), dropping the digits "
               "shifted out"},
-      Command{DID_SHIFT_RIGHT_ROUND,
-              ">>n, Rnd",
-              {{{Qt::Key_R, kNone, "R"}}},
-              "Shift right, rounded",
+      Command{DID_SHIFT_RIGHT_ROUND, kButton, ">>n, Rnd", "Shift right, rounded",
               "Shifts Accum right by the number in Entry (n digits), rounded: dropped digits of "
               "half or more round the last kept digit away from zero"},
-      Command{DID_SHIFT_RIGHT_COUPLED,
-              ">>n, Cpld",
-              {{{Qt::Key_U, kNone, "U"}}},
-              "Shift right, coupled",
+      Command{DID_SHIFT_RIGHT_COUPLED, kButton, ">>n, Cpld", "Shift right, coupled",
               "Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted "
               "out go to Entry"},
-      Command{DID_EXIT,
-              "Exit",
-              {{{Qt::Key_F4, kAlt, "Alt+F4"},
-                {Qt::Key_Q, kCtrl, "Ctrl+Q"},
-                {Qt::Key_W, kCtrl, "Ctrl+W"}}},
-              "Exit",
-              "Ends the calculator"},
+      Command{DID_EXIT, kButton, "Exit", "Exit", "Ends the calculator"},
       // The window's own command: no button, never sent to the engine. Its
       // label is the item of the window's menu.
-      Command{DID_SHOW_TAPE,
-              "Show tape",
-              {{{Qt::Key_T, kCtrl, "Ctrl+T"}}},
-              "Show tape",
+      Command{DID_SHOW_TAPE, CommandKind::Window, "Show tape", "Show tape",
               "Opens or closes the tape beside the calculator: what each key did"},
   };
 }();
@@ -232,12 +147,40 @@ constexpr const FieldHelp* findFieldHelp(unsigned short id) noexcept {
   return nullptr;
 }
 
-// The number of keys bound to a command.
-constexpr std::size_t keyCount(const Command& command) noexcept {
+// Whether the engine carries out the command with this id: the id of a
+// button of the window. Every other id is no command to the engine.
+constexpr bool isButtonCommand(unsigned short id) noexcept {
+  const Command* command = findCommand(id);
+  return command != nullptr && command->kind == CommandKind::Button;
+}
+
+namespace commands_detail {
+
+constexpr std::size_t buttonCount() noexcept {
   std::size_t n = 0;
-  while (n < command.keys.size() && command.keys[n].key != Qt::Key{}) ++n;
+  for (const Command& command : kCommands) n += command.kind == CommandKind::Button ? 1 : 0;
   return n;
 }
+
+}  // namespace commands_detail
+
+// The number of buttons of the window: one for each command of kind Button.
+inline constexpr std::size_t kButtonCount = commands_detail::buttonCount();
+
+// The control id of every button and of every display and its label, in the
+// order of the tables above: the ids a window can send or show.
+inline constexpr auto kControlIds = [] {
+  std::array<unsigned short, kButtonCount + 2 * kFieldHelp.size()> ids{};
+  std::size_t i = 0;
+  for (const Command& command : kCommands) {
+    if (command.kind == CommandKind::Button) ids[i++] = command.id;
+  }
+  for (const FieldHelp& field : kFieldHelp) {
+    ids[i++] = field.id;
+    ids[i++] = field.labelId;
+  }
+  return ids;
+}();
 
 }  // namespace pennaru
 

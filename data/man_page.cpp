@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "calculator/command_help.h"
 #include "calculator/commands.h"
-#include "calculator/key_map.h"
+#include "calculator/key_bindings.h"
 
 namespace {
 
@@ -54,10 +56,13 @@ std::string keyList() {
     list += ".TP\n";
     list += bold(roff(command.label));
     list += " (";
-    const std::size_t keys = pennaru::keyCount(command);
-    for (std::size_t i = 0; i < keys; ++i) {
-      if (i > 0) list += i + 1 == keys ? " or " : ", ";
-      list += bold(roff(command.keys[i].name));
+    std::vector<const char*> keys;
+    for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
+      if (binding.id == command.id) keys.push_back(binding.name);
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (i > 0) list += i + 1 == keys.size() ? " or " : ", ";
+      list += bold(roff(keys[i]));
     }
     list += ")\n";
     list += roff(pennaru::helpFor(command.id).toUtf8().constData());

@@ -4,6 +4,7 @@
 // refreshes; every display text is what format writes; and a refused paste
 // leaves Entry alone.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "calculator/calculator_engine.h"
+#include "calculator/commands.h"
 #include "calculator/pennaru.h"
 
 namespace {
@@ -24,27 +26,22 @@ using pennaru::RegisterId;
   std::abort();
 }
 
-// The ids worth pressing most: every key, the field and label ids, the
-// dialog's own cancel id, and the message box.
-constexpr unsigned short kIds[] = {
-    DID_EXIT,         DID_DIGIT_1,
-    DID_DIGIT_2,      DID_DIGIT_3,
-    DID_DIGIT_4,      DID_DIGIT_5,
-    DID_DIGIT_6,      DID_DIGIT_7,
-    DID_DIGIT_8,      DID_DIGIT_9,
-    DID_DIGIT_0,      DID_DIVIDE,
-    DID_MULTIPLY,     DID_CHANGE_SIGN,
-    DID_ACCUMULATE,   DID_ADD,
-    DID_SUBTRACT,     DID_MEMORY_MINUS,
-    DID_MEMORY_PLUS,  DID_MEMORY_RECALL,
-    DID_MEMORY_CLEAR, DID_CLEAR,
-    DID_CLEAR_ENTRY,  DID_SHIFT_RIGHT_COUPLED,
-    DID_ACCUM_FIELD,  DID_ENTRY_FIELD,
-    DID_MEMORY_FIELD, DID_SHIFT_RIGHT_ROUND,
-    DID_SHIFT_RIGHT,  DID_SHIFT_LEFT,
-    DID_DELETE,       2,
-    DID_MESSAGE_BOX,  0,
-};
+// The ids worth pressing most: every control id of the window (its buttons,
+// displays and labels), the window's own commands, the dialog's own cancel
+// id, the message box and 0.
+constexpr auto kIds = [] {
+  constexpr unsigned short kOthers[] = {2, DID_MESSAGE_BOX, 0};
+  std::array<unsigned short, pennaru::kControlIds.size() + pennaru::kCommands.size() -
+                                 pennaru::kButtonCount + std::size(kOthers)>
+      ids{};
+  std::size_t i = 0;
+  for (unsigned short id : pennaru::kControlIds) ids[i++] = id;
+  for (const pennaru::Command& command : pennaru::kCommands) {
+    if (command.kind != pennaru::CommandKind::Button) ids[i++] = command.id;
+  }
+  for (unsigned short id : kOthers) ids[i++] = id;
+  return ids;
+}();
 
 void checkRegister(const CalculatorEngine& engine, const BCD& r, RegisterId id, unsigned last) {
   if (r.sign != '+' && r.sign != '-') fail("register sign", last);
@@ -62,7 +59,7 @@ void checkRegister(const CalculatorEngine& engine, const BCD& r, RegisterId id, 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   BCD entry, accum, memory;
   CalculatorEngine engine(entry, accum, memory);
-  constexpr size_t kKnown = sizeof kIds / sizeof kIds[0];
+  constexpr size_t kKnown = kIds.size();
   for (size_t i = 0; i < size; ++i) {
     if (data[i] == 249 && i + 1 < size) {
       // A paste: the next bytes, up to a length given by the first of them.

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "calculator/calculator_engine.h"
+#include "calculator/commands.h"
 #include "calculator/dialog_template.h"
 #include "calculator/pennaru.h"
 #include "calculator/tests/window_test_support.h"
@@ -162,7 +163,7 @@ void CalculatorDialogTest::windowIsFixedWithTitleAndCloseButtonOnly() {
 
   // Buttons never take the focus and none is the default of Enter.
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-  QCOMPARE(buttons.size(), 28);
+  QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount);
   for (QPushButton* button : buttons) {
     QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     QVERIFY(!button->isDefault());
@@ -393,9 +394,13 @@ void CalculatorDialogTest::idsOutsideTheTableChangeNothing() {
   calc.setAllFields(QStringLiteral("stale"));
   MessageBoxWatcher watcher;
   QSignalSpy finished(&calc.dialog, &QDialog::finished);
-  const unsigned short ids[] = {0,   2,   DID_ACCUM_FIELD, DID_ENTRY_LABEL, 100, 131,
-                                137, 200, DID_MESSAGE_BOX, 0xFFFF};
-  for (unsigned short id : ids) calc.dialog.pressKey(id);
+  // Every id that is no button of the command table: the fields, labels,
+  // the dialog's and the message box's ids, gaps, the window's own commands.
+  for (unsigned id = 0; id <= 0xFFFF; ++id) {
+    if (!pennaru::isButtonCommand(static_cast<unsigned short>(id))) {
+      calc.dialog.pressKey(static_cast<unsigned short>(id));
+    }
+  }
   QCOMPARE(calc.shown(RegisterId::Memory), QStringLiteral("stale"));
   QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("stale"));
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("stale"));

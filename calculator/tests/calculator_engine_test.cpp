@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/commands.h"
 #include "calculator/pennaru.h"
 #include "calculator/tests/key_sequence.h"
 #include "decimal/tests/test_support.h"
@@ -177,38 +179,38 @@ const KeyCase kMemoryCases[] = {
 
 const KeyCase kShiftCases[] = {
     // ">>n"
-    {">> by negative count uses the magnitude", "123456 + 3 +/- >>", "", false, "A", false,
+    {">>n by negative count uses the magnitude", "123456 + 3 +/- >>n", "", false, "A", false,
      "-3", "+123", "+0", true},
-    {">> by 0 leaves Accum", "123 + 0 >>", "", false, "A", false, "+0", "+123", "+0", true},
-    {">> by 32 clears Accum", k32Digits + " + CE 32 >>", "", false, "A", false, "+32", "+0", "+0", true},
-    {">> of negative to minus zero", "5 +/- + 1 >>", "", false, "A", false, "+1", "-0", "+0", true},
-    {">> by 33 refused", "123 + 33 >>", kTooFar, false, "", false, "+33", "+123", "+0", false},
-    {">> by -33 refused", "123 + 33 +/- >>", kTooFar, false, "", false, "-33", "+123", "+0", false},
-    {">> by 99 refused", "123 + 99 >>", kTooFar, false, "", false, "+99", "+123", "+0", false},
-    {">> by 1000 refused", "123 + 1000 >>", kTooFar, false, "", false, "+1000", "+123", "+0", false},
-    {">> by 32 digits refused", "123 + " + k32Digits + " >>", kTooFar, false, "", false,
+    {">>n by 0 leaves Accum", "123 + 0 >>n", "", false, "A", false, "+0", "+123", "+0", true},
+    {">>n by 32 clears Accum", k32Digits + " + CE 32 >>n", "", false, "A", false, "+32", "+0", "+0", true},
+    {">>n of negative to minus zero", "5 +/- + 1 >>n", "", false, "A", false, "+1", "-0", "+0", true},
+    {">>n by 33 refused", "123 + 33 >>n", kTooFar, false, "", false, "+33", "+123", "+0", false},
+    {">>n by -33 refused", "123 + 33 +/- >>n", kTooFar, false, "", false, "-33", "+123", "+0", false},
+    {">>n by 99 refused", "123 + 99 >>n", kTooFar, false, "", false, "+99", "+123", "+0", false},
+    {">>n by 1000 refused", "123 + 1000 >>n", kTooFar, false, "", false, "+1000", "+123", "+0", false},
+    {">>n by 32 digits refused", "123 + " + k32Digits + " >>n", kTooFar, false, "", false,
      "+" + k32Digits, "+123", "+0", false},
-    {">> by 1 followed by 31 zeros refused", "123 + 1" + rep('0', 31) + " >>", kTooFar, false, "",
+    {">>n by 1 followed by 31 zeros refused", "123 + 1" + rep('0', 31) + " >>n", kTooFar, false, "",
      false, "+1" + rep('0', 31), "+123", "+0", false},
     // ">>n, Rnd"
-    {">>r rounds half up", "125 + 1 >>r", "", false, "A", false, "+1", "+13", "+0", true},
-    {">>r rounds down", "124 + 1 >>r", "", false, "A", false, "+1", "+12", "+0", true},
-    {">>r negative rounds away", "125 +/- + 1 >>r", "", false, "A", false, "+1", "-13", "+0", true},
-    {">>r refused", "125 + 33 >>r", kTooFar, false, "", false, "+33", "+125", "+0", false},
+    {">>n,Rnd rounds half up", "125 + 1 >>n,Rnd", "", false, "A", false, "+1", "+13", "+0", true},
+    {">>n,Rnd rounds down", "124 + 1 >>n,Rnd", "", false, "A", false, "+1", "+12", "+0", true},
+    {">>n,Rnd negative rounds away", "125 +/- + 1 >>n,Rnd", "", false, "A", false, "+1", "-13", "+0", true},
+    {">>n,Rnd refused", "125 + 33 >>n,Rnd", kTooFar, false, "", false, "+33", "+125", "+0", false},
     // ">>n, Cpld"
-    {">>c hands dropped digits to Entry", "123 + 2 >>c", "", false, "EA", false, "+23", "+1", "+0", true},
-    {">>c negative", "123 +/- + 1 >>c", "", false, "EA", false, "-3", "-12", "+0", true},
-    {">>c by 0 leaves both", "123 + 0 >>c", "", false, "EA", false, "+0", "+123", "+0", true},
-    {">>c refused", "123 + 33 >>c", kTooFar, false, "", false, "+33", "+123", "+0", false},
+    {">>n,Cpld hands dropped digits to Entry", "123 + 2 >>n,Cpld", "", false, "EA", false, "+23", "+1", "+0", true},
+    {">>n,Cpld negative", "123 +/- + 1 >>n,Cpld", "", false, "EA", false, "-3", "-12", "+0", true},
+    {">>n,Cpld by 0 leaves both", "123 + 0 >>n,Cpld", "", false, "EA", false, "+0", "+123", "+0", true},
+    {">>n,Cpld refused", "123 + 33 >>n,Cpld", kTooFar, false, "", false, "+33", "+123", "+0", false},
     // "<<n"
-    {"<< fits", k30Digits + " + 2 <<", "", false, "A", false, "+2", "+" + k30Digits + "00", "+0", true},
-    {"<< by negative count", "5 + 2 +/- <<", "", false, "A", false, "-2", "+500", "+0", true},
-    {"<< refused by length", k30Digits + " + 3 <<", "Shft Amt + Sig Digits is > 32", false, "",
+    {"<<n fits", k30Digits + " + 2 <<n", "", false, "A", false, "+2", "+" + k30Digits + "00", "+0", true},
+    {"<<n by negative count", "5 + 2 +/- <<n", "", false, "A", false, "-2", "+500", "+0", true},
+    {"<<n refused by length", k30Digits + " + 3 <<n", "Shft Amt + Sig Digits is > 32", false, "",
      false, "+3", "+" + k30Digits, "+0", false},
-    {"<< of zero by 32", "32 <<", "", false, "A", false, "+32", "+0", "+0", true},
-    {"<< of zero by 33 refused", "33 <<", "Shft Amt + Sig Digits is > 32", false, "", false,
+    {"<<n of zero by 32", "32 <<n", "", false, "A", false, "+32", "+0", "+0", true},
+    {"<<n of zero by 33 refused", "33 <<n", "Shft Amt + Sig Digits is > 32", false, "", false,
      "+33", "+0", "+0", false},
-    {"<< by 32 digits refused", k32Digits + " <<", "Shft Amt + Sig Digits is > 32", false, "",
+    {"<<n by 32 digits refused", k32Digits + " <<n", "Shft Amt + Sig Digits is > 32", false, "",
      false, "+" + k32Digits, "+0", "+0", false},
 };
 
@@ -230,9 +232,6 @@ const KeyCase kOtherCases[] = {
     {"id 0 is no command", "5 #0", "", false, "", false, "+5", "+0", "+0", false},
     {"display field id is no command", "5 #124", "", false, "", false, "+5", "+0", "+0", false},
     {"label id is no command", "5 #129", "", false, "", false, "+5", "+0", "+0", false},
-    {"ids between the shift keys are no commands", "5 #131 #132 #133", "", false, "", false,
-     "+5", "+0", "+0", false},
-    {"id 137 is no command", "5 #137", "", false, "", false, "+5", "+0", "+0", false},
     {"message box id is no command", "5 #201", "", false, "", false, "+5", "+0", "+0", false},
     {"dialog id is no command", "5 #100", "", false, "", false, "+5", "+0", "+0", false},
     {"largest id is no command", "5 #65535", "", false, "", false, "+5", "+0", "+0", false},
@@ -265,6 +264,29 @@ INSTANTIATE_TEST_SUITE_P(OtherKeys, KeySequenceTest, ::testing::ValuesIn(kOtherC
 
 // ---------------------------------------------------------------------------
 // State, condition codes and the outcome's shape
+
+// Every id that is no button of the command table (the displays, labels,
+// gaps between the ids, the window's own commands, 0 and 65535) leaves the
+// registers and newEntry as they were and asks nothing of the window.
+TEST_F(EngineTest, EveryIdThatIsNoButtonChangesNothing) {
+  press("5 + M+ 7");
+  const BCD before[] = {entry, accum, memory};
+  int noCommands = 0;
+  for (unsigned id = 0; id <= 0xFFFF; ++id) {
+    if (isButtonCommand(static_cast<unsigned short>(id))) continue;
+    ++noCommands;
+    const CommandOutcome outcome = engine->execute(static_cast<unsigned short>(id));
+    ASSERT_TRUE(outcome.message.empty()) << id;
+    ASSERT_FALSE(outcome.beep) << id;
+    ASSERT_TRUE(outcome.refresh.empty()) << id;
+    ASSERT_FALSE(outcome.dismiss) << id;
+    ASSERT_EQ(str(entry), str(before[0])) << id;
+    ASSERT_EQ(str(accum), str(before[1])) << id;
+    ASSERT_EQ(str(memory), str(before[2])) << id;
+    ASSERT_FALSE(engine->isNewEntry()) << id;
+  }
+  EXPECT_EQ(noCommands, 0x10000 - static_cast<int>(kButtonCount));
+}
 
 TEST_F(EngineTest, StartsWithZerosAndNoNewEntry) {
   for (RegisterId id : {RegisterId::Entry, RegisterId::Accum, RegisterId::Memory}) {
@@ -323,7 +345,7 @@ TEST_F(EngineTest, MemoryRecallCarriesTheConditionCode) {
 }
 
 TEST_F(EngineTest, CompletedOperationsStoreCodeZero) {
-  press("5 + 7 x 3 / M+ 2 << 1 >>r 1 >>c");
+  press("5 + 7 x 3 / M+ 2 <<n 1 >>n,Rnd 1 >>n,Cpld");
   EXPECT_EQ(accum.getCondCode(), BCD::kCompleted);
   EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
   EXPECT_EQ(memory.getCondCode(), BCD::kCompleted);
@@ -348,10 +370,10 @@ TEST_F(EngineTest, ThreeDigitShiftCountsAreRefused) {
     const char* key;
     const char* message;
   } shifts[] = {
-      {">>", "Shift Amount in Entry Register is > 32"},
-      {">>r", "Shift Amount in Entry Register is > 32"},
-      {">>c", "Shift Amount in Entry Register is > 32"},
-      {"<<", "Shft Amt + Sig Digits is > 32"},
+      {">>n", "Shift Amount in Entry Register is > 32"},
+      {">>n,Rnd", "Shift Amount in Entry Register is > 32"},
+      {">>n,Cpld", "Shift Amount in Entry Register is > 32"},
+      {"<<n", "Shft Amt + Sig Digits is > 32"},
   };
   for (const char* count : {"100", "132", "999", "132 +/-"}) {
     for (const auto& shift : shifts) {
@@ -430,10 +452,10 @@ const std::string kMemory9 = "9 + M+ C ";
 // clang-format off
 const FailureCase kFailureCases[] = {
     {"tone", kMemory9 + k32Digits + " +", "7", 0},
-    {"shift right refused", kMemory9 + "123 + 4" + k30Digits, ">>", 0},
-    {"shift right round refused", kMemory9 + "123 + 33", ">>r", 0},
-    {"shift right coupled refused", kMemory9 + "123 + 33", ">>c", 0},
-    {"shift left refused", kMemory9 + k30Digits + " + 3", "<<", 0},
+    {"shift right refused", kMemory9 + "123 + 4" + k30Digits, ">>n", 0},
+    {"shift right round refused", kMemory9 + "123 + 33", ">>n,Rnd", 0},
+    {"shift right coupled refused", kMemory9 + "123 + 33", ">>n,Cpld", 0},
+    {"shift left refused", kMemory9 + k30Digits + " + 3", "<<n", 0},
     {"divide by zero", kMemory9 + "123 + CE", "/", 'A'},
     {"multiply overflow", kMemory9 + rep('7', 21) + " + " + rep('3', 13), "x", 'A'},
     {"add overflow", kMemory9 + k32Nines + " + CE 1", "+", 'A'},
@@ -583,51 +605,26 @@ TEST_F(EngineTest, PasteClearsTheConditionCodeMemoryRecallWouldCarry) {
 // ---------------------------------------------------------------------------
 // Property: random key sequences against exact integer arithmetic
 
-// The keys, digits weighted so that values grow, and a few ids that are no
-// commands.
-constexpr unsigned short kRandomKeys[] = {DID_DIGIT_1,
-                                          DID_DIGIT_2,
-                                          DID_DIGIT_3,
-                                          DID_DIGIT_4,
-                                          DID_DIGIT_5,
-                                          DID_DIGIT_6,
-                                          DID_DIGIT_7,
-                                          DID_DIGIT_8,
-                                          DID_DIGIT_9,
-                                          DID_DIGIT_0,
-                                          DID_DIGIT_9,
-                                          DID_DIGIT_0,
-                                          DID_DIGIT_1,
-                                          DID_DIGIT_2,
-                                          DID_DIGIT_3,
-                                          DID_DIGIT_9,
-                                          DID_DIGIT_9,
-                                          DID_DIGIT_9,
-                                          DID_DIVIDE,
-                                          DID_MULTIPLY,
-                                          DID_MULTIPLY,
-                                          DID_CHANGE_SIGN,
-                                          DID_ACCUMULATE,
-                                          DID_ADD,
-                                          DID_ADD,
-                                          DID_SUBTRACT,
-                                          DID_MEMORY_MINUS,
-                                          DID_MEMORY_PLUS,
-                                          DID_MEMORY_RECALL,
-                                          DID_MEMORY_CLEAR,
-                                          DID_CLEAR,
-                                          DID_CLEAR_ENTRY,
-                                          DID_SHIFT_RIGHT_COUPLED,
-                                          DID_SHIFT_RIGHT_ROUND,
-                                          DID_SHIFT_RIGHT,
-                                          DID_SHIFT_LEFT,
-                                          DID_DELETE,
-                                          DID_EXIT,
-                                          0,
-                                          2,
-                                          124,
-                                          131,
-                                          200};
+// The keys of the command table, the digits once more so that values grow,
+// and a few ids that are no commands: 0, the first display field's id and
+// the first id above every command.
+std::vector<unsigned short> randomKeys() {
+  std::vector<unsigned short> keys;
+  unsigned short highest = 0;
+  for (const Command& command : kCommands) {
+    highest = std::max(highest, command.id);
+    if (command.kind != CommandKind::Button) continue;
+    keys.push_back(command.id);
+    if (command.id >= DID_DIGIT_1 && command.id <= DID_DIGIT_0) keys.push_back(command.id);
+  }
+  const unsigned short noCommands[] = {0, kFieldHelp[0].id,
+                                       static_cast<unsigned short>(highest + 1)};
+  for (unsigned short id : noCommands) {
+    EXPECT_FALSE(isButtonCommand(id)) << id;
+    keys.push_back(id);
+  }
+  return keys;
+}
 
 bool isWellFormed(const BCD& v) {
   for (unsigned char byte : v.digits) {
@@ -670,14 +667,14 @@ TEST_F(EngineTest, RandomKeySequencesStayWithin32DigitsAndMatchExactArithmetic) 
   constexpr int kKeysPerSequence = 250;
   int arithmeticChecked = 0;
   int failuresChecked = 0;
+  const std::vector<unsigned short> keys = randomKeys();
 
   for (int sequence = 0; sequence < kSequences; ++sequence) {
     restart();
     std::string history;
 
     for (int step = 0; step < kKeysPerSequence; ++step) {
-      const unsigned short id =
-          kRandomKeys[random.pick(0, static_cast<int>(std::size(kRandomKeys)) - 1)];
+      const unsigned short id = keys[random.pick(0, static_cast<int>(keys.size()) - 1)];
       history += std::to_string(id) + ' ';
       const Big oldEntry(entry), oldAccum(accum), oldMemory(memory);
       const BCD oldEntryValue = entry;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/commands.h"
 #include "calculator/pennaru.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(DialogTemplate, FrameAndItems) {
     labels += item.kind == ControlKind::Label;
     fields += item.kind == ControlKind::Display;
   }
-  EXPECT_EQ(buttons, 28);
+  EXPECT_EQ(static_cast<std::size_t>(buttons), pennaru::kButtonCount);
   EXPECT_EQ(labels, 3);
   EXPECT_EQ(fields, 3);
   EXPECT_EQ(pennaru::findItem(calculatorTemplate, 2), nullptr);

@@ -5,64 +5,49 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "calculator/pennaru.h"
+#include "calculator/commands.h"
 
 namespace pennaru::test {
 
-struct KeyLabel {
-  const char* text;
-  unsigned short id;
-};
+// The label of a command as a key sequence writes it: its blanks left out,
+// so that ">>n, Rnd" is one word, ">>n,Rnd".
+inline std::string sequenceLabel(const Command& command) {
+  std::string label;
+  for (const char* c = command.label; *c != '\0'; ++c) {
+    if (*c != ' ') label += *c;
+  }
+  return label;
+}
 
-// The keys by their labels; the shifts, whose labels hold blanks, go by
-// short names.
-inline constexpr KeyLabel kKeyLabels[] = {
-    {"/", DID_DIVIDE},
-    {"x", DID_MULTIPLY},
-    {"+/-", DID_CHANGE_SIGN},
-    {"+=", DID_ACCUMULATE},
-    {"+", DID_ADD},
-    {"-", DID_SUBTRACT},
-    {"M-", DID_MEMORY_MINUS},
-    {"M+", DID_MEMORY_PLUS},
-    {"MR", DID_MEMORY_RECALL},
-    {"MC", DID_MEMORY_CLEAR},
-    {"C", DID_CLEAR},
-    {"CE", DID_CLEAR_ENTRY},
-    {">>c", DID_SHIFT_RIGHT_COUPLED},
-    {">>r", DID_SHIFT_RIGHT_ROUND},
-    {">>", DID_SHIFT_RIGHT},
-    {"<<", DID_SHIFT_LEFT},
-    {"Del", DID_DELETE},
-    {"Exit", DID_EXIT},
-};
+// The id of the command whose label (without blanks) is `text`.
+inline std::optional<unsigned short> idOfLabel(const std::string& text) {
+  for (const Command& command : kCommands) {
+    if (sequenceLabel(command) == text) return command.id;
+  }
+  return std::nullopt;
+}
 
-// Blank-separated keys: a run of digits stands for one digit key per digit,
-// "#n" for the raw id n, anything else for the key with that label.
+// Blank-separated keys: a command's label (blanks left out) stands for that
+// command, "#n" for the raw id n, and any other run of digits for one digit
+// key per digit.
 inline std::vector<unsigned short> keysOf(const std::string& text) {
   std::vector<unsigned short> ids;
   std::istringstream in(text);
   std::string token;
   while (in >> token) {
-    if (token.find_first_not_of("0123456789") == std::string::npos) {
-      for (char c : token) {
-        ids.push_back(static_cast<unsigned short>(c == '0' ? DID_DIGIT_0 : DID_DIGIT_1 + c - '1'));
-      }
-    } else if (token[0] == '#') {
+    if (token[0] == '#') {
       ids.push_back(static_cast<unsigned short>(std::stoi(token.substr(1))));
+    } else if (const auto id = idOfLabel(token)) {
+      ids.push_back(*id);
+    } else if (token.find_first_not_of("0123456789") == std::string::npos) {
+      for (char c : token) ids.push_back(*idOfLabel(std::string(1, c)));
     } else {
-      bool found = false;
-      for (const KeyLabel& label : kKeyLabels) {
-        if (token == label.text) {
-          ids.push_back(label.id);
-          found = true;
-        }
-      }
-      EXPECT_TRUE(found) << "unknown key " << token;
+      ADD_FAILURE() << "unknown key " << token;
     }
   }
   return ids;

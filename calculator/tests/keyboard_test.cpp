@@ -14,7 +14,9 @@
 
 #include "calculator/calculator_dialog.h"
 #include "calculator/calculator_engine.h"
-#include "calculator/key_map.h"
+#include "calculator/command_help.h"
+#include "calculator/commands.h"
+#include "calculator/key_bindings.h"
 #include "calculator/pennaru.h"
 #include "calculator/tests/window_test_support.h"
 
@@ -208,15 +210,16 @@ void KeyboardTest::keyMapGivesTheButtonIds() {
 void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   Calculator calc;
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-  QCOMPARE(buttons.size(), 28);
+  QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount);
   for (QPushButton* button : buttons) {
     const auto id = static_cast<unsigned short>(button->property("controlId").toInt());
     QVERIFY2(!pennaru::keyNamesFor(id).isEmpty(), qPrintable(button->text()));
   }
-  for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
+  for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
     QVERIFY2(calc.button(binding.id) != nullptr || binding.id == DID_SHOW_TAPE, binding.name);
     // Each key reaches its own binding, not an earlier one.
-    QCOMPARE(pennaru::commandForKey(binding.key, binding.modifier), binding.id);
+    QCOMPARE(pennaru::commandForKey(binding.keys.key(), binding.keys.keyboardModifiers()),
+             binding.id);
   }
 }
 
@@ -603,7 +606,7 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
     const QString keys = pennaru::keysLineFor(id);
     QVERIFY2(!help.isEmpty(), where);
     QVERIFY2(keys.startsWith(QStringLiteral("Key")), where);
-    for (const pennaru::KeyBinding& binding : pennaru::keyBindings()) {
+    for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
       if (binding.id == id) {
         QVERIFY2(keys.contains(QString::fromUtf8(binding.name)), where + " " + binding.name);
       }
@@ -620,7 +623,7 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
     QCOMPARE(accessible->text(QAccessible::Description), button->accessibleDescription());
   }
   names.removeDuplicates();
-  QCOMPARE(names.size(), 28);
+  QCOMPARE(static_cast<std::size_t>(names.size()), pennaru::kButtonCount);
 
   QCOMPARE(calc.key(QStringLiteral("+"))->toolTip(), QStringLiteral("Adds Entry to Accum\nKey: +"));
   QCOMPARE(calc.key(QStringLiteral("+="))->toolTip(),

@@ -76,7 +76,7 @@ TEST(TapeRecorderTest, NumbersEndInColumn33AndTheLabelFollowsABlank) {
 
 TEST(TapeRecorderTest, ANegative32DigitNumberFillsTheColumn) {
   Taped calculator;
-  calculator.press(k32Nines + " +/- + CE 1 >>c");
+  calculator.press(k32Nines + " +/- + CE 1 >>n,Cpld");
   EXPECT_EQ(calculator.tape(), (std::vector<std::string>{
                                    "-99999999999999999999999999999999 +",
                                    "-99999999999999999999999999999999 *",
@@ -151,18 +151,22 @@ const TapeCase kTapeCases[] = {
       "+" + k32Nines + " M+", "non-zero condition code from BCD Adder"}},
 
     // Shifts: the count and the key, then the shifted Accum.
-    {"ShiftRightCoupled", "123 + 2 >>c", {"+123 +", "+123 *", "+2 >>n, Cpld", "+1 *", "+23 *E"}},
+    {"ShiftRightCoupled",
+     "123 + 2 >>n,Cpld",
+     {"+123 +", "+123 *", "+2 >>n, Cpld", "+1 *", "+23 *E"}},
     {"ShiftRightCoupledNegative",
-     "123 +/- + 1 >>c",
+     "123 +/- + 1 >>n,Cpld",
      {"-123 +", "-123 *", "+1 >>n, Cpld", "-12 *", "-3 *E"}},
-    {"ShiftRightRound", "125 + 1 >>r", {"+125 +", "+125 *", "+1 >>n, Rnd", "+13 *"}},
-    {"ShiftRightNegativeCount", "12345 + 3 +/- >>", {"+12345 +", "+12345 *", "-3 >>n", "+12 *"}},
-    {"ShiftLeft", "5 + 2 <<", {"+5 +", "+5 *", "+2 <<n", "+500 *"}},
-    {"ShiftByZero", "5 + 0 >>", {"+5 +", "+5 *", "+0 >>n", "+5 *"}},
+    {"ShiftRightRound", "125 + 1 >>n,Rnd", {"+125 +", "+125 *", "+1 >>n, Rnd", "+13 *"}},
+    {"ShiftRightNegativeCount", "12345 + 3 +/- >>n", {"+12345 +", "+12345 *", "-3 >>n", "+12 *"}},
+    {"ShiftLeft", "5 + 2 <<n", {"+5 +", "+5 *", "+2 <<n", "+500 *"}},
+    {"ShiftByZero", "5 + 0 >>n", {"+5 +", "+5 *", "+0 >>n", "+5 *"}},
     {"ShiftRefused",
-     "5 + 33 >>",
+     "5 + 33 >>n",
      {"+5 +", "+5 *", "+33 >>n", "Shift Amount in Entry Register is > 32"}},
-    {"ShiftLeftRefused", "5 + 32 <<", {"+5 +", "+5 *", "+32 <<n", "Shft Amt + Sig Digits is > 32"}},
+    {"ShiftLeftRefused",
+     "5 + 32 <<n",
+     {"+5 +", "+5 *", "+32 <<n", "Shft Amt + Sig Digits is > 32"}},
 
     // Memory keys: the operand is Accum, the total is Memory.
     {"MemoryPlusTwice", "5 + M+ M+", {"+5 +", "+5 *", "+5 M+", "+5 *M", "+5 M+", "+10 *M"}},
