@@ -25,6 +25,47 @@ constexpr ControlKind kField = ControlKind::Display;
 
 }  // namespace
 
+// The controls in their order of creation.
+constexpr DialogItem kCalculatorItems[] = {
+    // clang-format off
+    // kind, text, id and name                        x    y   cx  cy flags
+    {PENNARU_KEY(DID_DIGIT_1),                      111,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_2),                      144,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_3),                      178,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_4),                      111,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_5),                      144,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_6),                      178,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_7),                      111,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_8),                      144,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_9),                      178,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIGIT_0),                      144,   4,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_DIVIDE),                        70,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_MULTIPLY),                      70,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_CHANGE_SIGN),                   70,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_ACCUMULATE),                   219,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_ADD),                          219,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_SUBTRACT),                     219,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_MEMORY_MINUS),                  38,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_MEMORY_PLUS),                   38,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_MEMORY_RECALL),                 38,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_MEMORY_CLEAR),                   6,  55,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_CLEAR),                          6,  39,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_CLEAR_ENTRY),                    6,  22,  26, 14, kPushButton},
+    {PENNARU_KEY(DID_EXIT),                           7,   3,  40, 14, kPushButton},
+    {kLabel, "Memory", PENNARU_ID(DID_MEMORY_LABEL),   5, 129,  32,  8, kTextLabel},
+    {kLabel, "Accum", PENNARU_ID(DID_ACCUM_LABEL),    8, 113,  29,  8, kTextLabel},
+    {kLabel, "Entry ", PENNARU_ID(DID_ENTRY_LABEL),  13,  97,  24,  8, kTextLabel},
+    {kField, "", PENNARU_ID(DID_MEMORY_FIELD),       38, 127, 208, 12, kDisplay},
+    {kField, "", PENNARU_ID(DID_ACCUM_FIELD),        38, 111, 208, 12, kDisplay},
+    {kField, "", PENNARU_ID(DID_ENTRY_FIELD),        38,  95, 208, 12, kDisplay},
+    {PENNARU_KEY(DID_SHIFT_RIGHT_COUPLED),          200,  74,  45, 14, kPushButton},
+    {PENNARU_KEY(DID_SHIFT_RIGHT_ROUND),            136,  74,  45, 14, kPushButton},
+    {PENNARU_KEY(DID_SHIFT_RIGHT),                   71,  74,  45, 14, kPushButton},
+    {PENNARU_KEY(DID_SHIFT_LEFT),                     6,  74,  45, 14, kPushButton},
+    {PENNARU_KEY(DID_DELETE),                       219,   4,  26, 14, kPushButton},
+    // clang-format on
+};
+
 constexpr DialogTemplate calculatorTemplate = {
     IDD_CALCULATOR,
     "Pennaru - BCD Class Demo",
@@ -35,45 +76,7 @@ constexpr DialogTemplate calculatorTemplate = {
     {.titleBar = true, .closeButton = true},
     {"Liberation Sans", 10},
     {"Liberation Mono", 10},
-    {{
-        // clang-format off
-        // kind, text, id and name                        x    y   cx  cy flags
-        {PENNARU_KEY(DID_DIGIT_1),                      111,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_2),                      144,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_3),                      178,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_4),                      111,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_5),                      144,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_6),                      178,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_7),                      111,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_8),                      144,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_9),                      178,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIGIT_0),                      144,   4,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_DIVIDE),                        70,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MULTIPLY),                      70,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_CHANGE_SIGN),                   70,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_ACCUMULATE),                   219,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_ADD),                          219,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_SUBTRACT),                     219,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_MINUS),                  38,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_PLUS),                   38,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_RECALL),                 38,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_MEMORY_CLEAR),                   6,  55,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_CLEAR),                          6,  39,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_CLEAR_ENTRY),                    6,  22,  26, 14, kPushButton},
-        {PENNARU_KEY(DID_EXIT),                           7,   3,  40, 14, kPushButton},
-        {kLabel, "Memory", PENNARU_ID(DID_MEMORY_LABEL),   5, 129,  32,  8, kTextLabel},
-        {kLabel, "Accum", PENNARU_ID(DID_ACCUM_LABEL),    8, 113,  29,  8, kTextLabel},
-        {kLabel, "Entry ", PENNARU_ID(DID_ENTRY_LABEL),  13,  97,  24,  8, kTextLabel},
-        {kField, "", PENNARU_ID(DID_MEMORY_FIELD),       38, 127, 208, 12, kDisplay},
-        {kField, "", PENNARU_ID(DID_ACCUM_FIELD),        38, 111, 208, 12, kDisplay},
-        {kField, "", PENNARU_ID(DID_ENTRY_FIELD),        38,  95, 208, 12, kDisplay},
-        {PENNARU_KEY(DID_SHIFT_RIGHT_COUPLED),          200,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_SHIFT_RIGHT_ROUND),            136,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_SHIFT_RIGHT),                   71,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_SHIFT_LEFT),                     6,  74,  45, 14, kPushButton},
-        {PENNARU_KEY(DID_DELETE),                       219,   4,  26, 14, kPushButton},
-        // clang-format on
-    }},
+    kCalculatorItems,
 };
 
 #undef PENNARU_KEY

@@ -1,9 +1,10 @@
 // The calculator window as data: the dialog template IDD_CALCULATOR.
 //
-// The frame and its 34 controls, in their order of creation, with their
-// texts, control ids, places and sizes in dialog units and what the window
-// does with each. The window is built from this table and nothing else. The buttons' labels come
-// from the command table (commands.h); the table knows no window toolkit.
+// The frame and its controls, in their order of creation, with their texts,
+// control ids, places and sizes in dialog units and what the window does with
+// each. The window is built from this table and nothing else. The buttons'
+// labels come from the command table (commands.h); the table knows no window
+// toolkit.
 //
 // Dialog units. Places and sizes are given in dialog units with the origin at
 // the lower left corner of the dialog and y growing upwards. One x unit is a
@@ -13,8 +14,8 @@
 #ifndef PENNARU_CALCULATOR_DIALOG_TEMPLATE_H_
 #define PENNARU_CALCULATOR_DIALOG_TEMPLATE_H_
 
-#include <array>
 #include <cstdint>
+#include <span>
 
 namespace pennaru {
 
@@ -72,8 +73,6 @@ struct FontSpec {
   int pointSize;
 };
 
-inline constexpr int kCalculatorItemCount = 34;
-
 struct DialogTemplate {
   unsigned short id;  // the template's resource id
   const char* title;
@@ -88,7 +87,7 @@ struct DialogTemplate {
   // pinned here to the Courier-compatible fixed-pitch face of fonts-liberation
   // rather than to whatever "Courier" happens to resolve to.
   FontSpec fieldFont;
-  std::array<DialogItem, kCalculatorItemCount> items;
+  std::span<const DialogItem> items;  // in their order of creation
 };
 
 // IDD_CALCULATOR: "Pennaru - BCD Class Demo", 250 x 143 dialog units.

@@ -97,8 +97,8 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
   // windows it owns (the tape, the window menu) are no controls.
   QList<QWidget*> children = calc.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   children.removeIf([](const QWidget* child) { return child->isWindow(); });
-  QCOMPARE(children.size(), pennaru::kCalculatorItemCount);
-  for (int i = 0; i < pennaru::kCalculatorItemCount; ++i) {
+  QCOMPARE(static_cast<std::size_t>(children.size()), dialog.items.size());
+  for (int i = 0; i < children.size(); ++i) {
     const pennaru::DialogItem& item = dialog.items[static_cast<std::size_t>(i)];
     QWidget* widget = children[i];
     const QByteArray where = QByteArray("item ") + QByteArray::number(i + 1) + " " + item.name;
