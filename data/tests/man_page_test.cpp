@@ -1,0 +1,136 @@
+// The manual page's key section: the roff escaping of its texts, the
+// generated page's source, and the page as man shows it against the command
+// table and the key bindings.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calculator/commands.h"
+#include "calculator/key_bindings.h"
+#include "data/man_page_keys.h"
+
+namespace {
+
+TEST(ManPage, RoffTextEscapesWhatRoffWouldRead) {
+  const struct {
+    const char* text;
+    const char* roff;
+  } cases[] = {
+      {"Adds Entry to Accum", "Adds Entry to Accum"},
+      {"-", "\\-"},
+      {"+/-", "+/\\-"},
+      {"M-", "M\\-"},
+      {"a\\b", "a\\eb"},
+      {".TP", "\\&.TP"},
+      {"'x", "\\&'x"},
+      {"a.b", "a.b"},
+      {"\u00D7", "\\[u00D7]"},
+      {"\u00F7 or -", "\\[u00F7] or \\-"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pennaru::roffText(c.text), c.roff) << c.text;
+}
+
+std::string readFile(const char* path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The generated page's KEYS section, from ".SH KEYS" to the next ".SH".
+std::string keysSource() {
+  const std::string page = readFile(PENNARU_MAN_PAGE);
+  const std::size_t start = page.find(".SH KEYS\n");
+  const std::size_t end = page.find("\n.SH ", start + 1);
+  if (start == std::string::npos || end == std::string::npos) return {};
+  return page.substr(start, end - start);
+}
+
+// In the source of the key section every hyphen-minus is escaped, so that
+// roff prints a minus sign where the key labels have one, not a hyphen.
+TEST(ManPage, KeySectionSourceEscapesEveryMinus) {
+  const std::string source = keysSource();
+  ASSERT_FALSE(source.empty()) << PENNARU_MAN_PAGE;
+  std::istringstream lines(source);
+  int minuses = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(".\\\"", 0) == 0) continue;  // a comment
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (line[i] != '-') continue;
+      ++minuses;
+      EXPECT_TRUE(i > 0 && line[i - 1] == '\\') << "a bare '-' in: " << line;
+    }
+  }
+  // The labels "-", "M-" and "+/-" are on the page.
+  EXPECT_GE(minuses, 3);
+}
+
+// The page as man renders it, every run of blanks and line breaks as one
+// blank; minus signs and hyphens rendered as the ASCII hyphen-minus.
+std::string renderedPage() {
+  QProcess man;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  // Wide enough that no help sentence is broken or hyphenated.
+  environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("250"));
+  environment.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
+  man.setProcessEnvironment(environment);
+  man.start(QStringLiteral(PENNARU_MAN), {QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                          QStringLiteral("-l"), QStringLiteral(PENNARU_MAN_PAGE)});
+  if (!man.waitForFinished(30000) || man.exitCode() != 0) return {};
+  QString text = QString::fromUtf8(man.readAllStandardOutput());
+  text.replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0x2010), QLatin1Char('-'));
+  return text.simplified().toStdString();
+}
+
+// What the key list must say, built from the tables: each command's label,
+// its keys in brackets ("a", "a or b", "a, b or c"), what it does.
+std::string expectedKeyList() {
+  std::string text;
+  for (const pennaru::Command& command : pennaru::kCommands) {
+    std::vector<std::string> keys;
+    for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
+      if (binding.id == command.id) keys.emplace_back(binding.name);
+    }
+    std::string help = command.help;
+    if (const std::size_t at = help.find("%1"); at != std::string::npos) {
+      help.replace(at, 2, command.label);
+    }
+    if (!text.empty()) text += ' ';
+    text += std::string(command.label) + " (";
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (i > 0) text += i + 1 < keys.size() ? ", " : " or ";
+      text += keys[i];
+    }
+    text += ") " + help + ".";
+  }
+  return text;
+}
+
+TEST(ManPage, RenderedKeyListIsTheCommandTable) {
+  const std::string page = renderedPage();
+  ASSERT_FALSE(page.empty()) << PENNARU_MAN << " " << PENNARU_MAN_PAGE;
+  const std::string expected = expectedKeyList();
+  // The list stands whole between the section's opening words and the
+  // clipboard keys.
+  EXPECT_NE(page.find("on the keypad. " + expected + " Clipboard "), std::string::npos)
+      << "The rendered page:\n"
+      << page << "\nshould hold:\n"
+      << expected;
+  // Samples written out: a key alone, two keys, three keys.
+  EXPECT_NE(page.find("M- (Ctrl+M) Subtracts Accum from Memory."), std::string::npos);
+  EXPECT_NE(page.find("/ (/ or \u00F7) Divides Accum by Entry, dropping the remainder."),
+            std::string::npos);
+  EXPECT_NE(page.find("+= (Enter, Return or =) Adds Entry to Accum and clears Entry."),
+            std::string::npos);
+}
+
+}  // namespace
