@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -68,15 +69,23 @@ long residentKb() {
   return -1;
 }
 
-// Every button of the command table but "Exit", the digits twice over so
-// that numbers of some length come about, and the paste (0).
+// Every button of the command table but "Exit" in the order of their ids,
+// after the digit keys once more so that numbers of some length come about,
+// and the paste (0). The order keeps the figures of earlier runs
+// (bench/RESULTS.md) comparable for the same seed.
 std::vector<unsigned short> soakKeys() {
-  std::vector<unsigned short> keys;
+  std::vector<unsigned short> buttons;
   for (const pennaru::Command& command : pennaru::kCommands) {
-    if (command.kind != pennaru::CommandKind::Button || command.id == DID_EXIT) continue;
-    keys.push_back(command.id);
-    if (command.id >= DID_DIGIT_1 && command.id <= DID_DIGIT_0) keys.push_back(command.id);
+    if (command.kind == pennaru::CommandKind::Button && command.id != DID_EXIT) {
+      buttons.push_back(command.id);
+    }
   }
+  std::sort(buttons.begin(), buttons.end());
+  std::vector<unsigned short> keys;
+  for (unsigned short id : buttons) {
+    if (id >= DID_DIGIT_1 && id <= DID_DIGIT_0) keys.push_back(id);
+  }
+  keys.insert(keys.end(), buttons.begin(), buttons.end());
   keys.push_back(0);
   return keys;
 }
