@@ -6,9 +6,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +21,14 @@
 #include "calculator/command_help.h"
 #include "calculator/commands.h"
 #include "calculator/key_bindings.h"
+#include "calculator/message_box.h"
 #include "calculator/pennaru.h"
+#include "calculator/spoken_text.h"
 #include "calculator/tape_recorder.h"
 #include "calculator/tape_window.h"
 #include "calculator/tone.h"
+#include "calculator/window_fonts.h"
+#include "calculator/window_placement.h"
 
 namespace pennaru {
 
@@ -74,12 +75,17 @@ constexpr unsigned short fieldIdOf(RegisterId id) {
   return kFieldIds[static_cast<std::size_t>(id)];
 }
 
+// The accessible name of a register's field while it shows `shown`.
+QString spokenName(RegisterId id, const QString& shown) {
+  return QString::fromStdString(spokenDisplay(fieldIdOf(id), shown.toStdString()));
+}
+
 }  // namespace
 
 CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent)
     : QDialog(parent, windowFlagsFor(dialogTemplate().frame)), engine_(engine), tone_(tone) {
   const DialogTemplate& dialog = dialogTemplate();
-  const CharCell cell = charCell();
+  const CharCell cell = dialogCharCell();
   setUpFrame(dialog, cell);
   for (const DialogItem& item : dialog.items) createControl(item, dialog.cy, cell);
   describeDisplays();
@@ -185,26 +191,17 @@ void CalculatorDialog::describeDisplays() {
     if (auto* label = qobject_cast<QLabel*>(controls_[help->labelId])) label->setBuddy(display);
     display->setAccessibleDescription(QString::fromUtf8(help->help));
     display->setToolTip(wrapForToolTip(QString::fromUtf8(help->help)));
-    display->setAccessibleName(spokenDisplay(id, display->text()));
+    display->setAccessibleName(spokenName(id, display->text()));
   }
 }
 
 void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell) {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
-  move(placement(screen->availableGeometry(), size(), dialog, cell));
-}
-
-QPoint CalculatorDialog::placement(const QRect& area, const QSize& window,
-                                   const DialogTemplate& dialog, CharCell cell) {
-  const int left = area.left() + xUnitsToPixels(dialog.x, cell);
-  const int top = area.bottom() + 1 - yUnitsToPixels(dialog.y, cell) - window.height();
-  // Each edge is moved only as far as it must: first the right and bottom
-  // edges into the area, then the left and top ones, which win when the
-  // window is larger than the area.
-  const int x = std::max(area.left(), std::min(left, area.right() + 1 - window.width()));
-  const int y = std::max(area.top(), std::min(top, area.bottom() + 1 - window.height()));
-  return {x, y};
+  const QRect area = screen->availableGeometry();
+  const PixelPoint at = windowPlacement({area.x(), area.y(), area.width(), area.height()}, width(),
+                                        height(), dialog, cell);
+  move(at.x, at.y);
 }
 
 // The tape is written before the outcome is carried out, so that a message
@@ -231,17 +228,7 @@ void CalculatorDialog::refreshDisplay(RegisterId id) {
   QLineEdit* display = field(id);
   const QString shown = QString::fromStdString(engine_.displayText(id));
   display->setText(shown);
-  display->setAccessibleName(spokenDisplay(id, shown));
-}
-
-QString CalculatorDialog::spokenDisplay(RegisterId id, const QString& shown) {
-  QString value = shown;
-  if (value.startsWith(QLatin1Char('+'))) {
-    value.replace(0, 1, QStringLiteral("plus "));
-  } else if (value.startsWith(QLatin1Char('-'))) {
-    value.replace(0, 1, QStringLiteral("minus "));
-  }
-  return QString::fromUtf8(findFieldHelp(fieldIdOf(id))->name) + QStringLiteral(", ") + value;
+  display->setAccessibleName(spokenName(id, shown));
 }
 
 void CalculatorDialog::copyDisplay() {
@@ -333,37 +320,6 @@ bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void CalculatorDialog::showMessage(const QString& text, QWidget* parent) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), text, QMessageBox::Ok,
-                  parent);
-  box.setObjectName(QString::fromUtf8(kMessageBoxName));
-  box.setTextFormat(Qt::PlainText);
-  // QMessageBox sizes itself to its text; a spacer across its layout keeps it
-  // wide enough for the whole title.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(messageBoxMinimumWidth(), 0, QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-}
-
-// The window manager draws the title, centred between the frame's buttons,
-// in a font of its own: the room is the title's width in the bolder of the
-// application's and the platform's title font, plus up to three buttons on
-// each side, each taken as two text heights with its gap.
-int CalculatorDialog::messageBoxMinimumWidth() {
-  const QString title = QString::fromUtf8(kMessageTitle);
-  int width = 0;
-  for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    width = std::max(width, metrics.horizontalAdvance(title) + 12 * metrics.height());
-  }
-  return width;
-}
-
 int CalculatorDialog::run() {
   if (exec() != 0) return 0;
   showMessage(QString::fromUtf8(kRegisterClassFailed));
@@ -372,26 +328,6 @@ int CalculatorDialog::run() {
 
 QLineEdit* CalculatorDialog::field(RegisterId id) const {
   return fields_[static_cast<std::size_t>(id)];
-}
-
-QFont CalculatorDialog::dialogFont() {
-  const FontSpec& face = dialogTemplate().dialogFont;
-  QFont font(QString::fromUtf8(face.family), face.pointSize);
-  font.setStyleHint(QFont::SansSerif);
-  return font;
-}
-
-QFont CalculatorDialog::fieldFont() {
-  const FontSpec& face = dialogTemplate().fieldFont;
-  QFont font(QString::fromUtf8(face.family), face.pointSize);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  return font;
-}
-
-CharCell CalculatorDialog::charCell() {
-  const QFontMetrics metrics(dialogFont());
-  return {metrics.averageCharWidth(), metrics.height()};
 }
 
 void CalculatorDialog::reject() {}
@@ -462,13 +398,12 @@ void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-QString CalculatorDialog::aboutText() {
-  return QStringLiteral("Pennaru " PENNARU_VERSION "\n\n" PENNARU_DESCRIPTION ".\n\nLicense: MIT");
-}
-
 void CalculatorDialog::showAbout() {
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle), aboutText(),
-                  QMessageBox::Ok, this);
+  // Name and version, what it is, the license.
+  const QString text =
+      QStringLiteral("Pennaru " PENNARU_VERSION "\n\n" PENNARU_DESCRIPTION ".\n\nLicense: MIT");
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle), text, QMessageBox::Ok,
+                  this);
   box.setObjectName(QStringLiteral("AboutBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -15,12 +15,15 @@
 //
 // Every button has a tooltip (what it does and its keys) and an accessible
 // name and description; each display field's accessible name follows the
-// value it shows ("Accumulator, plus 123").
+// value it shows ("Accumulator, plus 123", spoken_text.h).
+//
+// Beside the window, each in a file of its own: where it opens on the screen
+// (window_placement.h), its fonts and the dialog units' character cell
+// (window_fonts.h) and the message box (message_box.h).
 #ifndef PENNARU_CALCULATOR_CALCULATOR_DIALOG_H_
 #define PENNARU_CALCULATOR_CALCULATOR_DIALOG_H_
 
 #include <QDialog>
-#include <QFont>
 #include <QString>
 #include <array>
 #include <map>
@@ -48,10 +51,6 @@ class CalculatorDialog : public QDialog {
  public:
   // The result with which "Exit" ends the dialog.
   static constexpr int kExitResult = 1;
-  // The title of every message box of the calculator.
-  static constexpr const char* kMessageTitle = "Pennaru - Error/Action Messages";
-  // The object name of the message box, after its control id.
-  static constexpr const char* kMessageBoxName = "DID_MESSAGE_BOX";
   // Shown when the dialog ends with result 0.
   static constexpr const char* kRegisterClassFailed = "Could Not Register Class";
   // The property that holds each control's id.
@@ -86,8 +85,6 @@ class CalculatorDialog : public QDialog {
   // "About Pennaru".
   QMenu* windowMenu() const { return windowMenu_; }
   static constexpr const char* kAboutTitle = "About Pennaru";
-  // The About box's text: name and version, what it is, the license.
-  static QString aboutText();
   void showAbout();
 
   // The right-click menu of a register's display: Copy (the selection, or
@@ -98,26 +95,6 @@ class CalculatorDialog : public QDialog {
   // How long a button bound to a keyboard key shows as pressed, in ms.
   static constexpr int kPressedLookMs = 120;
 
-  // The accessible name of a register's field for the text it shows:
-  // "Accumulator, plus 123", "Entry, minus 5".
-  static QString spokenDisplay(RegisterId id, const QString& shown);
-
-  // The one message box of the calculator: modal, titled kMessageTitle, with
-  // the error icon and one OK button. Returns when the user has closed it.
-  static void showMessage(const QString& text, QWidget* parent = nullptr);
-
-  // The least width of the message box: enough for its whole title in a
-  // window manager's title bar.
-  static int messageBoxMinimumWidth();
-
-  // Where the window of this size goes in the screen's available area: at
-  // the template's place, (x, y) dialog units from the area's lower left
-  // corner to the window's, when the whole window fits there; otherwise
-  // moved the least distance that brings it wholly inside (a window larger
-  // than the area keeps its top left corner in it).
-  static QPoint placement(const QRect& area, const QSize& window, const DialogTemplate& dialog,
-                          CharCell cell);
-
   // Runs the dialog modally and returns the process's exit code: 0 after
   // "Exit"; after a dialog result of 0, shows "Could Not Register Class" and
   // returns 1.
@@ -125,12 +102,6 @@ class CalculatorDialog : public QDialog {
 
   // The register's display field.
   QLineEdit* field(RegisterId id) const;
-
-  // The fonts the window asks for, from the template.
-  static QFont dialogFont();
-  static QFont fieldFont();
-  // The dialog font's character cell, from which dialog units are measured.
-  static CharCell charCell();
 
  public slots:
   // A reject does nothing (Escape is the "C" key): only "Exit" and the close

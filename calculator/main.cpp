@@ -22,6 +22,7 @@
 #include "calculator/calculator_engine.h"
 #include "calculator/registers.h"
 #include "calculator/tone.h"
+#include "calculator/window_fonts.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ int main(int argc, char* argv[]) {
 
   // Once there is a window system, a machine without sound rings its bell.
   tone.setFallback([] { QApplication::beep(); });
-  QApplication::setFont(pennaru::CalculatorDialog::dialogFont());
+  QApplication::setFont(pennaru::dialogFont());
 
   pennaru::CalculatorEngine engine(pennaru::Entry, pennaru::Accum, pennaru::Memory);
   pennaru::CalculatorDialog dialog(engine, tone);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -28,6 +29,8 @@
 #include "calculator/pennaru.h"
 #include "calculator/tests/window_test_support.h"
 #include "calculator/tone.h"
+#include "calculator/window_fonts.h"
+#include "calculator/window_placement.h"
 #include "decimal/bcd.h"
 
 using pennaru::CalculatorDialog;
@@ -80,10 +83,8 @@ class CalculatorDialogTest : public QObject {
   void escapeAndEnterNeverEndTheDialog();
   void idsOutsideTheTableChangeNothing();
   void runGivesTheExitCode();
-  void messageBoxIsWideEnoughForItsTitle();
   void keyboardStartsInEntry();
-  void placementKeepsTheDescribedPlaceWhenTheWindowFits_data();
-  void placementKeepsTheDescribedPlaceWhenTheWindowFits();
+  void opensAtItsPlaceOnTheScreen();
   void fieldMenusOfferCopyPasteAndSelectAll();
   void resultZeroShowsCouldNotRegisterClass();
 };
@@ -91,7 +92,7 @@ class CalculatorDialogTest : public QObject {
 void CalculatorDialogTest::controlsFollowTheTemplate() {
   Calculator calc;
   const pennaru::DialogTemplate& dialog = pennaru::calculatorTemplate;
-  const pennaru::CharCell cell = CalculatorDialog::charCell();
+  const pennaru::CharCell cell = pennaru::dialogCharCell();
 
   // Every control is a direct child, created in the template's order; the
   // windows it owns (the tape, the window menu) are no controls.
@@ -127,7 +128,7 @@ void CalculatorDialogTest::pinnedFontsGiveTheSameSizeEverywhere() {
     QVERIFY(fieldFont.fixedPitch());
   }
 
-  const pennaru::CharCell cell = CalculatorDialog::charCell();
+  const pennaru::CharCell cell = pennaru::dialogCharCell();
   QCOMPARE(cell.averageWidth, 8);
   QCOMPARE(cell.height, 15);
   QCOMPARE(calc.dialog.size(), QSize(500, 268));
@@ -436,32 +437,6 @@ void CalculatorDialogTest::resultZeroShowsCouldNotRegisterClass() {
   QCOMPARE(watcher.icon, QMessageBox::Critical);
 }
 
-// A window manager writes the title in a bar with the frame's buttons; the
-// box leaves room for the whole title, and its texts stay as they are.
-void CalculatorDialogTest::messageBoxIsWideEnoughForItsTitle() {
-  Calculator calc;
-  QVERIFY(calc.clickAll(QStringLiteral("5 + CE")));
-  int width = 0;
-  QString text;
-  MessageBoxWatcher watcher([&](QMessageBox* box) {
-    width = box->width();
-    text = box->text();
-  });
-  calc.click(QStringLiteral("/"));
-  QCOMPARE(watcher.shown, 1);
-  QCOMPARE(watcher.title, QStringLiteral("Pennaru - Error/Action Messages"));
-  QCOMPARE(text, QStringLiteral("Divide by zero error "));
-
-  QFont titleFont = QApplication::font();
-  titleFont.setBold(true);
-  const QFontMetrics metrics(titleFont);
-  const int titleWidth = metrics.horizontalAdvance(watcher.title);
-  QVERIFY2(width >= titleWidth + 6 * metrics.height(),
-           qPrintable(QStringLiteral("%1 px for a title of %2 px").arg(width).arg(titleWidth)));
-  QVERIFY2(width >= 360, qPrintable(QString::number(width)));  // at the offscreen 96 dpi
-  QCOMPARE(CalculatorDialog::messageBoxMinimumWidth() <= width, true);
-}
-
 void CalculatorDialogTest::keyboardStartsInEntry() {
   Calculator calc;
   calc.dialog.activateWindow();
@@ -470,34 +445,14 @@ void CalculatorDialogTest::keyboardStartsInEntry() {
   QCOMPARE(calc.dialog.focusWidget(), calc.dialog.field(RegisterId::Entry));
 }
 
-// With the offscreen platform's cell of 8 x 15 pixels the described place,
-// (137, 78) dialog units, is 274 pixels from the area's left edge and 146
-// from its bottom edge to the window's lower left corner. The window is
-// 500 x 268 pixels.
-void CalculatorDialogTest::placementKeepsTheDescribedPlaceWhenTheWindowFits_data() {
-  QTest::addColumn<QRect>("area");
-  QTest::addColumn<QSize>("window");
-  QTest::addColumn<QPoint>("expected");
-  const QSize window(500, 268);
-  QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << window << QPoint(274, 386);
-  QTest::newRow("panel at the top") << QRect(0, 32, 1280, 768) << window << QPoint(274, 386);
-  QTest::newRow("panel at the bottom") << QRect(0, 0, 1280, 760) << window << QPoint(274, 346);
-  QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << window << QPoint(1554, 354);
-  QTest::newRow("just fits") << QRect(0, 0, 774, 414) << window << QPoint(274, 0);
-  // Moved the least distance that brings it inside.
-  QTest::newRow("640 x 480: left") << QRect(0, 0, 640, 480) << window << QPoint(140, 66);
-  QTest::newRow("1280 x 800 at scale 2: left and down")
-      << QRect(0, 0, 640, 400) << window << QPoint(140, 0);
-  QTest::newRow("larger than the area: top left")
-      << QRect(10, 20, 400, 200) << window << QPoint(10, 20);
-}
-
-void CalculatorDialogTest::placementKeepsTheDescribedPlaceWhenTheWindowFits() {
-  QFETCH(QRect, area);
-  QFETCH(QSize, window);
-  QFETCH(QPoint, expected);
-  QCOMPARE(CalculatorDialog::placement(area, window, pennaru::calculatorTemplate, {8, 15}),
-           expected);
+// The window opens where windowPlacement puts it on its screen.
+void CalculatorDialogTest::opensAtItsPlaceOnTheScreen() {
+  Calculator calc;
+  const QRect area = calc.dialog.screen()->availableGeometry();
+  const pennaru::PixelPoint at = pennaru::windowPlacement(
+      {area.x(), area.y(), area.width(), area.height()}, calc.dialog.width(), calc.dialog.height(),
+      pennaru::calculatorTemplate, pennaru::dialogCharCell());
+  QCOMPARE(calc.dialog.pos(), QPoint(at.x, at.y));
 }
 
 // Right-click menus of the displays: Copy and Select All everywhere, Paste
