@@ -137,6 +137,20 @@ CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
   return redraw({RegisterId::Entry});
 }
 
+// Only what displayText writes is taken: a sign and digits, nothing the text
+// constructor would also accept (blanks, a point and a fraction, no sign).
+// The constructor refuses more than 32 significant digits with code 16.
+bool CalculatorEngine::restoreMemory(std::string_view text) {
+  if (text.size() < 2 || (text.front() != '+' && text.front() != '-')) return false;
+  for (const char c : text.substr(1)) {
+    if (c < '0' || c > '9') return false;
+  }
+  const BCD value(std::string(text).c_str());
+  if (value.getCondCode() != BCD::kCompleted) return false;
+  memory_ = value;
+  return true;
+}
+
 std::string CalculatorEngine::displayText(RegisterId id) const {
   return displayTextOf(id == RegisterId::Entry   ? entry_
                        : id == RegisterId::Accum ? accum_

@@ -62,6 +62,13 @@ class CalculatorEngine {
   // back the same value.
   CommandOutcome pasteEntry(std::string_view text);
 
+  // Memory as it was kept from an earlier run: `text` is a text displayText
+  // wrote ("+42", "-0"), a sign followed by decimal digits, at most 32 of
+  // them significant. Memory takes that value with condition code 0, and
+  // nothing else changes; the window redraws Memory. Any other text leaves
+  // Memory as it was and returns false.
+  bool restoreMemory(std::string_view text);
+
   // The register as shown: format with 0 decimals ("+0", "-123"; at most 33
   // characters).
   std::string displayText(RegisterId id) const;
