@@ -2,10 +2,12 @@
 //
 // The registers Entry, Accum and Memory are static objects (registers.cpp),
 // ready before main runs and destroyed after it. main connects to the window
-// system, runs the calculator dialog until "Exit" and returns 0. When no
-// display can be reached it prints one line, sounds the tone and ends with
-// exit code 1; a dialog result of 0 shows "Could Not Register Class" and ends
-// with exit code 1. The program takes no arguments: Qt is not handed the
+// system, runs the calculator dialog until "Exit" and returns 0. When the
+// window system cannot be started it prints one line saying why (no display
+// can be reached, or which Qt platform plugin could not be loaded and Qt's
+// reason: platform_failure.h), sounds the tone and ends with exit code 1; a
+// dialog result of 0 shows "Could Not Register Class" and ends with exit
+// code 1. The program takes no arguments: Qt is not handed the
 // command line.
 #include <QApplication>
 #include <QByteArray>
@@ -20,6 +22,7 @@
 
 #include "calculator/calculator_dialog.h"
 #include "calculator/calculator_engine.h"
+#include "calculator/platform_failure.h"
 #include "calculator/registers.h"
 #include "calculator/tone.h"
 #include "calculator/window_fonts.h"
@@ -28,17 +31,28 @@ namespace {
 
 // While the connection to the window system is being made, Qt's messages are
 // held back: if the connection fails Qt reports it as a fatal message (and
-// would abort after a screenful of plugin advice), which becomes one line, the
-// tone and exit code 1; if it succeeds the held messages are written out.
+// would abort after a screenful of plugin advice), which becomes one line
+// made from the held messages, the tone and exit code 1; if it succeeds the
+// held messages are written out.
 pennaru::AlsaTone* startupTone = nullptr;
-std::vector<QByteArray> heldMessages;
+struct HeldMessage {
+  pennaru::StartupMessage message;
+  QByteArray formatted;
+};
+std::vector<HeldMessage> heldMessages;
 
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  pennaru::StartupMessage message{type, QString::fromUtf8(context.category), text};
   if (type != QtFatalMsg) {
-    heldMessages.push_back(qFormatLogMessage(type, context, text).toLocal8Bit());
+    heldMessages.push_back(
+        {std::move(message), qFormatLogMessage(type, context, text).toLocal8Bit()});
     return;
   }
-  std::fputs("pennaru: cannot connect to the window system: no display can be reached\n", stderr);
+  std::vector<pennaru::StartupMessage> messages;
+  for (HeldMessage& held : heldMessages) messages.push_back(std::move(held.message));
+  messages.push_back(std::move(message));
+  const QString line = pennaru::platformFailureLine(messages, pennaru::loadInstalledPlatformPlugin);
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   if (startupTone != nullptr) {
     startupTone->sound();
     startupTone->finish();
@@ -48,8 +62,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 void endStartup() {
   qInstallMessageHandler(nullptr);
-  for (const QByteArray& message : std::exchange(heldMessages, {})) {
-    std::fprintf(stderr, "%s\n", message.constData());
+  for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+    std::fprintf(stderr, "%s\n", held.formatted.constData());
   }
 }
 

@@ -3,8 +3,16 @@
 #
 #   process_test.sh no-display PENNARU
 #     With no display to reach (DISPLAY unset, or naming a display that does
-#     not exist) the calculator ends with exit code 1 after one line on
-#     stderr: no abort, no core file, nothing on stdout.
+#     not exist; a Wayland socket that is not there) the calculator ends with
+#     exit code 1 after one line on stderr, "no display can be reached": no
+#     abort, no core file, nothing on stdout.
+#
+#   process_test.sh missing-plugin PENNARU PLATFORM_PLUGINS
+#     A copy of the calculator whose Qt sees only the "offscreen" platform
+#     plugin (qt.conf beside it), asked for "wayland", ends the same way, but
+#     its line names the plugin that could not be loaded and why; so does a
+#     Wayland session without that plugin, where the X server is not there
+#     either.
 #
 #   process_test.sh xvfb PENNARU LAYOUT_TOOL
 #     On a virtual X screen (xvfb-run -a picks a free display number) the
@@ -36,15 +44,20 @@ fail() {
 # shellcheck source=SCRIPTDIR/xvfb_driver.sh
 source "$here/xvfb_driver.sh"
 
-# Runs the calculator without a reachable display in a scratch directory and
-# checks how it ends. The remaining arguments are environment settings.
-expect_no_display_end() {
-  local scratch rc lines
+# expect_start_failure LINE ENV...
+# Runs $calculator without a reachable display in a scratch directory, with
+# the environment settings ENV, and checks that it ends with exit code 1 and
+# LINE as the one line on stderr.
+expect_start_failure() {
+  local want=$1 scratch rc lines
+  shift
   scratch=$(mktemp -d)
+  mkdir -m 700 "$scratch/runtime"
   (
     cd "$scratch" || exit 99
     ulimit -c unlimited 2>/dev/null || true
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+      XDG_RUNTIME_DIR="$scratch/runtime" "$@" \
       timeout 30 "$calculator" >stdout.txt 2>stderr.txt </dev/null
   )
   rc=$?
@@ -53,11 +66,14 @@ expect_no_display_end() {
   [ "$rc" -eq 1 ] || fail "exit code $rc, expected 1 ($*)"
   lines=$(wc -l <"$scratch/stderr.txt")
   [ "$lines" -eq 1 ] || fail "$lines lines on stderr, expected 1 ($*)"
-  grep -q '^pennaru: ' "$scratch/stderr.txt" || fail "the stderr line does not name pennaru ($*)"
+  [ "$(cat "$scratch/stderr.txt")" = "$want" ] || fail "expected on stderr: $want ($*)"
   [ ! -s "$scratch/stdout.txt" ] || fail "output on stdout ($*)"
   if compgen -G "$scratch/core*" >/dev/null; then fail "a core file was left ($*)"; fi
   rm -rf "$scratch"
 }
+
+no_display="pennaru: cannot connect to the window system: no display can be reached"
+no_plugin="pennaru: cannot start the window system: the Qt platform plugin"
 
 # A display number with no server behind it.
 unused_display() {
@@ -84,9 +100,41 @@ on_xvfb() {
 
 case "$mode" in
   no-display)
-    expect_no_display_end
-    expect_no_display_end DISPLAY="$(unused_display)"
-    expect_no_display_end DISPLAY="$(unused_display)" QT_QPA_PLATFORM=xcb
+    expect_start_failure "$no_display"
+    expect_start_failure "$no_display" DISPLAY="$(unused_display)"
+    expect_start_failure "$no_display" DISPLAY="$(unused_display)" QT_QPA_PLATFORM=xcb
+    expect_start_failure "$no_display" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=pennaru-none
+    expect_start_failure "$no_display" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=pennaru-none \
+      DISPLAY="$(unused_display)"
+    echo "PASS"
+    ;;
+
+  missing-plugin)
+    # Qt reads qt.conf beside the program: its plugins are then those of the
+    # folder named there, here "offscreen" alone (and "xcb" for the second
+    # case), as on a machine where the other plugins are not installed.
+    platforms=$(realpath "${3:?folder of the Qt platform plugins}")
+    [ -e "$platforms/libqoffscreen.so" ] || fail "no offscreen plugin in $platforms"
+    app=$(mktemp -d)
+    trap 'rm -rf "$app"' EXIT
+    cp "$calculator" "$app/pennaru"
+    mkdir -p "$app/plugins/platforms"
+    ln -s "$platforms/libqoffscreen.so" "$app/plugins/platforms/"
+    printf '[Paths]\nPlugins = plugins\n' >"$app/qt.conf"
+    calculator=$app/pennaru
+    expect_start_failure \
+      "$no_plugin \"wayland\" could not be loaded: it is not installed (installed: offscreen)" \
+      QT_QPA_PLATFORM=wayland
+    expect_start_failure \
+      "$no_plugin \"nosuch\" could not be loaded: it is not installed (installed: offscreen)" \
+      QT_QPA_PLATFORM=nosuch
+    # A Wayland session without Qt's Wayland plugin, and no X server: Qt
+    # tries "wayland", then "xcb", which finds no display. The plugin to
+    # install is the one named.
+    ln -s "$platforms/libqxcb.so" "$app/plugins/platforms/"
+    expect_start_failure \
+      "$no_plugin \"wayland\" could not be loaded: it is not installed (installed: offscreen, xcb)" \
+      XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 DISPLAY="$(unused_display)"
     echo "PASS"
     ;;
 
