@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian packages that `make package` leaves in build/:
 #   - lintian on both packages finds no error (its warnings are shown);
+#   - the application package: its Depends (the libraries dpkg-shlibdeps
+#     found, the platform plugins) and Recommends (qt6-wayland, the fonts);
 #   - the application package, unpacked with dpkg-deb -x: its desktop entry
 #     and AppStream metadata validate, and its program starts on a virtual X
 #     screen, shows its window with the entry's class and the icon in every
@@ -81,6 +83,19 @@ echo "== lintian"
 lintian --fail-on error --pedantic "$application" "$library"
 
 echo "== $application"
+# Its relations: the Qt libraries the program links (found by dpkg-shlibdeps),
+# the X11 platform plugins, and the Wayland one and the fonts as
+# recommendations.
+depends=$(dpkg-deb -f "$application" Depends)
+recommends=$(dpkg-deb -f "$application" Recommends)
+echo "Depends: $depends"
+echo "Recommends: $recommends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libasound2 qt6-qpa-plugins; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package"
+done
+for package in qt6-wayland fonts-liberation; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends does not name $package"
+done
 dpkg-deb -x "$application" "$work/app"
 check_application "$work/app"
 

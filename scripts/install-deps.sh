@@ -18,6 +18,11 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick xclip
   # a window manager on the virtual screen, for the message box picture
   openbox
+  # the calculator as a Wayland client on a headless compositor, driven
+  # through the accessibility bus in a private D-Bus session
+  weston qt6-wayland at-spi2-core python3-pyatspi dbus
+  # the printed tape read back from its PDF file
+  poppler-utils
   # peers: COBOL packed decimal and Intel's decimal floating point
   gnucobol3 libintelrdfpmath-dev
   # the benchmark report and chart
