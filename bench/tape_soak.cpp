@@ -4,7 +4,7 @@
 // quarter of the run: once the tape holds its last 10,000 lines the figure
 // must stay flat.
 //
-//   build/dev/bench/tape_soak [KEYS] [SEED]     (default 1000000 keys, seed 1)
+//   build/release/bench/tape_soak [KEYS] [SEED]     (default 1000000 keys, seed 1)
 //
 // Not a test: it runs for minutes and prints figures for people to read
 // (bench/RESULTS.md keeps the last ones). A message box opened by a key is
