@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "calculator/pasted_number.h"
 #include "calculator/pennaru.h"
 
 namespace pennaru {
@@ -23,40 +24,6 @@ constexpr const char* kShiftRightCoupledFailed =
     "Non-zero condcode returned on shift right coupled";
 constexpr const char* kShiftLeftFailed = "Non-zero condcode returned on shift left";
 constexpr const char* kDeleteFailed = "Non-zero condcode returned on delete/shift right";
-
-// Digit-group separators a pasted number may carry, as UTF-8: the comma, the
-// underscore, the blank, the no-break space, the thin space and the narrow
-// no-break space.
-constexpr std::string_view kGroupSeparators[] = {",", "_", " ", "\u00A0", "\u2009", "\u202F"};
-
-bool isSurroundingSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// The pasted text without the white space around it and without its group
-// separators; nullopt when it holds a character that can never belong to a
-// whole number here: a '.' (the text constructor would drop a fraction
-// silently) or a NUL (it would end the text early).
-std::optional<std::string> pastedDigits(std::string_view text) {
-  while (!text.empty() && isSurroundingSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSurroundingSpace(text.back())) text.remove_suffix(1);
-  std::string kept;
-  while (!text.empty()) {
-    bool separator = false;
-    for (std::string_view s : kGroupSeparators) {
-      if (text.substr(0, s.size()) == s) {
-        text.remove_prefix(s.size());
-        separator = true;
-        break;
-      }
-    }
-    if (separator) continue;
-    if (text.front() == '.' || text.front() == '\0') return std::nullopt;
-    kept += text.front();
-    text.remove_prefix(1);
-  }
-  return kept;
-}
 
 // The largest shift count any shift accepts.
 constexpr int kMaxShift = BCD::kMaxDigits;
@@ -123,16 +90,11 @@ CommandOutcome CalculatorEngine::execute(unsigned short id) {
   }
 }
 
-// A pasted number, taken like "MR" takes Memory. What is left after the
-// separators are gone is parsed by the text constructor, which refuses (code
-// 16) anything but a sign and digits with at most 32 significant; a text
-// with nothing left would give it +0, so that is refused here first.
+// A pasted number, taken like "MR" takes Memory.
 CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
-  const std::optional<std::string> digits = pastedDigits(text);
-  if (!digits || digits->empty()) return failWith(kPasteRefused);
-  const BCD value(digits->c_str());
-  if (value.getCondCode() != BCD::kCompleted) return failWith(kPasteRefused);
-  entry_ = value;
+  const std::optional<BCD> value = pastedNumber(text);
+  if (!value) return failWith(kPasteRefused);
+  entry_ = *value;
   newEntry_ = 0;
   return redraw({RegisterId::Entry});
 }

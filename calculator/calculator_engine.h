@@ -51,15 +51,12 @@ class CalculatorEngine {
 
   // Puts a pasted number into Entry the way "MR" puts Memory there: Entry
   // takes the value (condition code 0), newEntry becomes false, and the
-  // outcome redraws Entry. `text` is UTF-8. White space around the number is
-  // ignored, and so are digit-group separators anywhere in it: ',', '_', the
-  // blank, the no-break space (U+00A0), the thin space (U+2009) and the
-  // narrow no-break space (U+202F). What remains must be an optional '+' or
-  // '-' followed by decimal digits, at most 32 of them significant ("-0"
-  // keeps its sign). Anything else (no digit at all, a fraction or a '.',
-  // letters, an exponent, a NUL) changes nothing and returns kPasteRefused
-  // as the message. Every text displayText produces is accepted and gives
-  // back the same value.
+  // outcome redraws Entry. `text` is UTF-8; what it may hold is told in
+  // pasted_number.h: a whole number of at most 32 significant digits, its
+  // digits grouped in threes or not, or a line copied from the tape. Any
+  // other text changes nothing and returns kPasteRefused as the message.
+  // Every text displayText produces is accepted and gives back the same
+  // value.
   CommandOutcome pasteEntry(std::string_view text);
 
   // Memory as it was kept from an earlier run: `text` is a text displayText

@@ -524,16 +524,27 @@ const PasteCase kPasteCases[] = {
     {"zero", "0", "+0"},
     {"leading zeros", "000000000000000000000000000000000000042", "+42"},
     {"white space around", " \t\r\n 77 \n", "+77"},
+    {"32 digits", k32Digits, "+" + k32Digits},
+    // Digits grouped in threes from the right, one kind of separator
     {"commas", "-1,234,567", "-1234567"},
     {"underscores", "1_000_000", "+1000000"},
     {"blanks", "12 345 678", "+12345678"},
     {"no-break spaces", "1\u00A0234", "+1234"},
     {"thin spaces", "1\u2009234\u2009567", "+1234567"},
     {"narrow no-break spaces", "-9\u202F999", "-9999"},
-    {"blank after the sign", "- 5", "-5"},
-    {"separators around", ",_12_,", "+12"},
-    {"32 digits", k32Digits, "+" + k32Digits},
+    {"three-digit first group", "999,000", "+999000"},
+    {"groups of zeros", "1,000,000", "+1000000"},
     {"32 nines negative with groups", "-99,999,999,999,999,999,999,999,999,999,999", "-" + k32Nines},
+    // Lines copied from the tape: the number, a blank, the key label or mark
+    {"tape total", "                           +13023 *", "+13023"},
+    {"tape item", "  -5 +", "-5"},
+    {"tape memory total", "   -42 *M", "-42"},
+    {"tape entry total", "   +7 *E", "+7"},
+    {"tape label with a blank", "  +3 >>n, Cpld", "+3"},
+    {"tape label that starts like another", "  +12 +=", "+12"},
+    {"tape paste", "  -0 Paste", "-0"},
+    {"tape line with its line end", "   +8 MR\n", "+8"},
+    {"tape line with grouped digits", "  -1\u2009234 *", "-1234"},
     // Refused
     {"empty", "", ""},
     {"white space only", " \t\n", ""},
@@ -558,6 +569,34 @@ const PasteCase kPasteCases[] = {
     {"NUL inside", std::string("5\0" "6", 3), ""},
     {"unicode minus", "\u22125", ""},
     {"fullwidth digits", "\uFF11\uFF12", ""},
+    // Separators anywhere but between groups of three
+    {"decimal comma", "1,5", ""},
+    {"decimal comma with cents", "12,50", ""},
+    {"decimal comma before zeros", "0,001", ""},
+    {"leading zero group", "000,001", ""},
+    {"zero first group", "0,123", ""},
+    {"first group of four", "1234,567", ""},
+    {"last group of four", "1,2345", ""},
+    {"last group of two", "1,234,56", ""},
+    {"middle group of two", "1,23,456", ""},
+    {"Indian grouping", "12,34,567", ""},
+    {"mixed separators", "1,234 567", ""},
+    {"blank and no-break space", "1 234\u00A0567", ""},
+    {"two separators in a row", "1,,234", ""},
+    {"separator at the end", "1,234,", ""},
+    {"separator at the start", ",123", ""},
+    {"separators around", ",_12_,", ""},
+    {"blank after the sign", "- 5", ""},
+    {"separator after the sign", "-,123", ""},
+    // Tape lines that are no numbers, or labels that are not the tape's
+    {"tape separator line", "--------------------------------- C", ""},
+    {"tape message", "Divide by zero error ", ""},
+    {"tape label without a sign", "  5 +", ""},
+    {"unknown label", "  +5 apples", ""},
+    {"tape label without the blank", "  +5*", ""},
+    {"tape label after two blanks", "  +5  *", ""},
+    {"two tape lines", "  +5 +\n  +5 *", ""},
+    {"tape mark cut short", "  +5 *X", ""},
 };
 // clang-format on
 
@@ -586,11 +625,41 @@ TEST_F(EngineTest, EveryDisplayTextPastesBackToTheSameValue) {
   }
 }
 
+// A clipboard of 10 MB is answered like a short one: refused at its 33rd
+// significant digit or its first character that belongs to no number, taken
+// when all the rest is leading zeros or white space.
+TEST_F(EngineTest, TenMegabyteClipboardsAreAnswered) {
+  constexpr int kSize = 10 * 1024 * 1024;
+  std::string grouped = "1";
+  while (grouped.size() < static_cast<std::size_t>(kSize)) grouped += ",234";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string entry;  // empty when refused
+  } cases[] = {
+      {"digits", rep('7', kSize), ""},
+      {"grouped digits", grouped, ""},
+      {"letters after a digit", "5" + rep('x', kSize), ""},
+      {"stars after a tape line", "  +5 " + rep('*', kSize), ""},
+      {"leading zeros", rep('0', kSize) + "7", "+7"},
+      {"white space after the number", "-5" + rep(' ', kSize), "-5"},
+  };
+  for (const auto& c : cases) {
+    const CommandOutcome outcome = engine->pasteEntry(c.text);
+    if (c.entry.empty()) {
+      EXPECT_EQ(outcome.message, CalculatorEngine::kPasteRefused) << c.name;
+    } else {
+      EXPECT_EQ(outcome.message, "") << c.name;
+      EXPECT_EQ(engine->displayText(RegisterId::Entry), c.entry) << c.name;
+    }
+  }
+}
+
 TEST_F(EngineTest, DigitsAppendToAPastedNumber) {
   press("5 +");
-  engine->pasteEntry("1,2");
-  press("3");
-  EXPECT_EQ(engine->displayText(RegisterId::Entry), "+123");
+  engine->pasteEntry("1,234");
+  press("5");
+  EXPECT_EQ(engine->displayText(RegisterId::Entry), "+12345");
   EXPECT_EQ(engine->displayText(RegisterId::Accum), "+5");
 }
 

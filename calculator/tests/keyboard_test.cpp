@@ -492,7 +492,10 @@ void KeyboardTest::pasteTakesAWholeNumber_data() {
   QTest::newRow("32 digits") << "12345678901234567890123456789012"
                              << "+12345678901234567890123456789012";
   QTest::newRow("33 digits") << "123456789012345678901234567890123" << QString();
+  QTest::newRow("tape line") << "                           -13023 *"
+                             << "-13023";
   QTest::newRow("fraction") << "12.5" << QString();
+  QTest::newRow("decimal comma") << "1,5" << QString();
   QTest::newRow("zero fraction") << "12.0" << QString();
   QTest::newRow("letters") << "twelve" << QString();
   QTest::newRow("digits and letters") << "12abc" << QString();
@@ -550,12 +553,12 @@ void KeyboardTest::pasteTakesAWholeNumber() {
 void KeyboardTest::pastedNumberGrowsWithTheNextDigit() {
   Calculator calc;
   QVERIFY(calc.clickAll(QStringLiteral("5 +")));
-  QApplication::clipboard()->setText(QStringLiteral("1,2"));
+  QApplication::clipboard()->setText(QStringLiteral("1,234"));
   QTest::keyClick(&calc.dialog, Qt::Key_V, kCtrl);
   QTest::keyClick(&calc.dialog, Qt::Key_3);
-  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+123"));
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+12343"));
   QTest::keyClick(&calc.dialog, Qt::Key_Plus, kShift);
-  QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+128"));
+  QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+12348"));
 }
 
 // Whatever a display shows, copied whole or as its selection, pastes back

@@ -205,5 +205,39 @@ TEST(TapeRecorderTest, RefusedPasteWritesTheMessage) {
   EXPECT_EQ(calculator.tape(), (std::vector<std::string>{CalculatorEngine::kPasteRefused}));
 }
 
+// Every tape line pastes back: a line with a number gives that number, with
+// its sign, whatever its label or mark; a separator line or a message is
+// refused like any other text.
+TEST(TapeRecorderTest, EveryTapeLinePastesBackItsNumber) {
+  Taped calculator;
+  calculator.press("100 + 7 - 3 x 2 / 9 += M+ M- 5 +/- + M+ MR MC");
+  calculator.press("C 5 + 2 <<n CE 1 >>n CE 1 >>n,Rnd CE 12 >>n,Cpld 0 / 40 <<n");
+  calculator.paste("-12");
+  int numbers = 0;
+  int refusals = 0;
+  for (const std::string& line : calculator.tape()) {
+    BCD entry, accum, memory;
+    CalculatorEngine pasting(entry, accum, memory);
+    const CommandOutcome outcome = pasting.pasteEntry(line);
+    const auto start = line.find_first_of("+-");
+    const bool hasNumber = start != std::string::npos && start + 1 < line.size() &&
+                           line[start + 1] >= '0' && line[start + 1] <= '9';
+    if (hasNumber) {
+      ++numbers;
+      EXPECT_EQ(outcome.message, "") << line;
+      EXPECT_EQ(pasting.displayText(RegisterId::Entry),
+                line.substr(start, line.find(' ', start) - start))
+          << line;
+    } else {
+      ++refusals;
+      EXPECT_EQ(outcome.message, CalculatorEngine::kPasteRefused) << line;
+    }
+  }
+  // Item lines of every label, total lines of every mark, four separators
+  // and two messages.
+  EXPECT_EQ(numbers, 34);
+  EXPECT_EQ(refusals, 6);
+}
+
 }  // namespace
 }  // namespace pennaru
