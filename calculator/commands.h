@@ -11,7 +11,7 @@
 // (kept equal by commands_test), and the keys that the engine's tests, the
 // fuzzer and the soak tool press. Adding a key means: its id in pennaru.h, a
 // row here, its place in the template, and its meaning in the engine; its
-// keyboard keys, if any, are a row in key_bindings.h. The table knows no
+// keyboard keys are rows in key_bindings.h. The table knows no
 // window toolkit, so the engine's tools read it without Qt.
 #ifndef PENNARU_CALCULATOR_COMMANDS_H_
 #define PENNARU_CALCULATOR_COMMANDS_H_
