@@ -17,9 +17,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
+#include "calculator/about_text.h"
 #include "calculator/command_help.h"
 #include "calculator/commands.h"
+#include "calculator/help_window.h"
 #include "calculator/key_bindings.h"
 #include "calculator/message_box.h"
 #include "calculator/pennaru.h"
@@ -53,8 +56,8 @@ Qt::WindowFlags windowFlagsFor(const FrameFlags& frame) {
   return flags;
 }
 
-// The calculator's buttons take the focus neither from a click nor from the
-// Tab key.
+// The calculator's buttons take the focus from the Tab key only, as the
+// template's flags say.
 Qt::FocusPolicy buttonFocusPolicy(const ControlFlags& flags) {
   int policy = Qt::NoFocus;
   if (flags.tabStop) policy |= Qt::TabFocus;
@@ -89,6 +92,7 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   setUpFrame(dialog, cell);
   for (const DialogItem& item : dialog.items) createControl(item, dialog.cy, cell);
   describeDisplays();
+  orderTabStops();
   // The keyboard starts in Entry, the register the keys work on.
   field(RegisterId::Entry)->setFocus();
   placeOnScreen(dialog, cell);
@@ -156,8 +160,12 @@ QWidget* CalculatorDialog::createButton(const DialogItem& item) {
 }
 
 QWidget* CalculatorDialog::createLabel(const DialogItem& item) {
-  auto* label = new QLabel(QString::fromUtf8(item.text), this);
+  const QString text = QString::fromUtf8(item.text);
+  auto* label = new QLabel(text, this);
   label->setTextFormat(Qt::PlainText);
+  // The label shows its text as the template has it ("Entry " ends with a
+  // blank); a screen reader gets the words alone.
+  label->setAccessibleName(text.trimmed());
   label->setAlignment(alignmentOf(item.flags));
   return label;
 }
@@ -192,6 +200,38 @@ void CalculatorDialog::describeDisplays() {
     display->setAccessibleDescription(QString::fromUtf8(help->help));
     display->setToolTip(wrapForToolTip(QString::fromUtf8(help->help)));
     display->setAccessibleName(spokenName(id, display->text()));
+  }
+}
+
+// The template creates its controls in no order of place, so the Tab key's
+// order is set from the geometry: rows from top to bottom, each from left to
+// right. A control belongs to the row of the control above it when its top
+// edge lies above that control's middle ("Exit" sits a unit lower than "0"
+// and "Del", in the same row).
+void CalculatorDialog::orderTabStops() {
+  std::vector<QWidget*> stops;
+  for (const auto& [id, widget] : controls_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) != 0) stops.push_back(widget);
+  }
+  std::sort(stops.begin(), stops.end(), [](const QWidget* a, const QWidget* b) {
+    return a->geometry().top() < b->geometry().top();
+  });
+  std::vector<std::vector<QWidget*>> rows;
+  for (QWidget* widget : stops) {
+    if (rows.empty() || widget->geometry().top() > rows.back().front()->geometry().center().y()) {
+      rows.emplace_back();
+    }
+    rows.back().push_back(widget);
+  }
+  QWidget* previous = nullptr;
+  for (std::vector<QWidget*>& row : rows) {
+    std::sort(row.begin(), row.end(), [](const QWidget* a, const QWidget* b) {
+      return a->geometry().left() < b->geometry().left();
+    });
+    for (QWidget* widget : row) {
+      if (previous != nullptr) setTabOrder(previous, widget);
+      previous = widget;
+    }
   }
 }
 
@@ -286,6 +326,10 @@ bool CalculatorDialog::handleKey(const QKeyEvent& event) {
     toggleTape();
     return true;
   }
+  if (id == DID_SHOW_HELP) {
+    showHelp();
+    return true;
+  }
   showPressed(id);
   pressKey(id);
   return true;
@@ -357,13 +401,24 @@ void CalculatorDialog::toggleTape() {
   tape_->show();
 }
 
+void CalculatorDialog::showHelp() {
+  if (help_ == nullptr) help_ = new HelpWindow(this);
+  help_->open(*this);
+}
+
+QString CalculatorDialog::menuText(const char* label) {
+  return QLatin1Char('&') + QString::fromUtf8(label);
+}
+
+// Every item's mnemonic is its first letter, and no two items share one.
 void CalculatorDialog::createWindowMenu() {
   windowMenu_ = new QMenu(this);
   windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
 
-  // "Show tape" comes from the command table, its key from the key bindings.
+  // "Show tape" and "Help" come from the command table, their keys from the
+  // key bindings.
   const Command& showTape = *findCommand(DID_SHOW_TAPE);
-  showTapeAction_ = windowMenu_->addAction(QString::fromUtf8(showTape.label));
+  showTapeAction_ = windowMenu_->addAction(menuText(showTape.label));
   showTapeAction_->setCheckable(true);
   showTapeAction_->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_TAPE)));
   showTapeAction_->setToolTip(helpFor(DID_SHOW_TAPE));
@@ -375,15 +430,22 @@ void CalculatorDialog::createWindowMenu() {
   tape_->addAction(showTapeAction_);
 
   windowMenu_->addSeparator();
-  QAction* copy =
-      windowMenu_->addAction(QStringLiteral("Copy"), this, &CalculatorDialog::copyDisplay);
+  QAction* copy = windowMenu_->addAction(menuText("Copy"), this, &CalculatorDialog::copyDisplay);
   copy->setShortcut(QKeySequence::Copy);
   QAction* paste =
-      windowMenu_->addAction(QStringLiteral("Paste"), this, &CalculatorDialog::pasteIntoEntry);
+      windowMenu_->addAction(menuText("Paste"), this, &CalculatorDialog::pasteIntoEntry);
   paste->setShortcut(QKeySequence::Paste);
 
   windowMenu_->addSeparator();
-  windowMenu_->addAction(QString::fromUtf8(kAboutTitle), this, &CalculatorDialog::showAbout);
+  const Command& help = *findCommand(DID_SHOW_HELP);
+  QAction* helpAction =
+      windowMenu_->addAction(menuText(help.label), this, &CalculatorDialog::showHelp);
+  helpAction->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_HELP)));
+  helpAction->setToolTip(helpFor(DID_SHOW_HELP));
+  // F1 and the Help item of its menu open the help from the tape as well.
+  tape_->addAction(helpAction);
+  connect(tape_, &TapeWindow::helpRequested, this, &CalculatorDialog::showHelp);
+  windowMenu_->addAction(menuText(kAboutTitle), this, &CalculatorDialog::showAbout);
 }
 
 void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {
@@ -399,11 +461,8 @@ void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CalculatorDialog::showAbout() {
-  // Name and version, what it is, the license.
-  const QString text =
-      QStringLiteral("Pennaru " PENNARU_VERSION "\n\n" PENNARU_DESCRIPTION ".\n\nLicense: MIT");
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle), text, QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle), aboutText(),
+                  QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("AboutBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();

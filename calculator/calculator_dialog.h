@@ -42,6 +42,7 @@ class QWidget;
 
 namespace pennaru {
 
+class HelpWindow;
 class TapeWindow;
 class Tone;
 
@@ -81,8 +82,13 @@ class CalculatorDialog : public QDialog {
   // The tape window: it records every key from the start, shown or not.
   TapeWindow* tape() const { return tape_; }
 
-  // The menu of the window's background: "Show tape", "Copy", "Paste" and
-  // "About Pennaru".
+  // Opens the help window (F1), or raises it when it is open already.
+  void showHelp();
+  // The help window; nullptr until the help is first opened.
+  HelpWindow* help() const { return help_; }
+
+  // The menu of the window's background: "Show tape", "Copy", "Paste",
+  // "Help" and "About Pennaru", each with its first letter as mnemonic.
   QMenu* windowMenu() const { return windowMenu_; }
   static constexpr const char* kAboutTitle = "About Pennaru";
   void showAbout();
@@ -138,6 +144,7 @@ class CalculatorDialog : public QDialog {
   QWidget* createLabel(const DialogItem& item);
   QWidget* createDisplay(const DialogItem& item);
   void describeDisplays();
+  void orderTabStops();
   void placeOnScreen(const DialogTemplate& dialog, CharCell cell);
 
   // Acts on a bound key or a clipboard key; false for other keys.
@@ -147,6 +154,8 @@ class CalculatorDialog : public QDialog {
   bool isDisplayField(const QObject* object) const;
   void createTape();
   void createWindowMenu();
+  // A menu item's text: the label with its first letter as mnemonic.
+  static QString menuText(const char* label);
 
   CalculatorEngine& engine_;
   Tone& tone_;
@@ -156,6 +165,7 @@ class CalculatorDialog : public QDialog {
   // The display fields, indexed by RegisterId.
   std::array<QLineEdit*, kRegisterCount> fields_{};
   TapeWindow* tape_ = nullptr;
+  HelpWindow* help_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QAction* showTapeAction_ = nullptr;
 };

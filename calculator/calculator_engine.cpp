@@ -25,6 +25,12 @@ constexpr const char* kShiftRightCoupledFailed =
 constexpr const char* kShiftLeftFailed = "Non-zero condcode returned on shift left";
 constexpr const char* kDeleteFailed = "Non-zero condcode returned on delete/shift right";
 
+constexpr const char* kExecuteMessages[] = {
+    kDivideByZero,      kMultiplyOverflow, kAdderFailed,           kShiftAmountTooLarge,
+    kShiftLeftTooLarge, kShiftRightFailed, kShiftRightRoundFailed, kShiftRightCoupledFailed,
+    kShiftLeftFailed,   kDeleteFailed,
+};
+
 // The largest shift count any shift accepts.
 constexpr int kMaxShift = BCD::kMaxDigits;
 
@@ -44,6 +50,10 @@ CommandOutcome failWith(const char* message) {
 
 CalculatorEngine::CalculatorEngine(BCD& entry, BCD& accum, BCD& memory) noexcept
     : entry_(entry), accum_(accum), memory_(memory) {}
+
+std::span<const char* const> CalculatorEngine::executeMessages() noexcept {
+  return kExecuteMessages;
+}
 
 CommandOutcome CalculatorEngine::execute(unsigned short id) {
   switch (id) {

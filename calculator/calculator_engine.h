@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,11 @@ class CalculatorEngine {
   // Runs the command with this id. An id that is no command changes nothing
   // and returns an empty outcome.
   CommandOutcome execute(unsigned short id);
+
+  // Every message `execute` can put in an outcome, exactly as the user sees
+  // it (one of them ends with a blank), in the order of the keys that show
+  // them. The message of a refused paste is kPasteRefused.
+  static std::span<const char* const> executeMessages() noexcept;
 
   // The message of a refused paste.
   static constexpr const char* kPasteRefused =

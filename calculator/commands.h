@@ -93,10 +93,12 @@ inline constexpr auto kCommands = [] {
               "Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted "
               "out go to Entry"},
       Command{DID_EXIT, kButton, "Exit", "Exit", "Ends the calculator"},
-      // The window's own command: no button, never sent to the engine. Its
-      // label is the item of the window's menu.
+      // The window's own commands: no button, never sent to the engine. Their
+      // labels are the items of the window's menu.
       Command{DID_SHOW_TAPE, CommandKind::Window, "Show tape", "Show tape",
               "Opens or closes the tape beside the calculator: what each key did"},
+      Command{DID_SHOW_HELP, CommandKind::Window, "Help", "Help",
+              "Opens the help: how the calculator counts, its keys, registers and messages"},
   };
 }();
 

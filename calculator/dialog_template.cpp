@@ -8,10 +8,12 @@ namespace pennaru {
 
 namespace {
 
-// Push buttons take the focus neither from a click nor from the Tab key, and
-// none is pressed by Enter; labels sit at the top left of their rectangles;
-// the displays are read-only with the units digit at the right edge.
-constexpr ControlFlags kPushButton{};
+// Push buttons take the focus from the Tab key, so that the keyboard and a
+// screen reader reach every key, but not from a click, which leaves the focus
+// where it was; none is pressed by Enter. Labels sit at the top left of their
+// rectangles; the displays are read-only with the units digit at the right
+// edge.
+constexpr ControlFlags kPushButton{.tabStop = true};
 constexpr ControlFlags kTextLabel{.vertical = VerticalAlignment::Top};
 constexpr ControlFlags kDisplay{.readOnly = true, .horizontal = HorizontalAlignment::Right};
 

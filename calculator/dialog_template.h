@@ -36,8 +36,9 @@ enum class VerticalAlignment : std::uint8_t { Centre, Top };
 struct ControlFlags {
   bool visible = true;
   // Buttons: whether the Tab key or a click moves the keyboard focus to the
-  // button, and whether Enter presses it. The calculator's buttons do none
-  // of these: the focus stays in the displays, and Enter is the "+=" key.
+  // button, and whether Enter presses it. The calculator's buttons take the
+  // focus from Tab only (Space then presses the focused one); a click leaves
+  // the focus where it was, and Enter is always the "+=" key.
   bool tabStop = false;
   bool focusOnClick = false;
   bool defaultButton = false;

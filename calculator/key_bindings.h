@@ -49,8 +49,9 @@ struct KeyBinding {
 //
 // A standard shortcut of the platform keeps its standard meaning wherever
 // this program has that action: Ctrl+Q (Quit) and Ctrl+W (Close) end the
-// calculator like "Exit", and copy and paste are no commands here but the
-// platform's own keys. The memory keys follow the desktop calculators'
+// calculator like "Exit", F1 opens the help (Shift+F1, "What's This", is
+// left alone), and copy and paste are no commands here but the platform's
+// own keys. The memory keys follow the desktop calculators'
 // Ctrl+P, Ctrl+R and Ctrl+L; "M-" takes Ctrl+M (M for minus), which is no
 // standard shortcut, instead of the calculators' Ctrl+Q. The two variants of
 // the right shift have letters of their own: R for "Rnd" and U for "coUpled"
@@ -94,6 +95,7 @@ inline constexpr auto kKeyBindings = [] {
       KeyBinding{Qt::CTRL | Qt::Key_Q, kAnyShift, DID_EXIT, "Ctrl+Q"},
       KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT, "Ctrl+W"},
       KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE, "Ctrl+T"},
+      KeyBinding{Qt::Key_F1, Shift::Exact, DID_SHOW_HELP, "F1"},
   };
 }();
 

@@ -48,5 +48,6 @@
 
 // Commands of the window itself, which never reach the engine.
 #define DID_SHOW_TAPE 301
+#define DID_SHOW_HELP 302
 
 #endif  // PENNARU_CALCULATOR_PENNARU_H_

@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculator/commands.h"
+#include "calculator/key_bindings.h"
 #include "calculator/tape_recorder.h"
 
 namespace pennaru {
@@ -44,6 +46,12 @@ QMenu* TapeView::createTapeContextMenu() {
   QAction* clear = menu->addAction(QString::fromUtf8(TapeWindow::kClearText));
   clear->setEnabled(!document()->isEmpty());
   connect(clear, &QAction::triggered, this, &TapeView::clearRequested);
+  menu->addSeparator();
+  // The calculator's help, with its label and key from the command table.
+  QAction* help =
+      menu->addAction(QLatin1Char('&') + QString::fromUtf8(findCommand(DID_SHOW_HELP)->label));
+  help->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_HELP)));
+  connect(help, &QAction::triggered, this, &TapeView::helpRequested);
   return menu;
 }
 
@@ -88,6 +96,7 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
 
   connect(clearButton_, &QPushButton::clicked, this, &TapeWindow::clear);
   connect(view_, &TapeView::clearRequested, this, &TapeWindow::clear);
+  connect(view_, &TapeView::helpRequested, this, &TapeWindow::helpRequested);
 
   // Ctrl+W, the standard key to close a window.
   auto* close = new QAction(this);

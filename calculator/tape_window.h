@@ -5,7 +5,8 @@
 // line last and always scrolled into view. It keeps the last kMaxLines lines;
 // older ones drop off the top, so the memory it takes stays bounded however
 // long the calculator runs. Ctrl+A and Ctrl+C copy the tape as plain text;
-// "Clear tape" (a button, and an item of the view's context menu) empties it.
+// "Clear tape" (a button, and an item of the view's context menu) empties it;
+// "Help" in that menu asks for the calculator's help.
 // Ctrl+T and Ctrl+W close it.
 //
 // It records whether it is shown or not; the calculator window opens it
@@ -36,11 +37,12 @@ class TapeView : public QPlainTextEdit {
   explicit TapeView(QWidget* parent = nullptr);
 
   // The standard menu of a read-only text view (copy, select all) with
-  // "Clear tape" added. The caller owns it.
+  // "Clear tape" and "Help" added. The caller owns it.
   QMenu* createTapeContextMenu();
 
  signals:
   void clearRequested();
+  void helpRequested();
 
  protected:
   QMimeData* createMimeDataFromSelection() const override;
@@ -83,6 +85,8 @@ class TapeWindow : public QWidget {
  signals:
   // The window was shown or hidden (by any means, its close button included).
   void shownChanged(bool shown);
+  // "Help" was chosen in the tape's menu.
+  void helpRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;

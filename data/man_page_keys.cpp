@@ -42,21 +42,40 @@ std::string roffText(const char* utf8) {
 
 std::string manPageKeyList() {
   std::string list;
-  for (const Command& command : kCommands) {
-    list += ".TP\n";
-    list += bold(roffText(command.label));
-    list += " (";
+  for (std::size_t i = 0; i < kCommands.size();) {
+    std::size_t last = i;
+    while (last + 1 < kCommands.size() && kCommands[last + 1].help == kCommands[i].help) ++last;
+    const Command& command = kCommands[i];
     std::vector<const char*> keys;
     for (const KeyBinding& binding : kKeyBindings) {
       if (binding.id == command.id) keys.push_back(binding.name);
     }
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (i > 0) list += i + 1 == keys.size() ? " or " : ", ";
-      list += bold(roffText(keys[i]));
+    list += ".TP\n";
+    if (last > i) {
+      // The digit keys: "0 to 9 (0 to 9)", the sentence without the label.
+      const Command& end = kCommands[last];
+      const char* endKey = nullptr;
+      for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.id == end.id && endKey == nullptr) endKey = binding.name;
+      }
+      list += bold(roffText(command.label)) + " to " + bold(roffText(end.label)) + " (" +
+              bold(roffText(keys.front())) + " to " + bold(roffText(endKey)) + ")\n";
+      list += roffText(QString::fromUtf8(command.help)
+                           .replace(QStringLiteral(" %1"), QString())
+                           .toUtf8()
+                           .constData());
+    } else {
+      list += bold(roffText(command.label));
+      list += " (";
+      for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k > 0) list += k + 1 == keys.size() ? " or " : ", ";
+        list += bold(roffText(keys[k]));
+      }
+      list += ")\n";
+      list += roffText(helpFor(command.id).toUtf8().constData());
     }
-    list += ")\n";
-    list += roffText(helpFor(command.id).toUtf8().constData());
     list += ".\n";
+    i = last + 1;
   }
   return list;
 }

@@ -14,7 +14,9 @@ std::string roffText(const char* utf8);
 
 // One tagged paragraph per command, in the order of the command table: the
 // button's label and its keys in bold, joined like the tooltips join them
-// ("+= (Enter, Return or =)"), then what the command does.
+// ("+= (Enter, Return or =)"), then what the command does. Neighbours that
+// share their sentence (the digit keys) share one paragraph, "0 to 9 (0 to
+// 9)", with the sentence less the label.
 std::string manPageKeyList();
 
 }  // namespace pennaru

@@ -162,11 +162,12 @@ void CalculatorDialogTest::windowIsFixedWithTitleAndCloseButtonOnly() {
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
 
-  // Buttons never take the focus and none is the default of Enter.
+  // Buttons take the focus from Tab only, never from a click, and none is
+  // the default of Enter.
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
   QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount);
   for (QPushButton* button : buttons) {
-    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
   }

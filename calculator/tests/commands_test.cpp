@@ -18,6 +18,7 @@
 #include "calculator/dialog_template.h"
 #include "calculator/key_bindings.h"
 #include "calculator/pennaru.h"
+#include "calculator/tests/key_table.h"
 
 namespace {
 
@@ -150,70 +151,12 @@ TEST(Commands, EveryDisplayHasHelpAndALabel) {
   }
 }
 
-// ---------------------------------------------------------------------------
-// The README's key table
-
-std::string code(const char* text) {
-  return std::string("`") + text + "`";
-}
-
-// The names of a command's keys, in the order of the key bindings.
-std::vector<const char*> keyNames(const Command& command) {
-  std::vector<const char*> names;
-  for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
-    if (binding.id == command.id) names.push_back(binding.name);
-  }
-  return names;
-}
-
-// A key as the README writes it: a character in backticks, a named key plain.
-std::string keyName(const char* name) {
-  return QString::fromUtf8(name).size() == 1 ? code(name) : std::string(name);
-}
-
-// The sentence as a table cell: the label left out, the first letter small.
-std::string helpCell(const Command& command) {
-  QString help = QString::fromUtf8(command.help).replace(QStringLiteral(" %1"), QString());
-  help[0] = help[0].toLower();
-  return help.toStdString();
-}
-
-// One row for every command; neighbours that share their sentence (the
-// digits) share one row: "`0` to `9`".
-std::string keyTable() {
-  std::ostringstream out;
-  out << "| Button | Keys | What it does |\n|---|---|---|\n";
-  for (std::size_t i = 0; i < kCommands.size();) {
-    std::size_t last = i;
-    while (last + 1 < kCommands.size() && kCommands[last + 1].help == kCommands[i].help) ++last;
-    const Command& first = kCommands[i];
-    if (last > i) {
-      const Command& end = kCommands[last];
-      out << "| " << code(first.label) << " to " << code(end.label) << " | "
-          << keyName(keyNames(first)[0]) << " to " << keyName(keyNames(end)[0]) << " | ";
-    } else {
-      // A button's label in backticks; the window's own command (the tape)
-      // by its menu item, plain.
-      const bool button = pennaru::findItem(pennaru::calculatorTemplate, first.id) != nullptr;
-      out << "| " << (button ? code(first.label) : std::string(first.label)) << " | ";
-      const std::vector<const char*> names = keyNames(first);
-      for (std::size_t k = 0; k < names.size(); ++k) {
-        out << (k > 0 ? ", " : "") << keyName(names[k]);
-      }
-      out << " | ";
-    }
-    out << helpCell(first) << " |\n";
-    i = last + 1;
-  }
-  return out.str();
-}
-
 TEST(Commands, ReadmeKeyTableIsTheTable) {
   std::ifstream readme(PENNARU_README);
   ASSERT_TRUE(readme) << PENNARU_README;
   std::stringstream text;
   text << readme.rdbuf();
-  const std::string expected = keyTable();
+  const std::string expected = key_table::markdown();
   EXPECT_NE(text.str().find(expected), std::string::npos) << "The README's key table should read:\n"
                                                           << expected;
 }

@@ -127,7 +127,7 @@ TEST(DialogTemplate, DescribedControlsInCreationOrder) {
   }
 }
 
-// Buttons never take the focus and none is pressed by Enter; labels sit at
+// Buttons take the focus from Tab only and none is pressed by Enter; labels sit at
 // the top left; all three displays are read-only and right-aligned.
 TEST(DialogTemplate, Flags) {
   using pennaru::HorizontalAlignment;
@@ -138,7 +138,7 @@ TEST(DialogTemplate, Flags) {
     EXPECT_TRUE(flags.visible);
     switch (item.kind) {
       case ControlKind::Button:
-        EXPECT_FALSE(flags.tabStop);
+        EXPECT_TRUE(flags.tabStop);
         EXPECT_FALSE(flags.focusOnClick);
         EXPECT_FALSE(flags.defaultButton);
         break;

@@ -206,7 +206,8 @@ void KeyboardTest::keyMapGivesTheButtonIds() {
 }
 
 // Every button of the window can be reached from the keyboard, and every key
-// of the table belongs to a button of the window, or opens the tape.
+// of the table belongs to a button of the window, or opens the tape or the
+// help.
 void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   Calculator calc;
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
@@ -216,7 +217,9 @@ void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
     QVERIFY2(!pennaru::keyNamesFor(id).isEmpty(), qPrintable(button->text()));
   }
   for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
-    QVERIFY2(calc.button(binding.id) != nullptr || binding.id == DID_SHOW_TAPE, binding.name);
+    QVERIFY2(calc.button(binding.id) != nullptr || binding.id == DID_SHOW_TAPE ||
+                 binding.id == DID_SHOW_HELP,
+             binding.name);
     // Each key reaches its own binding, not an earlier one.
     QCOMPARE(pennaru::commandForKey(binding.keys.key(), binding.keys.keyboardModifiers()),
              binding.id);
@@ -255,7 +258,7 @@ void KeyboardTest::standardShortcutsKeepTheirMeaning() {
        0,
        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace),
         QKeySequence(Qt::Key_F14)}},
-      {"Help Contents", QKeySequence::HelpContents, 0, {QKeySequence(Qt::Key_F1)}},
+      {"Help Contents", QKeySequence::HelpContents, DID_SHOW_HELP, {QKeySequence(Qt::Key_F1)}},
   };
   for (const auto& a : actions) {
     const QList<QKeySequence> shortcuts = QKeySequence::keyBindings(a.action) + a.onLinux;
@@ -268,9 +271,12 @@ void KeyboardTest::standardShortcutsKeepTheirMeaning() {
                               .arg(id)));
     }
   }
-  // Quit and Close do what they say.
+  // Quit, Close and Help do what they say.
   QCOMPARE(pennaru::commandForKey(Qt::Key_Q, kCtrl), DID_EXIT);
   QCOMPARE(pennaru::commandForKey(Qt::Key_W, kCtrl), DID_EXIT);
+  QCOMPARE(pennaru::commandForKey(Qt::Key_F1, Qt::NoModifier), DID_SHOW_HELP);
+  // Shift+F1 is "What's This", no help of this program.
+  QCOMPARE(pennaru::commandForKey(Qt::Key_F1, Qt::ShiftModifier), 0);
 }
 
 // A key press gives exactly what a click on the button with the id gives,

@@ -51,9 +51,10 @@ QMenu* openMenu() {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// The item with this text, its mnemonic mark left out.
 QAction* actionNamed(const QMenu& menu, const QString& text) {
   for (QAction* action : menu.actions()) {
-    if (action->text() == text) return action;
+    if (QString(action->text()).remove(QLatin1Char('&')) == text) return action;
   }
   return nullptr;
 }
@@ -162,8 +163,8 @@ class WindowTapeTest : public QObject {
         texts << action->text() + QLatin1Char('|') + action->shortcut().toString();
       }
     }
-    QCOMPARE(texts,
-             (QStringList{"Show tape|Ctrl+T", "Copy|Ctrl+C", "Paste|Ctrl+V", "About Pennaru|"}));
+    QCOMPARE(texts, (QStringList{"&Show tape|Ctrl+T", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "&Help|F1",
+                                 "&About Pennaru|"}));
 
     // "Show tape" opens the tape, and its check mark follows the tape.
     QAction* showTape = actionNamed(*menu, QStringLiteral("Show tape"));
@@ -217,8 +218,9 @@ class WindowTapeTest : public QObject {
     actionNamed(*calc.dialog.windowMenu(), QStringLiteral("About Pennaru"))->trigger();
     QTRY_COMPARE(watcher.shown, 1);
     QCOMPARE(watcher.title, QStringLiteral("About Pennaru"));
-    QVERIFY(watcher.text.startsWith(QStringLiteral("Pennaru 0.1.0\n")));
-    QVERIFY(watcher.text.contains(QStringLiteral("packed-decimal")));
+    QVERIFY(watcher.text.startsWith(QStringLiteral("Pennaru 0.1.0\n\nA desktop calculator ")));
+    QVERIFY(watcher.text.contains(QStringLiteral("pennaru::BCD 0.1.0")));
+    QVERIFY(watcher.text.contains(QStringLiteral("\n\nPress F1 for help.\n\n")));
     QVERIFY(watcher.text.endsWith(QStringLiteral("License: MIT")));
     // The registers are untouched.
     QCOMPARE(calc.shown(pennaru::RegisterId::Entry), QStringLiteral("+0"));

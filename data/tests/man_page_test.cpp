@@ -92,10 +92,13 @@ std::string renderedPage() {
 }
 
 // What the key list must say, built from the tables: each command's label,
-// its keys in brackets ("a", "a or b", "a, b or c"), what it does.
+// its keys in brackets ("a", "a or b", "a, b or c"), what it does; the digit
+// keys once, as "0 to 9 (0 to 9)".
 std::string expectedKeyList() {
-  std::string text;
+  std::string text =
+      "0 to 9 (0 to 9) Appends the digit to Entry, or starts a new number after an operation.";
   for (const pennaru::Command& command : pennaru::kCommands) {
+    if (std::string(command.help) == pennaru::kCommands[0].help) continue;  // a digit key
     std::vector<std::string> keys;
     for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
       if (binding.id == command.id) keys.emplace_back(binding.name);
