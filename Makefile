@@ -35,6 +35,7 @@ fuzz: deps
 screenshot: build
 	bash scripts/screenshot.sh
 	bash scripts/message-box-screenshot.sh
+	bash scripts/help-screenshot.sh
 
 # The Debian packages build/pennaru_*.deb and build/libpennaru-dev_*.deb.
 package: deps
