@@ -125,6 +125,20 @@ class HelpWindowTest : public QObject {
     }
   }
 
+  // F1 in the tape window opens the help as well.
+  void f1InTheTapeOpensTheHelp() {
+    Calculator calc;
+    pennaru::TapeWindow* tape = calc.dialog.tape();
+    calc.dialog.toggleTape();
+    QVERIFY(QTest::qWaitForWindowExposed(tape));
+    // The tape opens without taking the focus; here it is given it.
+    QApplication::setActiveWindow(tape);
+    QTRY_COMPARE(QApplication::activeWindow(), tape);
+    QTest::keyClick(tape->view(), Qt::Key_F1);
+    QVERIFY(calc.dialog.help() != nullptr);
+    QTRY_VERIFY(calc.dialog.help()->isVisible());
+  }
+
   // Every item of the background menu has a mnemonic, and no two share one.
   void windowMenuItemsHaveTheirOwnMnemonics() {
     Calculator calc;
