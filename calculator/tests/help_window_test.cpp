@@ -134,6 +134,8 @@ class HelpWindowTest : public QObject {
     // The tape opens without taking the focus; here it is given it.
     QApplication::setActiveWindow(tape);
     QTRY_COMPARE(QApplication::activeWindow(), tape);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), tape->windowHandle());
+    QTRY_VERIFY(tape->view()->hasFocus());
     QTest::keyClick(tape->view(), Qt::Key_F1);
     QVERIFY(calc.dialog.help() != nullptr);
     QTRY_VERIFY(calc.dialog.help()->isVisible());
