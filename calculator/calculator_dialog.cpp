@@ -397,8 +397,17 @@ void CalculatorDialog::toggleTape() {
     tape_->hide();
     return;
   }
-  tape_->placeBeside(*this);
+  tape_->placeBeside(*this, displaysOnScreen());
   tape_->show();
+}
+
+QRect CalculatorDialog::displaysOnScreen() const {
+  QRect displays;
+  for (const RegisterId id : kRegisterIds) {
+    const QLineEdit* display = field(id);
+    displays |= QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
+  }
+  return displays;
 }
 
 void CalculatorDialog::showHelp() {

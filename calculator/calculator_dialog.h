@@ -24,6 +24,7 @@
 #define PENNARU_CALCULATOR_CALCULATOR_DIALOG_H_
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <map>
@@ -77,8 +78,11 @@ class CalculatorDialog : public QDialog {
   // clipboard holds no whole number of at most 32 digits.
   void pasteIntoEntry();
 
-  // Opens the tape window beside the calculator, or closes it (Ctrl+T).
+  // Opens the tape window beside the calculator, never over the three
+  // displays, or closes it (Ctrl+T).
   void toggleTape();
+  // The rectangle around the three register displays, in screen coordinates.
+  QRect displaysOnScreen() const;
   // The tape window: it records every key from the start, shown or not.
   TapeWindow* tape() const { return tape_; }
 

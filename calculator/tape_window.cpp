@@ -18,6 +18,7 @@
 
 #include "calculator/commands.h"
 #include "calculator/key_bindings.h"
+#include "calculator/tape_placement.h"
 #include "calculator/tape_recorder.h"
 
 namespace pennaru {
@@ -27,6 +28,10 @@ namespace {
 // The lines the window shows at least when it opens (where the screen has
 // room for them), however short the calculator is beside it.
 constexpr int kOpeningLines = 15;
+
+PixelRect toPixelRect(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
+}
 
 }  // namespace
 
@@ -113,6 +118,7 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
   const int viewHeight = metrics.lineSpacing() * kOpeningLines + 2 * view_->frameWidth() +
                          2 * static_cast<int>(view_->document()->documentMargin());
   resize(sizeHint().width(), sizeHint().height() - view_->sizeHint().height() + viewHeight);
+  openingHeight_ = height();
 }
 
 void TapeWindow::append(const std::vector<std::string>& lines) {
@@ -141,34 +147,22 @@ int TapeWindow::lineCount() const {
   return view_->document()->isEmpty() ? 0 : view_->document()->blockCount();
 }
 
-void TapeWindow::placeBeside(const QWidget& calculator) {
+void TapeWindow::placeBeside(const QWidget& calculator, const QRect& displays) {
   const QScreen* screen = calculator.screen();
   if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
   const QRect calculatorFrame = calculator.frameGeometry();
   const QRect calculatorInside = calculator.geometry();
   // The window manager frames this window as it frames the calculator.
-  const QMargins frame(calculatorInside.left() - calculatorFrame.left(),
-                       calculatorInside.top() - calculatorFrame.top(),
-                       calculatorFrame.right() - calculatorInside.right(),
-                       calculatorFrame.bottom() - calculatorInside.bottom());
-  const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize frameExtra = calculatorFrame.size() - calculatorInside.size();
 
-  QSize inside(std::max(width(), minimumSizeHint().width()),
-               std::max(calculatorInside.height(), height()));
-  inside = inside.boundedTo(available.size() - frameExtra);
-  const QSize outside = inside + frameExtra;
-
-  int x = calculatorFrame.right() + 1 + kGap;
-  if (x + outside.width() > available.right() + 1) {
-    const int left = calculatorFrame.left() - kGap - outside.width();
-    if (left >= available.left()) x = left;
-  }
-  x = std::clamp(x, available.left(), available.right() + 1 - outside.width());
-  const int y =
-      std::clamp(calculatorFrame.top(), available.top(), available.bottom() + 1 - outside.height());
-  resize(inside);
-  move(x, y);
+  const QSize least = minimumSizeHint();
+  const TapeSize size{std::max(width(), least.width()) + frameExtra.width(),
+                      openingHeight_ + frameExtra.height(), least.height() + frameExtra.height()};
+  const PixelRect placed =
+      tapePlacement(toPixelRect(screen->availableGeometry()), toPixelRect(calculatorFrame),
+                    toPixelRect(displays), size, kGap);
+  resize(placed.width - frameExtra.width(), placed.height - frameExtra.height());
+  move(placed.x, placed.y);
 }
 
 void TapeWindow::showEvent(QShowEvent* event) {

@@ -10,8 +10,8 @@
 // Ctrl+T and Ctrl+W close it.
 //
 // It records whether it is shown or not; the calculator window opens it
-// beside itself (placeBeside) without taking the keyboard focus away from
-// the keys.
+// beside itself (placeBeside), never over its displays, without taking the
+// keyboard focus away from the keys.
 #ifndef PENNARU_CALCULATOR_TAPE_WINDOW_H_
 #define PENNARU_CALCULATOR_TAPE_WINDOW_H_
 
@@ -76,11 +76,14 @@ class TapeWindow : public QWidget {
   TapeView* view() const { return view_; }
   QPushButton* clearButton() const { return clearButton_; }
 
-  // Moves the window next to the calculator's frame: to its right, or to its
-  // left when there is no room on the right, top edges level; then inside
-  // the available geometry of the calculator's screen, which the window fits
-  // into at any scale.
-  void placeBeside(const QWidget& calculator);
+  // Moves the window next to the calculator's frame (tape_placement.h): to
+  // its right, left, below or above, wholly on the calculator's screen and
+  // clear of it where there is room; otherwise over the fewest of its keys
+  // and never over `displays` (the rectangle around its three displays, in
+  // screen coordinates), shortened rather than laid over them. It opens
+  // with room for 15 lines, or as tall as the calculator beside it, and keeps
+  // the width it was given.
+  void placeBeside(const QWidget& calculator, const QRect& displays);
 
  signals:
   // The window was shown or hidden (by any means, its close button included).
@@ -95,6 +98,8 @@ class TapeWindow : public QWidget {
  private:
   TapeView* view_;
   QPushButton* clearButton_;
+  // The height the window opens with, frame excluded.
+  int openingHeight_ = 0;
 };
 
 }  // namespace pennaru

@@ -27,6 +27,13 @@ QFont tapeFont() {
   return font;
 }
 
+// Three display rows across the top of a calculator window, in screen
+// coordinates.
+QRect displaysOf(const QWidget& calculator) {
+  const QRect inside = calculator.geometry();
+  return {inside.left() + 40, inside.top() + 10, inside.width() - 50, 70};
+}
+
 std::vector<std::string> numberedLines(int first, int count) {
   std::vector<std::string> lines;
   for (int i = first; i < first + count; ++i) lines.push_back("line " + std::to_string(i));
@@ -184,7 +191,7 @@ class TapeWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&calculator));
 
     TapeWindow tape(tapeFont(), &calculator);
-    tape.placeBeside(calculator);
+    tape.placeBeside(calculator, displaysOf(calculator));
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     const QRect placed = tape.frameGeometry();
@@ -200,17 +207,21 @@ class TapeWindowTest : public QObject {
     QCOMPARE(placed.top(), std::min(beside.top(), available.bottom() + 1 - placed.height()));
   }
 
-  void aCalculatorFillingTheScreenLeavesTheTapeOnScreen() {
+  // With no room beside, below or above, the tape lies over the keys below
+  // the displays, shortened to the room there, and wholly on the screen.
+  void aCalculatorFillingTheScreenLeavesTheDisplaysInSight() {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget calculator;
     calculator.setGeometry(available);
     calculator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calculator));
     TapeWindow tape(tapeFont(), &calculator);
-    tape.placeBeside(calculator);
+    const QRect displays = displaysOf(calculator);
+    tape.placeBeside(calculator, displays);
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     QVERIFY(available.contains(tape.frameGeometry()));
+    QVERIFY(!tape.frameGeometry().intersects(displays));
   }
 };
 

@@ -82,10 +82,12 @@ class WindowTapeTest : public QObject {
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(tape->frameGeometry()));
     const QRect calculator = calc.dialog.frameGeometry();
     const QRect placed = tape->frameGeometry();
-    // The offscreen screen is too narrow for both side by side: the tape
-    // keeps to the right edge of the screen, level with the calculator.
-    QCOMPARE(placed.right(), QGuiApplication::primaryScreen()->availableGeometry().right());
-    QCOMPARE(placed.top(), calculator.top());
+    // The offscreen screen (800 x 800) has no room beside the calculator nor
+    // below it: the tape opens above it, left edges level, and covers none
+    // of it.
+    QVERIFY(!placed.intersects(calculator));
+    QCOMPARE(placed.left(), calculator.left());
+    QCOMPARE(placed.bottom(), calculator.top() - 1 - TapeWindow::kGap);
     // The keys stay with the calculator: the tape shows without taking the
     // focus (the offscreen platform activates it all the same; the process
     // test checks this on X11).
