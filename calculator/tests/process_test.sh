@@ -30,6 +30,12 @@
 #     one, the window opens wholly on the screen: at the described place
 #     (137, 78) dialog units from the lower left corner where it fits there,
 #     else moved just inside. Ctrl+Q then ends the calculator with exit code 0.
+#
+#   process_test.sh tape-placement PENNARU LAYOUT_TOOL
+#     On 800 x 600, 1024 x 768 and 1280 x 800 screens at scale factors 1, 1.5
+#     and 2, Ctrl+T opens the tape wholly on the screen and never over the
+#     three displays; where the screen has room beside, below or above the
+#     calculator, over none of it.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -160,6 +166,93 @@ case "$mode" in
 640x480 1 140 66
 CASES
     echo "PASS"
+    ;;
+
+  tape-placement)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    # One screen a run of Xvfb, the three scales one after the other on it.
+    for screen in 800x600 1024x768 1280x800; do
+      on_xvfb "$screen" tape-placement-inside "$calculator" "$layout_tool" "$screen" || exit 1
+    done
+    echo "PASS"
+    ;;
+
+  tape-placement-inside)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    screen=$4
+    touch "${PENNARU_STARTED:?marker file}"
+    screen_width=${screen%x*} screen_height=${screen#*x}
+    scratch=$(mktemp -d)
+    mkdir -m 700 "$scratch/runtime"
+    trap 'rm -rf "$scratch"' EXIT
+    # scale, and whether the tape covers none of the calculator ("clear") or
+    # may lie over its keys ("keys"): at scale 1 the calculator is 500 x 268
+    # pixels and the tape about 400 x 300, shortened to the room below or
+    # above the calculator down to its least height. At scale 2 on 800 x 600
+    # the calculator is larger than the screen, and on 1024 x 768 the room
+    # below it is less than the tape's least height.
+    while read -r scale expect; do
+      env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" XDG_CONFIG_HOME="$scratch" \
+        XDG_STATE_HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "$calculator" </dev/null &
+      pid=$!
+      pennaru_wait_window "$layout_tool" 30 || {
+        kill "$pid" 2>/dev/null
+        fail "the calculator window did not appear"
+      }
+      sleep 0.3 # let the window take its place
+      xdotool windowfocus --sync "$PENNARU_WINDOW" key --clearmodifiers ctrl+t
+      tape=$(timeout 10 xdotool search --sync --onlyvisible --name '^Pennaru - Tape$' | head -n 1)
+      [ -n "$tape" ] || {
+        kill "$pid" 2>/dev/null
+        fail "Ctrl+T did not open the tape on ${screen} at scale ${scale}"
+      }
+      sleep 0.3
+      eval "$(xdotool getwindowgeometry --shell "$PENNARU_WINDOW")"
+      cx=$X cy=$Y cw=$WIDTH ch=$HEIGHT
+      eval "$(xdotool getwindowgeometry --shell "$tape")"
+      tx=$X ty=$Y tw=$WIDTH th=$HEIGHT
+      # The rectangle around the three displays, from the template scaled to
+      # the window: left, top, right and bottom edges (exclusive) in pixels.
+      read -r dl dt dr db < <(awk -v x="$cx" -v y="$cy" -v w="$cw" -v h="$ch" '
+        $1 == "frame" { fw = $2; fh = $3 }
+        $1 ~ /^DID_(MEMORY|ACCUM|ENTRY)_FIELD$/ {
+          if (n++ == 0 || $3 < l) l = $3
+          if ($3 + $5 > r) r = $3 + $5
+          if (fh - $4 - $6 < t || n == 1) t = fh - $4 - $6
+          if (fh - $4 > b) b = fh - $4
+        }
+        END { printf "%d %d %d %d\n", x + l * w / fw, y + t * h / fh, x + r * w / fw + 0.999, y + b * h / fh + 0.999 }
+      ' <<<"$PENNARU_LAYOUT")
+      echo "${screen} at scale ${scale}: calculator (${cx}, ${cy}) ${cw} x ${ch}," \
+        "displays (${dl}, ${dt})-(${dr}, ${db}), tape (${tx}, ${ty}) ${tw} x ${th}"
+      overlaps() { # left top right bottom of two rectangles
+        (($1 < $7 && $5 < $3 && $2 < $8 && $6 < $4))
+      }
+      problem=""
+      ((tx >= 0 && ty >= 0 && tx + tw <= screen_width && ty + th <= screen_height)) ||
+        problem="the tape is not wholly on the screen"
+      if overlaps "$tx" "$ty" $((tx + tw)) $((ty + th)) "$dl" "$dt" "$dr" "$db"; then
+        problem="the tape covers the displays"
+      fi
+      if [ "$expect" = clear ] &&
+        overlaps "$tx" "$ty" $((tx + tw)) $((ty + th)) "$cx" "$cy" $((cx + cw)) $((cy + ch)); then
+        problem="the tape covers the calculator though the screen has room"
+      fi
+      xdotool windowfocus --sync "$PENNARU_WINDOW" key --clearmodifiers ctrl+q
+      pennaru_wait_exit "$pid" 30 || fail "the calculator did not end after Ctrl+Q"
+      [ -z "$problem" ] || fail "${problem} (${screen} at scale ${scale})"
+    done <<<"$(awk -v s="$screen" '$1 == s { print $2, $3 }' <<'CASES'
+800x600 1 clear
+800x600 1.5 clear
+800x600 2 keys
+1024x768 1 clear
+1024x768 1.5 clear
+1024x768 2 keys
+1280x800 1 clear
+1280x800 1.5 clear
+1280x800 2 clear
+CASES
+)"
     ;;
 
   placement-inside)
