@@ -411,7 +411,11 @@ QRect CalculatorDialog::displaysOnScreen() const {
 }
 
 void CalculatorDialog::showHelp() {
-  if (help_ == nullptr) help_ = new HelpWindow(this);
+  if (help_ == nullptr) {
+    // Made when first asked for; it goes away with the calculator.
+    help_ = new HelpWindow(this);
+    connect(this, &QDialog::finished, help_, &QWidget::hide);
+  }
   help_->open(*this);
 }
 

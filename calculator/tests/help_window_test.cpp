@@ -100,6 +100,10 @@ class HelpWindowTest : public QObject {
     pressF1(calc);
     QTRY_VERIFY(help->isVisible());
     QCOMPARE(calc.dialog.findChildren<HelpWindow*>().size(), 1);
+
+    // "Exit" closes it with the calculator.
+    QVERIFY(calc.click(QStringLiteral("Exit")));
+    QVERIFY(!help->isVisible());
   }
 
   // "Help" in the background menu and in the tape's menu open it too.
