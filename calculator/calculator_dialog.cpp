@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +26,7 @@
 #include "calculator/help_window.h"
 #include "calculator/key_bindings.h"
 #include "calculator/message_box.h"
+#include "calculator/note_balloon.h"
 #include "calculator/pennaru.h"
 #include "calculator/spoken_text.h"
 #include "calculator/tape_recorder.h"
@@ -36,6 +38,11 @@
 namespace pennaru {
 
 namespace {
+
+bool isModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+}
 
 const DialogTemplate& dialogTemplate() {
   return calculatorTemplate;
@@ -98,6 +105,7 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   placeOnScreen(dialog, cell);
   createTape();
   createWindowMenu();
+  note_ = new NoteBalloon(this);
 }
 
 void CalculatorDialog::setUpFrame(const DialogTemplate& dialog, CharCell cell) {
@@ -247,6 +255,7 @@ void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell
 // The tape is written before the outcome is carried out, so that a message
 // box shows over a tape that already holds the message.
 void CalculatorDialog::pressKey(unsigned short id) {
+  note_->hide();
   const RegisterSnapshot before = RegisterSnapshot::of(engine_);
   const CommandOutcome outcome = engine_.execute(id);
   tape_->append(tapeLines(id, before, RegisterSnapshot::of(engine_), outcome));
@@ -310,6 +319,9 @@ void CalculatorDialog::pasteIntoEntry() {
 }
 
 bool CalculatorDialog::handleKey(const QKeyEvent& event) {
+  // A note goes away on the next key; Shift or Ctrl alone, on the way to a
+  // key, leave it.
+  if (!isModifierKey(event.key())) note_->hide();
   switch (clipboardKeyFor(event)) {
     case ClipboardKey::Copy:
       copyDisplay();
@@ -328,6 +340,10 @@ bool CalculatorDialog::handleKey(const QKeyEvent& event) {
   }
   if (id == DID_SHOW_HELP) {
     showHelp();
+    return true;
+  }
+  if (id == DID_WHOLE_NUMBERS_NOTE) {
+    noteWholeNumbers();
     return true;
   }
   showPressed(id);
@@ -357,6 +373,13 @@ void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
+  // A display holds one number: a double-click selects all of it, sign
+  // included, where a word selection would leave the sign out.
+  if (event->type() == QEvent::MouseButtonDblClick && isDisplayField(watched) &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    static_cast<QLineEdit*>(watched)->selectAll();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && isDisplayField(watched) &&
       handleKey(*static_cast<QKeyEvent*>(event))) {
     return true;
@@ -408,6 +431,11 @@ QRect CalculatorDialog::displaysOnScreen() const {
     displays |= QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
   }
   return displays;
+}
+
+void CalculatorDialog::noteWholeNumbers() {
+  tone_.sound();
+  note_->showBelow(*field(RegisterId::Entry), QString::fromUtf8(kWholeNumbersNote));
 }
 
 void CalculatorDialog::showHelp() {

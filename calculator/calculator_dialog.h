@@ -44,6 +44,7 @@ class QWidget;
 namespace pennaru {
 
 class HelpWindow;
+class NoteBalloon;
 class TapeWindow;
 class Tone;
 
@@ -90,6 +91,14 @@ class CalculatorDialog : public QDialog {
   void showHelp();
   // The help window; nullptr until the help is first opened.
   HelpWindow* help() const { return help_; }
+
+  // A key of something the calculator cannot do (a decimal point, a
+  // percent): the tone, and a note below Entry that Pennaru counts in whole
+  // numbers. Registers, tape and focus stay as they are.
+  void noteWholeNumbers();
+  // The note below Entry; hidden until a key asks for it, and again on the
+  // next key.
+  NoteBalloon* note() const { return note_; }
 
   // The menu of the window's background: "Show tape", "Copy", "Paste",
   // "Help" and "About Pennaru", each with its first letter as mnemonic.
@@ -170,6 +179,7 @@ class CalculatorDialog : public QDialog {
   std::array<QLineEdit*, kRegisterCount> fields_{};
   TapeWindow* tape_ = nullptr;
   HelpWindow* help_ = nullptr;
+  NoteBalloon* note_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QAction* showTapeAction_ = nullptr;
 };

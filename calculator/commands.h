@@ -99,6 +99,12 @@ inline constexpr auto kCommands = [] {
               "Opens or closes the tape beside the calculator: what each key did"},
       Command{DID_SHOW_HELP, CommandKind::Window, "Help", "Help",
               "Opens the help: how the calculator counts, its keys, registers and messages"},
+      // No menu item: the keys of a decimal point or a percent, which the
+      // calculator cannot do, answered with the tone and a note.
+      Command{DID_WHOLE_NUMBERS_NOTE, CommandKind::Window, "Decimal point, %",
+              "Decimal point or percent",
+              "Not available: rings the tone and notes that Pennaru counts in whole numbers of up "
+              "to 32 digits"},
   };
 }();
 

@@ -96,6 +96,11 @@ inline constexpr auto kKeyBindings = [] {
       KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT, "Ctrl+W"},
       KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE, "Ctrl+T"},
       KeyBinding{Qt::Key_F1, Shift::Exact, DID_SHOW_HELP, "F1"},
+      // The keypad's decimal key is Period or Comma with the keypad flag,
+      // as the layout has it.
+      KeyBinding{Qt::Key_Period, kAnyShift, DID_WHOLE_NUMBERS_NOTE, "."},
+      KeyBinding{Qt::Key_Comma, kAnyShift, DID_WHOLE_NUMBERS_NOTE, ","},
+      KeyBinding{Qt::Key_Percent, kAnyShift, DID_WHOLE_NUMBERS_NOTE, "%"},
   };
 }();
 

@@ -49,5 +49,7 @@
 // Commands of the window itself, which never reach the engine.
 #define DID_SHOW_TAPE 301
 #define DID_SHOW_HELP 302
+// The keys of what the calculator cannot do (a decimal point, percent).
+#define DID_WHOLE_NUMBERS_NOTE 303
 
 #endif  // PENNARU_CALCULATOR_PENNARU_H_

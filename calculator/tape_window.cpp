@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "calculator/commands.h"
 #include "calculator/key_bindings.h"
@@ -28,6 +30,48 @@ namespace {
 // The lines the window shows at least when it opens (where the screen has
 // room for them), however short the calculator is beside it.
 constexpr int kOpeningLines = 15;
+
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isSign(QChar c) {
+  return c == QLatin1Char('+') || c == QLatin1Char('-');
+}
+
+// The blanks that group a number's digits (never the plain blank, which
+// ends a tape line's number before its label).
+bool isGroupBlank(QChar c) {
+  return c == QChar(0x2009) || c == QChar(0x202F) || c == QChar(0x00A0);
+}
+
+// The number of `line` at or just before `position`: from its sign, if it
+// has one, to its last digit, with the group blanks between its digits.
+// Empty (start == end) when no digit or sign is there.
+std::pair<qsizetype, qsizetype> signedNumberAt(const QString& line, qsizetype position) {
+  const qsizetype size = line.size();
+  const auto partOfNumber = [&](qsizetype i) {
+    return i >= 0 && i < size && (isDigit(line[i]) || isSign(line[i]));
+  };
+  qsizetype i = partOfNumber(position) ? position : position - 1;
+  if (!partOfNumber(i)) return {0, 0};
+  if (isSign(line[i])) {
+    if (i + 1 >= size || !isDigit(line[i + 1])) return {0, 0};
+    ++i;
+  }
+  qsizetype start = i;
+  while (start > 0 && (isDigit(line[start - 1]) ||
+                       (isGroupBlank(line[start - 1]) && start > 1 && isDigit(line[start - 2])))) {
+    --start;
+  }
+  if (start > 0 && isSign(line[start - 1])) --start;
+  qsizetype end = i + 1;
+  while (end < size && (isDigit(line[end]) ||
+                        (isGroupBlank(line[end]) && end + 1 < size && isDigit(line[end + 1])))) {
+    ++end;
+  }
+  return {start, end};
+}
 
 PixelRect toPixelRect(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
@@ -66,6 +110,22 @@ QMimeData* TapeView::createMimeDataFromSelection() const {
   auto* data = new QMimeData;
   data->setText(textCursor().selection().toPlainText());
   return data;
+}
+
+void TapeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    QTextCursor cursor = cursorForPosition(event->position().toPoint());
+    const QTextBlock block = cursor.block();
+    const auto [start, end] = signedNumberAt(block.text(), cursor.positionInBlock());
+    if (start < end) {
+      cursor.setPosition(block.position() + static_cast<int>(start));
+      cursor.setPosition(block.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+      setTextCursor(cursor);
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
 void TapeView::contextMenuEvent(QContextMenuEvent* event) {

@@ -28,8 +28,8 @@ class QPushButton;
 
 namespace pennaru {
 
-// The tape's text view: copies plain text only, and offers "Clear tape" in
-// its context menu.
+// The tape's text view: copies plain text only, selects a signed number
+// whole on a double-click, and offers "Clear tape" in its context menu.
 class TapeView : public QPlainTextEdit {
   Q_OBJECT
 
@@ -47,6 +47,9 @@ class TapeView : public QPlainTextEdit {
  protected:
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // A double-click on a number selects all of it, sign included, where a
+  // word selection would leave the sign out; elsewhere it selects a word.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 class TapeWindow : public QWidget {

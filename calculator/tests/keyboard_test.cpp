@@ -17,7 +17,9 @@
 #include "calculator/command_help.h"
 #include "calculator/commands.h"
 #include "calculator/key_bindings.h"
+#include "calculator/note_balloon.h"
 #include "calculator/pennaru.h"
+#include "calculator/tape_window.h"
 #include "calculator/tests/window_test_support.h"
 
 using pennaru::CalculatorDialog;
@@ -112,7 +114,11 @@ class KeyboardTest : public QObject {
   void keysReachTheDialogThroughTheFocusedField();
   void keyShowsItsButtonPressedAndSendsOnce();
   void keyWhoseCommandFailsShowsTheMessage();
+  void keysOfFractionsRingAndShowANote_data();
+  void keysOfFractionsRingAndShowANote();
+  void fractionNoteGoesAwayByItself();
   void copyTakesTheSelectionOrAccum();
+  void doubleClickSelectsTheSignedNumber();
   void pasteTakesAWholeNumber_data();
   void pasteTakesAWholeNumber();
   void pastedNumberGrowsWithTheNextDigit();
@@ -174,12 +180,16 @@ void KeyboardTest::keyMapGivesTheButtonIds_data() {
       {"R", Qt::Key_R, kShift, DID_SHIFT_RIGHT_ROUND},
       {"u", Qt::Key_U, kNone, DID_SHIFT_RIGHT_COUPLED},
       {"Alt+F4", Qt::Key_F4, kAlt, DID_EXIT},
+      // What the calculator cannot do: the note on whole numbers.
+      {"point", Qt::Key_Period, kNone, DID_WHOLE_NUMBERS_NOTE},
+      {"keypad point", Qt::Key_Period, kPad, DID_WHOLE_NUMBERS_NOTE},
+      {"comma", Qt::Key_Comma, kNone, DID_WHOLE_NUMBERS_NOTE},
+      {"keypad comma", Qt::Key_Comma, kPad, DID_WHOLE_NUMBERS_NOTE},
+      {"percent", Qt::Key_Percent, kShift, DID_WHOLE_NUMBERS_NOTE},
       // Keys that send nothing.
       {"a", Qt::Key_A, kNone, 0},
       {"c", Qt::Key_C, kNone, 0},
-      {"point", Qt::Key_Period, kNone, 0},
-      {"keypad point", Qt::Key_Period, kPad, 0},
-      {"comma", Qt::Key_Comma, kNone, 0},
+      {"Ctrl+point", Qt::Key_Period, kCtrl, 0},
       {"p without Ctrl", Qt::Key_P, kNone, 0},
       {"Ctrl+5", Qt::Key_5, kCtrl, 0},
       {"Alt+5", Qt::Key_5, kAlt, 0},
@@ -218,7 +228,7 @@ void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   }
   for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
     QVERIFY2(calc.button(binding.id) != nullptr || binding.id == DID_SHOW_TAPE ||
-                 binding.id == DID_SHOW_HELP,
+                 binding.id == DID_SHOW_HELP || binding.id == DID_WHOLE_NUMBERS_NOTE,
              binding.name);
     // Each key reaches its own binding, not an earlier one.
     QCOMPARE(pennaru::commandForKey(binding.keys.key(), binding.keys.keyboardModifiers()),
@@ -439,6 +449,90 @@ void KeyboardTest::keyWhoseCommandFailsShowsTheMessage() {
   QCOMPARE(calc.tone.count, 0);
   QTest::keyClick(&calc.dialog, Qt::Key_9, kPad);
   QCOMPARE(calc.tone.count, 1);
+}
+
+void KeyboardTest::keysOfFractionsRingAndShowANote_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<bool>("toField");
+  QTest::newRow("point") << static_cast<int>(Qt::Key_Period) << kNone << false;
+  QTest::newRow("comma to the Entry field") << static_cast<int>(Qt::Key_Comma) << kNone << true;
+  QTest::newRow("percent") << static_cast<int>(Qt::Key_Percent) << kShift << false;
+  QTest::newRow("keypad decimal") << static_cast<int>(Qt::Key_Period) << kPad << true;
+}
+
+// "12.5" keyed in: the point rings the tone and shows the note below Entry;
+// registers, tape and focus stay as they were, and the next key takes the
+// note away and goes on as if the point had not been pressed.
+void KeyboardTest::keysOfFractionsRingAndShowANote() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(bool, toField);
+  Calculator calc;
+  QVERIFY(calc.clickAll(QStringLiteral("7 + 1 2")));
+  QLineEdit* entry = calc.dialog.field(RegisterId::Entry);
+  QCOMPARE(QApplication::focusWidget(), entry);
+  const QString tape = calc.dialog.tape()->text();
+  const pennaru::NoteBalloon* note = calc.dialog.note();
+  QVERIFY(!note->isVisible());
+
+  QTest::keyClick(toField ? static_cast<QWidget*>(entry) : &calc.dialog, key, modifiers);
+
+  QCOMPARE(calc.tone.count, 1);
+  QVERIFY(note->isVisible());
+  QCOMPARE(note->text(), QStringLiteral("Pennaru counts in whole numbers of up to 32 digits"));
+  // Below Entry, right edges level.
+  const QRect field(entry->mapToGlobal(QPoint(0, 0)), entry->size());
+  QVERIFY(note->geometry().top() > field.bottom());
+  QCOMPARE(note->geometry().right(), field.right());
+  QCOMPARE(calc.engine.displayText(RegisterId::Entry), std::string("+12"));
+  QCOMPARE(calc.engine.displayText(RegisterId::Accum), std::string("+7"));
+  QCOMPARE(calc.engine.displayText(RegisterId::Memory), std::string("+0"));
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+12"));
+  QCOMPARE(calc.dialog.tape()->text(), tape);
+  QCOMPARE(QApplication::focusWidget(), entry);
+
+  // Shift alone leaves the note; the next key takes it away.
+  QTest::keyPress(&calc.dialog, Qt::Key_Shift);
+  QVERIFY(note->isVisible());
+  QTest::keyRelease(&calc.dialog, Qt::Key_Shift);
+  QTest::keyClick(&calc.dialog, Qt::Key_5);
+  QVERIFY(!note->isVisible());
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+125"));
+  QCOMPARE(calc.tone.count, 1);
+}
+
+// The note also goes away by itself, and a click on a key takes it away.
+void KeyboardTest::fractionNoteGoesAwayByItself() {
+  Calculator calc;
+  const pennaru::NoteBalloon* note = calc.dialog.note();
+  QTest::keyClick(&calc.dialog, Qt::Key_Period);
+  QVERIFY(note->isVisible());
+  QTRY_VERIFY_WITH_TIMEOUT(!note->isVisible(), pennaru::NoteBalloon::kShownMs + 2000);
+  QTest::keyClick(&calc.dialog, Qt::Key_Comma);
+  QVERIFY(note->isVisible());
+  QVERIFY(calc.clickAll(QStringLiteral("3")));
+  QVERIFY(!note->isVisible());
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+3"));
+}
+
+// A double-click on a display selects its whole number, sign included, where
+// a word selection would stop at the sign; Ctrl+C then copies "-93", which
+// pastes back negative.
+void KeyboardTest::doubleClickSelectsTheSignedNumber() {
+  Calculator calc;
+  QVERIFY(calc.clickAll(QStringLiteral("1 0 0 - 7 +=")));
+  QLineEdit* accum = calc.dialog.field(RegisterId::Accum);
+  QCOMPARE(accum->text(), QStringLiteral("-93"));
+  // On the digits, at the right where the value is shown.
+  QTest::mouseDClick(accum, Qt::LeftButton, Qt::NoModifier,
+                     QPoint(accum->width() - 12, accum->height() / 2));
+  QCOMPARE(accum->selectedText(), QStringLiteral("-93"));
+  QTest::keyClick(accum, Qt::Key_C, kCtrl);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("-93"));
+  QTest::keyClick(&calc.dialog, Qt::Key_V, kCtrl);
+  QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("-93"));
+  QCOMPARE(calc.tone.count, 0);
 }
 
 void KeyboardTest::copyTakesTheSelectionOrAccum() {

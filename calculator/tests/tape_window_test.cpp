@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QtTest>
 #include <memory>
 #include <string>
@@ -113,6 +115,45 @@ class TapeWindowTest : public QObject {
     QCOMPARE(data->text(), QStringLiteral("                               +7 -\n"
                                           "                              +93 *"));
     QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
+  }
+
+  // A double-click on a number of the tape selects it with its sign, and
+  // with the group blanks between its digits; Ctrl+C copies that. Elsewhere
+  // it selects a word as usual.
+  void doubleClickSelectsTheSignedNumber_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("column");  // where the click lands
+    QTest::addColumn<QString>("selected");
+    const QString total = QStringLiteral("                              -93 *");
+    QTest::newRow("on the last digit") << total << 32 << QStringLiteral("-93");
+    QTest::newRow("on the first digit") << total << 31 << QStringLiteral("-93");
+    QTest::newRow("on the sign") << total << 30 << QStringLiteral("-93");
+    QTest::newRow("plus sign") << QStringLiteral("   +13023 x") << 6 << QStringLiteral("+13023");
+    QTest::newRow("grouped digits") << QStringLiteral("  -1\u2009234\u2009567 *") << 8
+                                    << QStringLiteral("-1\u2009234\u2009567");
+    QTest::newRow("on the label") << QStringLiteral("  +5 Paste") << 7 << QStringLiteral("Paste");
+  }
+
+  void doubleClickSelectsTheSignedNumber() {
+    QFETCH(QString, line);
+    QFETCH(int, column);
+    QFETCH(QString, selected);
+    TapeWindow tape(tapeFont());
+    tape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tape));
+    tape.append({"                             +100 +", line.toStdString()});
+    QTextCursor at(tape.view()->document()->lastBlock());
+    at.setPosition(at.block().position() + column);
+    // The middle of the character at `column`.
+    const QRect before = tape.view()->cursorRect(at);
+    at.movePosition(QTextCursor::NextCharacter);
+    const QRect after = tape.view()->cursorRect(at);
+    const QPoint middle((before.left() + after.left()) / 2, before.center().y());
+    QTest::mouseDClick(tape.view()->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    QCOMPARE(tape.view()->textCursor().selectedText(), selected);
+    tape.view()->setFocus();
+    QTest::keyClick(tape.view(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), selected);
   }
 
   void clearTapeFromTheButtonAndFromTheContextMenu() {
