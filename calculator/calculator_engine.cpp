@@ -31,9 +31,6 @@ constexpr const char* kExecuteMessages[] = {
     kShiftLeftFailed,   kDeleteFailed,
 };
 
-// The largest shift count any shift accepts.
-constexpr int kMaxShift = BCD::kMaxDigits;
-
 CommandOutcome redraw(std::vector<RegisterId> registers) {
   CommandOutcome outcome;
   outcome.refresh = std::move(registers);
@@ -209,7 +206,7 @@ CommandOutcome CalculatorEngine::memoryArithmeticKey(unsigned short id) {
 CommandOutcome CalculatorEngine::shiftKey(unsigned short id) {
   const int count = shiftCountFromEntry();
   const bool refused =
-      id == DID_SHIFT_LEFT ? count + accum_.sigDigits() > kMaxShift : count > kMaxShift;
+      id == DID_SHIFT_LEFT ? count + accum_.sigDigits() > BCD::kMaxDigits : count > BCD::kMaxDigits;
   if (refused) {
     return failWith(id == DID_SHIFT_LEFT ? kShiftLeftTooLarge : kShiftAmountTooLarge);
   }
@@ -285,7 +282,8 @@ CommandOutcome CalculatorEngine::otherKey(unsigned short id) {
 // with 32 (also count plus the length of Accum) treats like the true value.
 int CalculatorEngine::shiftCountFromEntry() const noexcept {
   std::uint64_t magnitude = 0;
-  if (!entry_.magnitudeAsUnsigned(magnitude, 2) || magnitude > kMaxShift) return kMaxShift + 1;
+  if (!entry_.magnitudeAsUnsigned(magnitude, 2) || magnitude > BCD::kMaxDigits)
+    return BCD::kMaxDigits + 1;
   return static_cast<int>(magnitude);
 }
 

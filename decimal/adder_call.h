@@ -23,7 +23,7 @@ enum class AdderOrder : int { kTargetFirst = 0, kOperandFirst = 1 };
 // place 31).
 inline int adderAtPlace(unsigned char* target, const unsigned char* operand, int place, AdderOp op,
                         AdderOrder order = AdderOrder::kTargetFirst) noexcept {
-  assert(place >= 0 && place < kPlaces);
+  assert(place >= 0 && place < BCD::kMaxDigits);
   return BCD::bcdAdder(target, operand, nibbleOfPlace(place), byteOfPlace(place),
                        static_cast<int>(order), static_cast<int>(op));
 }

@@ -15,6 +15,7 @@
 #define PENNARU_DECIMAL_ADDER_TABLE_H_
 
 #include <array>
+#include <cstddef>
 
 namespace pennaru {
 
@@ -43,6 +44,33 @@ constexpr std::array<unsigned char, 1024> makeAdderTable() {
 }
 
 inline constexpr std::array<unsigned char, 1024> adderTable = makeAdderTable();
+
+// The table's geometry, for the steps that address it directly: the entry
+// for f and s starts at f * kAdderRowBytes + s * kAdderEntryBytes, and the
+// byte read is that plus the column op | carry. Offsets are std::size_t, so
+// that an index byte goes straight into a scaled address.
+inline constexpr std::size_t kAdderEntryBytes = 4;                    // one byte a column
+inline constexpr std::size_t kAdderRowBytes = 16 * kAdderEntryBytes;  // the entries of one f
+
+// Offset of the entries whose first digit is f (its row).
+constexpr std::size_t adderRowOffset(std::size_t f) noexcept {
+  return f * kAdderRowBytes;
+}
+// Offset of the entry for second digit s inside a row.
+constexpr std::size_t adderEntryOffset(std::size_t s) noexcept {
+  return s * kAdderEntryBytes;
+}
+// Offset of the entry at index f * 16 + s.
+constexpr std::size_t adderIndexOffset(std::size_t index) noexcept {
+  return index * kAdderEntryBytes;
+}
+// The column of an entry: op (0 add, 2 subtract) with the incoming carry.
+constexpr std::size_t adderColumn(std::size_t op, std::size_t carry) noexcept {
+  return op | carry;
+}
+
+static_assert(adderIndexOffset(0x97) == adderRowOffset(9) + adderEntryOffset(7));
+static_assert(kAdderRowBytes * 16 == adderTable.size());
 
 }  // namespace pennaru
 

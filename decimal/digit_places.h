@@ -27,8 +27,6 @@ namespace pennaru::detail {
 
 __extension__ typedef unsigned __int128 u128;
 
-inline constexpr int kPlaces = BCD::kMaxDigits;
-
 // ---------------------------------------------------------------------------
 // The digit string
 
@@ -54,14 +52,14 @@ constexpr int bytesOfPlaces(int count) noexcept {
 }
 
 inline int digitAt(const unsigned char* digitString, int place) noexcept {
-  assert(place >= 0 && place < kPlaces);
+  assert(place >= 0 && place < BCD::kMaxDigits);
   const unsigned char byte = digitString[byteOfPlace(place)];
   return nibbleOfPlace(place) == 0 ? byte & 0x0F : byte >> 4;
 }
 
 // Writes a nibble, 0 to 15, at the place and leaves the other nibble alone.
 inline void setDigitAt(unsigned char* digitString, int place, int digit) noexcept {
-  assert(place >= 0 && place < kPlaces && digit >= 0 && digit <= 15);
+  assert(place >= 0 && place < BCD::kMaxDigits && digit >= 0 && digit <= 15);
   unsigned char& byte = digitString[byteOfPlace(place)];
   byte = static_cast<unsigned char>(nibbleOfPlace(place) == 0 ? (byte & 0xF0) | digit
                                                               : (byte & 0x0F) | digit << 4);
@@ -129,7 +127,7 @@ inline int placeLength(u128 places) noexcept {
 // 32 digits, `digit[p]` the digit at place p. A type of its own, so that a
 // digit string cannot be passed where these are meant, nor the other way.
 struct UnpackedDigits {
-  unsigned char digit[kPlaces];
+  unsigned char digit[BCD::kMaxDigits];
 };
 
 inline void unpackDigits(UnpackedDigits& out, const unsigned char* digitString) noexcept {
@@ -184,7 +182,7 @@ inline int digitsLow(const UnpackedDigits& digits) noexcept {
     const std::uint64_t word = digitWord(digits, w);
     if (word != 0) return 8 * w + std::countr_zero(word) / 8;
   }
-  return kPlaces;
+  return BCD::kMaxDigits;
 }
 
 }  // namespace pennaru::detail

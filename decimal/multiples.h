@@ -46,7 +46,8 @@ inline void doubleDigits(const UnpackedDigits& value, int length, int top,
                          MultipleDigits& twice) noexcept {
   countAdderCall();
   twice.top =
-      2 * top + static_cast<int>(addToItself(value, twice.digits, length < 32 ? length + 1 : 32));
+      2 * top + static_cast<int>(addToItself(
+                    value, twice.digits, length < BCD::kMaxDigits ? length + 1 : BCD::kMaxDigits));
   twice.length = digitsLength(twice.digits);
 }
 

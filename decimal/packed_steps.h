@@ -25,7 +25,7 @@ struct Aligned {
   bool leftOver;
 };
 inline Aligned alignAt(u128 operand, int shift) noexcept {
-  assert(shift >= 0 && shift < kPlaces);
+  assert(shift >= 0 && shift < BCD::kMaxDigits);
   if (shift == 0) return {operand, false};
   return {operand << (4 * shift), (operand >> (128 - 4 * shift)) != 0};
 }
@@ -71,9 +71,9 @@ inline unsigned stepBytesInTurn(unsigned char* target, u128 targetPlaces, u128 o
   const unsigned char* column = adderTable.data() + op;
   unsigned carry = 0;
   for (int m = begin; m < end; ++m) {
-    const unsigned lowEntry = (column + lowIndex[m] * 4)[carry];
+    const unsigned lowEntry = (column + adderIndexOffset(lowIndex[m]))[carry];
     const unsigned lowCarry = lowEntry >> 4;
-    const unsigned highEntry = (column + highIndex[m] * 4)[lowCarry];
+    const unsigned highEntry = (column + adderIndexOffset(highIndex[m]))[lowCarry];
     carry = highEntry >> 4;
     target[packedByte(m)] = static_cast<unsigned char>(highEntry << 4 | (lowEntry & 0x0F));
   }
@@ -103,12 +103,12 @@ inline unsigned stepBytes(unsigned char* target, u128 targetPlaces, u128 operand
   // carry in (high byte). Places outside the steps stay 0: no carry out
   // either way.
   const unsigned char* column = adderTable.data() + op;
-  alignas(16) std::uint16_t pairs[kPlaces] = {};
+  alignas(16) std::uint16_t pairs[BCD::kMaxDigits] = {};
   // Unsigned offsets: the index bytes go straight into scaled addresses.
   const auto stop = static_cast<std::size_t>(end);
   for (auto m = static_cast<std::size_t>(begin); m < stop; ++m) {
-    std::memcpy(&pairs[2 * m], column + std::size_t{lowIndex[m]} * 4, 2);
-    std::memcpy(&pairs[2 * m + 1], column + std::size_t{highIndex[m]} * 4, 2);
+    std::memcpy(&pairs[2 * m], column + adderIndexOffset(lowIndex[m]), 2);
+    std::memcpy(&pairs[2 * m + 1], column + adderIndexOffset(highIndex[m]), 2);
   }
   countTableReads(2 * (end - begin));
 
@@ -155,11 +155,12 @@ inline unsigned carryOn(unsigned char* target, int m, unsigned op) noexcept {
   int reads = 0;
   for (; carry != 0 && m < BCD::kDigitBytes; ++m) {
     const unsigned t = target[packedByte(m)];
-    const unsigned lowColumn = (operandFirst ? (t & 0x0F) << 2 : (t & 0x0F) << 6) | op;
-    const unsigned highColumn = (operandFirst ? (t & 0xF0) >> 2 : (t & 0xF0) << 2) | op;
-    const unsigned lowEntry = table[lowColumn + carry];
+    // The entry for (0, t) or (t, 0): row 0 at t's entry, or t's row at entry 0.
+    const std::size_t lowAt = operandFirst ? adderEntryOffset(t & 0x0F) : adderRowOffset(t & 0x0F);
+    const std::size_t highAt = operandFirst ? adderEntryOffset(t >> 4) : adderRowOffset(t >> 4);
+    const unsigned lowEntry = table[lowAt + adderColumn(op, carry)];
     carry = lowEntry >> 4;
-    const unsigned highEntry = table[highColumn + carry];
+    const unsigned highEntry = table[highAt + adderColumn(op, carry)];
     carry = highEntry >> 4;
     target[packedByte(m)] = static_cast<unsigned char>(highEntry << 4 | (lowEntry & 0x0F));
     reads += 2;

@@ -20,44 +20,46 @@ namespace pennaru::detail {
 // itself; places count to 31 of out become 0. Returns the carry out of
 // place count - 1.
 inline unsigned addToItself(const UnpackedDigits& in, UnpackedDigits& out, int count) noexcept {
-  assert(count >= 0 && count <= kPlaces);
+  assert(count >= 0 && count <= BCD::kMaxDigits);
+  // The entry for t and t lies t rows and t entries in.
+  constexpr auto kDiagonalStep = static_cast<unsigned>(kAdderRowBytes + kAdderEntryBytes);
   unsigned carry = 0;
   for (int j = 0; j < count; ++j) {
-    // Entry index (t * 16 + t) * 4 with the add column.
-    const unsigned entry = adderTable[in.digit[j] * 68u + carry];
+    const unsigned entry = adderTable[in.digit[j] * kDiagonalStep + carry];
     carry = entry >> 4;
     out.digit[j] = static_cast<unsigned char>(entry & 0x0F);
   }
-  for (int j = count; j < kPlaces; ++j) out.digit[j] = 0;
+  for (int j = count; j < BCD::kMaxDigits; ++j) out.digit[j] = 0;
   countTableReads(count);
   return carry;
 }
 
 // A decimal value prepared as the subtrahend of many subtractions at any
-// place: for each digit s its part of the table offset, s * 4 + 2 (the
-// subtract column), after room for 32 more, so that the value lined up at
+// place: for each digit s its part of the table offset, its entry in a row
+// and the subtract column, after room for 32 more, so that the value lined up at
 // place p is a pointer 32 - p into them; the steps never reach below the
 // subtrahend's place.
 class Subtrahend {
  public:
   explicit Subtrahend(const UnpackedDigits& digits) noexcept
       : low_(digitsLow(digits)), length_(digitsLength(digits)) {
-    for (int j = 0; j < kPlaces; ++j) {
-      digits_[kPlaces + j] = digits.digit[j];
-      columns_[kPlaces + j] = static_cast<unsigned char>(digits.digit[j] << 2 | 2);
+    for (int j = 0; j < BCD::kMaxDigits; ++j) {
+      digits_[BCD::kMaxDigits + j] = digits.digit[j];
+      columns_[BCD::kMaxDigits + j] =
+          static_cast<unsigned char>(adderEntryOffset(digits.digit[j]) + adderColumn(2, 0));
     }
   }
 
   // The digits lined up at the place: digits(place)[j] for target place j.
   const unsigned char* digits(int place) const noexcept {
-    assert(place >= 0 && place < kPlaces);
-    return digits_ + kPlaces - place;
+    assert(place >= 0 && place < BCD::kMaxDigits);
+    return digits_ + BCD::kMaxDigits - place;
   }
 
   // The parts lined up at the place: columns(place)[j] for target place j.
   const unsigned char* columns(int place) const noexcept {
-    assert(place >= 0 && place < kPlaces);
-    return columns_ + kPlaces - place;
+    assert(place >= 0 && place < BCD::kMaxDigits);
+    return columns_ + BCD::kMaxDigits - place;
   }
   // The lowest place with a non-zero digit, 32 for zero.
   int low() const noexcept { return low_; }
@@ -65,8 +67,8 @@ class Subtrahend {
   int length() const noexcept { return length_; }
 
  private:
-  unsigned char digits_[2 * kPlaces];
-  unsigned char columns_[2 * kPlaces];
+  unsigned char digits_[2 * BCD::kMaxDigits];
+  unsigned char columns_[2 * BCD::kMaxDigits];
   int low_;
   int length_;
 };
@@ -77,10 +79,11 @@ class Subtrahend {
 // every step, as in the plain mode.
 inline unsigned subtractDigits(UnpackedDigits& digits, const unsigned char* columns, int begin,
                                int end) noexcept {
-  assert(begin >= 0 && end <= kPlaces);
+  assert(begin >= 0 && end <= BCD::kMaxDigits);
   unsigned borrow = 0;
   for (int j = begin; j < end; ++j) {
-    const unsigned entry = (adderTable.data() + (digits.digit[j] << 6) + columns[j])[borrow];
+    const unsigned entry =
+        (adderTable.data() + adderRowOffset(digits.digit[j]) + columns[j])[borrow];
     borrow = entry >> 4;
     digits.digit[j] = static_cast<unsigned char>(entry & 0x0F);
   }
@@ -89,7 +92,7 @@ inline unsigned subtractDigits(UnpackedDigits& digits, const unsigned char* colu
 }
 
 // A decimal value prepared as the addend of many additions at any place:
-// each of its digits f stands for its row of the table, adderTable + f * 64,
+// each of its digits f stands for its row of the table (adderRowOffset),
 // which the target digit then indexes (docs/decimal-design.md, "Working one
 // digit a byte"). The rows stand after room for 32 more, so that the addend
 // lined up at place p is a pointer 32 - p into them; the steps never reach
@@ -101,13 +104,15 @@ class Addend {
   void set(const UnpackedDigits& digits) noexcept {
     low_ = digitsLow(digits);
     length_ = digitsLength(digits);
-    for (int j = 0; j < kPlaces; ++j) rows_[kPlaces + j] = adderTable.data() + digits.digit[j] * 64;
+    for (int j = 0; j < BCD::kMaxDigits; ++j) {
+      rows_[BCD::kMaxDigits + j] = adderTable.data() + adderRowOffset(digits.digit[j]);
+    }
   }
 
   // The rows lined up at the place: rows(place)[j] for target place j.
   const unsigned char* const* rows(int place) const noexcept {
-    assert(place >= 0 && place < kPlaces);
-    return rows_ + kPlaces - place;
+    assert(place >= 0 && place < BCD::kMaxDigits);
+    return rows_ + BCD::kMaxDigits - place;
   }
   // The lowest place with a non-zero digit, 32 for zero.
   int low() const noexcept { return low_; }
@@ -115,7 +120,7 @@ class Addend {
   int length() const noexcept { return length_; }
 
  private:
-  const unsigned char* rows_[2 * kPlaces];
+  const unsigned char* rows_[2 * BCD::kMaxDigits];
   int low_;
   int length_;
 };
@@ -129,7 +134,7 @@ class Addend {
 template <int N>
 inline void addDigits(UnpackedDigits& digits, const unsigned char* const* const* rows, int begin,
                       int end, unsigned* carries) noexcept {
-  assert(begin >= 0 && end <= kPlaces);
+  assert(begin >= 0 && end <= BCD::kMaxDigits);
   unsigned carry[N] = {};
   for (int j = begin; j < end; ++j) {
     unsigned t = digits.digit[j];
@@ -138,7 +143,7 @@ inline void addDigits(UnpackedDigits& digits, const unsigned char* const* const*
     [&]<std::size_t... k>(std::index_sequence<k...>) {
       ((t =
             [&] {
-              const unsigned entry = (rows[k][j] + t * 4)[carry[k]];
+              const unsigned entry = (rows[k][j] + adderEntryOffset(t))[carry[k]];
               carry[k] = entry >> 4;
               return entry & 0x0F;
             }()),
@@ -157,8 +162,8 @@ inline void addDigits(UnpackedDigits& digits, const unsigned char* const* const*
 inline unsigned carryOnDigits(UnpackedDigits& digits, int j, unsigned op) noexcept {
   unsigned carry = 1;
   int reads = 0;
-  for (; carry != 0 && j < kPlaces; ++j) {
-    const unsigned entry = adderTable[(digits.digit[j] << 6 | op) + carry];
+  for (; carry != 0 && j < BCD::kMaxDigits; ++j) {
+    const unsigned entry = adderTable[adderRowOffset(digits.digit[j]) + adderColumn(op, carry)];
     carry = entry >> 4;
     digits.digit[j] = static_cast<unsigned char>(entry & 0x0F);
     ++reads;
