@@ -2,6 +2,7 @@
 // the multiplicand are formed once, and every multiplier digit then adds a
 // fixed combination of the single, double and quadruple multiplicand into the
 // product at that digit's place, at most three additions a digit.
+#include <array>
 #include <cassert>
 
 #include "decimal/adder_call.h"
@@ -38,6 +39,20 @@ constexpr DigitMultiples kMultiplesOfDigit[10] = {
     {2, {4, 4, 0}},  // 8
     {3, {4, 4, 1}},  // 9
 };
+
+// Which multiples besides the multiplicand each digit adds: bit 0 the
+// double, bit 1 the quadruple.
+constexpr std::array<unsigned char, 10> kFormedMultiples = [] {
+  std::array<unsigned char, 10> formed{};
+  for (int digit = 0; digit < 10; ++digit) {
+    const DigitMultiples& list = kMultiplesOfDigit[digit];
+    for (int k = 0; k < list.count; ++k) {
+      if (list.times[k] == 2) formed[digit] |= 1;
+      if (list.times[k] == 4) formed[digit] |= 2;
+    }
+  }
+  return formed;
+}();
 
 // Adds the multiplier's digits' multiples into the product, from the units
 // digit upwards; returns 0, or the code that ends the operation: 12 for a
@@ -92,13 +107,11 @@ class Multiples {
     detail::unpackDigits(single, multiplicand);
     addends_[0].set(single);
     lost_[0] = false;
-    // Which multiples the digits add: bit 1 the double, bit 2 the
-    // quadruple (which is formed from the double).
-    constexpr unsigned char kUsed[10] = {0, 0, 1, 1, 2, 2, 3, 3, 2, 2};
     unsigned used = 0;
     for (int digit = 0; digit < 10; ++digit) {
-      if (present & (1u << digit)) used |= kUsed[digit];
+      if (present & (1u << digit)) used |= kFormedMultiples[digit];
     }
+    // The quadruple is formed from the double.
     if (used == 0) return;
     detail::MultipleDigits twice;
     detail::doubleDigits(single, length, 0, twice);
@@ -156,14 +169,19 @@ int addTogether(UnpackedDigits& product, const DigitPlan& plan, const Multiples&
   }
   // Mostly nothing is lost and every carry ended inside the steps; else each
   // addition's result on its own.
-  if (!plan.lost && place + plan.length <= 32 && (anyCarry == 0 || end == 32)) return sum;
+  if (!plan.lost && place + plan.length <= BCD::kMaxDigits &&
+      (anyCarry == 0 || end == BCD::kMaxDigits)) {
+    return sum;
+  }
   sum = 0;
   for (int k = 0; k < N; ++k) {
     // A carry left above the steps goes on, in the order of the additions.
-    if (carries[k] != 0 && end < 32) carries[k] = detail::carryOnDigits(product, end, 0);
+    if (carries[k] != 0 && end < BCD::kMaxDigits)
+      carries[k] = detail::carryOnDigits(product, end, 0);
     // A multiple with a 33rd digit, or with a digit beyond place 31 here,
     // counts as 15: that digit falls outside the product.
-    const bool lost = multiples.lost(times[k]) || place + plan.addends[k]->length() > 32;
+    const bool lost =
+        multiples.lost(times[k]) || place + plan.addends[k]->length() > BCD::kMaxDigits;
     sum += lost ? BCD::kAdderLeftOver : static_cast<int>(carries[k]);
   }
   return sum;
@@ -191,7 +209,7 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
     if ((present & (1u << digit)) == 0) continue;
     const DigitMultiples& list = kMultiplesOfDigit[digit];
     DigitPlan& plan = plans[digit];
-    plan = {list.count, {}, 32, 0, false};
+    plan = {list.count, {}, BCD::kMaxDigits, 0, false};
     for (int k = 0; k < list.count; ++k) {
       const detail::Addend& addend = multiples.addend(list.times[k]);
       plan.addends[k] = &addend;
