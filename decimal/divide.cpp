@@ -2,14 +2,18 @@
 // quadruple of the divisor are formed once, and every quotient digit is found
 // by trial subtractions at its place, each undone when it would go below zero.
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 #include "decimal/adder_call.h"
 #include "decimal/adder_counters.h"
+#include "decimal/adder_path.h"
+#include "decimal/adder_table.h"
 #include "decimal/bcd.h"
 #include "decimal/digit_places.h"
 #include "decimal/multiples.h"
 #include "decimal/unpacked_steps.h"
+#include "decimal/vector_steps.h"
 
 namespace pennaru {
 namespace {
@@ -126,6 +130,56 @@ int quotientDigit(Trial trial) {
   return digit;
 }
 
+#ifdef PENNARU_VECTOR_PATHS
+
+// The trials on a vector path, for decimal digits: the same trials as
+// DecimalTrials makes, in the same order, each subtraction that goes reading
+// the table for all 32 places at once. Leaves the quotient in `quotient`
+// (all zero before) and the remainder in `working`.
+void divideVector(detail::AdderPath path, unsigned char* working, unsigned char* quotient,
+                  int dividendLength, int places, const DivisorDigits& divisor) {
+  detail::VectorQuotient in;
+  in.table = adderTable.data();
+  UnpackedDigits digits;
+  detail::unpackDigits(digits, working);
+  std::memcpy(in.working, digits.digit, BCD::kMaxDigits);
+  in.dividendLength = dividendLength;
+  in.places = places;
+  const UnpackedDigits* multiples[3] = {&divisor.single, &divisor.twice.digits,
+                                        &divisor.fourTimes.digits};
+  for (int m = 0; m < 3; ++m) {
+    std::memset(in.multiples[m].digit, 0, BCD::kMaxDigits);
+    std::memcpy(in.multiples[m].digit + BCD::kMaxDigits, multiples[m]->digit, BCD::kMaxDigits);
+    in.low[m] = detail::digitsLow(*multiples[m]);
+    in.lengths[m] = detail::digitsLength(*multiples[m]);
+  }
+  in.goes[0] = true;
+  in.goes[1] = divisor.twice.top == 0;
+  in.goes[2] = divisor.fourTimes.top == 0;
+
+  detail::VectorCounts counts;
+  switch (path) {
+    case detail::AdderPath::kSsse3:
+      detail::divideDigitsSsse3(in, counts);
+      break;
+    case detail::AdderPath::kAvx2:
+      detail::divideDigitsAvx2(in, counts);
+      break;
+    default:
+      detail::divideDigitsAvx512(in, counts);
+      break;
+  }
+  for (std::uint64_t k = 0; k < counts.adderCalls; ++k) countAdderCall();
+  countTableReads(static_cast<int>(counts.tableReads));
+
+  std::memcpy(digits.digit, in.quotient, BCD::kMaxDigits);
+  detail::packDigits(quotient, digits);
+  std::memcpy(digits.digit, in.working, BCD::kMaxDigits);
+  detail::packDigits(working, digits);
+}
+
+#endif
+
 }  // namespace
 
 BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept {
@@ -150,6 +204,14 @@ BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept
     // With no place to work, the multiples would not be used.
     if (places > 0) {
       const DivisorDigits divisorDigits(divisor.digits, divisorLength);
+#ifdef PENNARU_VECTOR_PATHS
+      const detail::AdderPath path = detail::adderPath();
+      if (path != detail::AdderPath::kScalar) {
+        divideVector(path, working, quotient, dividendLength, places, divisorDigits);
+        return selector == 'R' ? BCD(working, remainderSign, kCompleted)
+                               : BCD(quotient, quotientSign, kCompleted);
+      }
+#endif
       DecimalTrials trials(working, dividendLength, divisorDigits);
       for (int place = places - 1; place >= 0; --place) {
         detail::setDigitAt(quotient, place, quotientDigit([&](int times, int digit) {

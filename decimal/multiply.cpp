@@ -4,13 +4,17 @@
 // product at that digit's place, at most three additions a digit.
 #include <array>
 #include <cassert>
+#include <cstring>
 
 #include "decimal/adder_call.h"
 #include "decimal/adder_counters.h"
+#include "decimal/adder_path.h"
+#include "decimal/adder_table.h"
 #include "decimal/bcd.h"
 #include "decimal/digit_places.h"
 #include "decimal/multiples.h"
 #include "decimal/unpacked_steps.h"
+#include "decimal/vector_steps.h"
 
 namespace pennaru {
 namespace {
@@ -250,6 +254,102 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
   return BCD::kCompleted;
 }
 
+#ifdef PENNARU_VECTOR_PATHS
+
+// kMultiplesOfDigit for the vector kernels: how many multiples each digit
+// adds, and which, by times / 2 (0 the multiplicand, 1 the double, 2 the
+// quadruple).
+struct VectorLists {
+  unsigned char count[10];
+  unsigned char which[10][3];
+};
+constexpr VectorLists kVectorLists = [] {
+  VectorLists lists{};
+  for (int digit = 0; digit < 10; ++digit) {
+    lists.count[digit] = static_cast<unsigned char>(kMultiplesOfDigit[digit].count);
+    for (int k = 0; k < kMultiplesOfDigit[digit].count; ++k) {
+      lists.which[digit][k] = static_cast<unsigned char>(kMultiplesOfDigit[digit].times[k] / 2);
+    }
+  }
+  return lists;
+}();
+
+void lineUp(detail::VectorProduct& in, int m, const UnpackedDigits& digits, bool lost) {
+  std::memset(in.multiples[m].digit, 0, BCD::kMaxDigits);
+  std::memcpy(in.multiples[m].digit + BCD::kMaxDigits, digits.digit, BCD::kMaxDigits);
+  in.low[m] = detail::digitsLow(digits);
+  in.lengths[m] = detail::digitsLength(digits);
+  in.lost[m] = lost;
+}
+
+// The accumulation on a vector path, for a multiplicand of decimal digits:
+// the same multiples as accumulateDecimal forms, and the same additions in
+// the same order, each reading the table for all 32 places at once.
+int accumulateVector(detail::AdderPath path, unsigned char* product,
+                     const unsigned char* multiplier, int multiplierLength,
+                     const unsigned char* multiplicand, int length) {
+  detail::VectorProduct in;
+  in.table = adderTable.data();
+  UnpackedDigits multiplierDigits;
+  detail::unpackDigits(multiplierDigits, multiplier);
+  in.multiplier = multiplierDigits.digit;
+  in.multiplierLength = multiplierLength;
+  in.length = length;
+  in.count = kVectorLists.count;
+  in.which = kVectorLists.which;
+
+  unsigned used = 0;
+  for (int place = 0; place < multiplierLength; ++place) {
+    const int digit = multiplierDigits.digit[place];
+    if (digit <= 9) used |= kFormedMultiples[digit];
+  }
+  UnpackedDigits single;
+  detail::unpackDigits(single, multiplicand);
+  lineUp(in, 0, single, false);
+  if (used != 0) {
+    detail::MultipleDigits twice;
+    detail::doubleDigits(single, length, 0, twice);
+    lineUp(in, 1, twice.digits, twice.top != 0);
+    if ((used & 2) != 0) {
+      detail::MultipleDigits fourTimes;
+      detail::doubleDigits(twice.digits, twice.length, twice.top, fourTimes);
+      lineUp(in, 2, fourTimes.digits, fourTimes.top != 0);
+    }
+  }
+
+  UnpackedDigits digits;
+  detail::VectorCounts counts;
+  int code;
+  switch (path) {
+    case detail::AdderPath::kSsse3:
+      code = detail::accumulateProductSsse3(in, digits.digit, counts);
+      break;
+    case detail::AdderPath::kAvx2:
+      code = detail::accumulateProductAvx2(in, digits.digit, counts);
+      break;
+    default:
+      code = detail::accumulateProductAvx512(in, digits.digit, counts);
+      break;
+  }
+  for (std::uint64_t k = 0; k < counts.adderCalls; ++k) countAdderCall();
+  countTableReads(static_cast<int>(counts.tableReads));
+  if (code == BCD::kCompleted) detail::packDigits(product, digits);
+  return code;
+}
+
+#endif
+
+int accumulateFast(unsigned char* product, const unsigned char* multiplier, int multiplierLength,
+                   const unsigned char* multiplicand, int length) {
+#ifdef PENNARU_VECTOR_PATHS
+  const detail::AdderPath path = detail::adderPath();
+  if (path != detail::AdderPath::kScalar) {
+    return accumulateVector(path, product, multiplier, multiplierLength, multiplicand, length);
+  }
+#endif
+  return accumulateDecimal(product, multiplier, multiplierLength, multiplicand, length);
+}
+
 }  // namespace
 
 BCD BCD::operator*(const BCD& right) const noexcept {
@@ -274,10 +374,10 @@ BCD BCD::operator*(const BCD& right) const noexcept {
   const char productSign = sign == right.sign ? '+' : '-';
 
   unsigned char product[kBytes] = {};
-  const int code = detail::allDecimal(detail::loadPlaces(multiplicand))
-                       ? accumulateDecimal(product, multiplier, multiplierLength, multiplicand,
-                                           multiplicandLength)
-                       : accumulatePlain(product, multiplier, multiplierLength, multiplicand);
+  const int code =
+      detail::allDecimal(detail::loadPlaces(multiplicand))
+          ? accumulateFast(product, multiplier, multiplierLength, multiplicand, multiplicandLength)
+          : accumulatePlain(product, multiplier, multiplierLength, multiplicand);
   if (code != kCompleted) return BCD(digits, sign, code);
 
   // A product of decimal digits is zero only when a factor is, which is

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz preset: Clang 14, ASan + UBSan) and runs
-# each for a bounded time on its committed seed corpus.
+# each for a bounded time on its committed seed corpus, once on each path by
+# which the library reads the adder's table (PENNARU_ADDER_PATH: scalar,
+# ssse3, avx2, avx512vbmi; a path the processor lacks runs a narrower one).
 #
-#   scripts/fuzz.sh              every target for FUZZ_SECONDS (default 60) each;
+#   scripts/fuzz.sh              every target for FUZZ_SECONDS (default 60) a path;
 #                                new corpus entries go to fuzz/corpus-new/ (not in git)
-#   scripts/fuzz.sh --ci         every target for 30 seconds; new entries are thrown away
+#   scripts/fuzz.sh --ci         every target for 30 seconds a path; new entries are thrown away
 #   scripts/fuzz.sh TARGET...    only these targets
 #
 # A crash, a wrong result (the targets abort on one), a leak or a time-out
@@ -31,29 +33,33 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 mkdir -p fuzz/artifacts
+paths=(scalar ssse3 avx2 avx512vbmi)
 for t in "${targets[@]}"; do
-  binary=build/fuzz/fuzz/fuzz_$t
-  if [ "$keep_new" -eq 1 ]; then
-    new=fuzz/corpus-new/$t
-  else
-    new=$(mktemp -d)
-  fi
-  mkdir -p "$new"
-  echo "== fuzz_$t for ${seconds}s"
-  log=$(mktemp)
-  status=0
-  "$binary" -max_total_time="$seconds" -timeout=10 -max_len=256 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix=fuzz/artifacts/ "$new" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    tail -n 40 "$log"
-  else
-    grep -E '^(Done|stat::average_exec_per_sec)' "$log" || true
-  fi
-  rm -f "$log"
-  [ "$keep_new" -eq 1 ] || rm -rf "$new"
-  if [ "$status" -ne 0 ]; then
-    echo "fuzz_$t FAILED (status $status); see fuzz/artifacts/"
-    exit "$status"
-  fi
+  for path in "${paths[@]}"; do
+    binary=build/fuzz/fuzz/fuzz_$t
+    if [ "$keep_new" -eq 1 ]; then
+      new=fuzz/corpus-new/$t
+    else
+      new=$(mktemp -d)
+    fi
+    mkdir -p "$new"
+    echo "== fuzz_$t on the $path path for ${seconds}s"
+    log=$(mktemp)
+    status=0
+    PENNARU_ADDER_PATH=$path "$binary" -max_total_time="$seconds" -timeout=10 -max_len=256 \
+      -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=fuzz/artifacts/ \
+      "$new" "fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+      tail -n 40 "$log"
+    else
+      grep -E '^(Done|stat::average_exec_per_sec)' "$log" || true
+    fi
+    rm -f "$log"
+    [ "$keep_new" -eq 1 ] || rm -rf "$new"
+    if [ "$status" -ne 0 ]; then
+      echo "fuzz_$t FAILED on the $path path (status $status); see fuzz/artifacts/"
+      exit "$status"
+    fi
+  done
 done
 echo "All fuzz targets ran clean."

@@ -248,6 +248,11 @@ TEST(Divide, TrialsStayWithinTheDesign) {
     // A trial steps at most the place's digit up to the working digits' top.
     EXPECT_LE(counts.tableReads,
               static_cast<std::uint64_t>(32 * 2 + 5 * places * (divisorLength + 1)));
+    // Every path still reads the table for each digit step of a trial that
+    // goes: a quotient of 32 by 16 digits takes hundreds of reads.
+    if (divisorLength == 16) {
+      EXPECT_GE(counts.tableReads, 250u);
+    }
   }
 }
 

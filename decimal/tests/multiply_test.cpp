@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
 #include "decimal/adder_counters.h"
+#include "decimal/adder_path.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 
@@ -279,7 +282,44 @@ TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
     EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(additions + 2)) << multiplier;
     // Each addition steps at most the multiple's 17 digits and one more.
     EXPECT_LE(counts.tableReads, 18 * counts.adderCalls) << multiplier;
+    // Every path still reads the table for each digit step: a 16 x 16 digit
+    // product takes hundreds of reads.
+    if (multiplier.size() == 16) {
+      EXPECT_GE(counts.tableReads, 250u) << multiplier;
+    }
   }
+}
+
+// The path named in PENNARU_ADDER_PATH is the one every operation takes when
+// the processor has it (else a narrower one it has); unnamed, the widest of
+// AVX-512 VBMI and AVX2 the processor has, or the scalar steps.
+TEST(AdderPath, NamedPathIsTaken) {
+  using detail::AdderPath;
+  const AdderPath path = detail::adderPath();
+  RecordProperty("adder_path", detail::adderPathName(path));
+  EXPECT_TRUE(detail::adderPathSupported(path));
+  EXPECT_EQ(detail::adderPath(), path) << "chosen once";
+
+  const char* named = std::getenv("PENNARU_ADDER_PATH");
+  if (named == nullptr) {
+    const AdderPath widest = detail::adderPathSupported(AdderPath::kAvx512Vbmi)
+                                 ? AdderPath::kAvx512Vbmi
+                             : detail::adderPathSupported(AdderPath::kAvx2) ? AdderPath::kAvx2
+                                                                            : AdderPath::kScalar;
+    EXPECT_EQ(path, widest);
+    return;
+  }
+  for (int p = 0; p < detail::kAdderPaths; ++p) {
+    const auto candidate = static_cast<AdderPath>(p);
+    if (std::strcmp(named, detail::adderPathName(candidate)) != 0) continue;
+    if (detail::adderPathSupported(candidate)) {
+      EXPECT_EQ(path, candidate);
+    } else {
+      EXPECT_LT(static_cast<int>(path), p);
+    }
+    return;
+  }
+  ADD_FAILURE() << "PENNARU_ADDER_PATH names no path: " << named;
 }
 
 }  // namespace

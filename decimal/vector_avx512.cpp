@@ -1,0 +1,103 @@
+// The vector steps with AVX-512 VBMI: `vpermi2b` looks up 64 bytes in a
+// 128-byte table held in two registers and `vpermb` in a 64-byte one, so
+// one column of the table's entries 0 to 191 (every index whose first digit
+// is decimal lies below 0xA0) sits in three registers, and each place is
+// looked up by its whole index byte f * 16 + s. Compiled with the AVX-512
+// F, BW, VL and VBMI instructions; used only when the processor has them
+// (adder_path.cpp).
+// GCC 12's AVX-512 intrinsics start their results from a deliberately
+// undefined register, which its flow analysis then reports as maybe
+// uninitialised (a false report: every byte is written).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+#include "decimal/vector_steps.h"
+
+namespace pennaru::detail {
+namespace {
+
+struct Avx512Lanes {
+  // Runs of at most this many places step in turn (measured: below it the
+  // lookups and the carries' resolution cost more than the reads they save).
+  static constexpr int kShortestRun = 4;
+
+  // For the two columns: entries 0 to 63, 64 to 127 and 128 to 191.
+  struct Columns {
+    __m512i part[2][3];
+  };
+
+  static Columns columns(const unsigned char* table, unsigned op) {
+    // Byte j of the pick: the column's byte of entry j mod 32 among the 128
+    // bytes of two registers.
+    alignas(64) unsigned char pick[64];
+    for (int j = 0; j < 64; ++j) pick[j] = static_cast<unsigned char>(4 * (j % 32));
+    const __m512i base = _mm512_load_si512(pick);
+    Columns c;
+    for (unsigned k = 0; k < 2; ++k) {
+      const __m512i index = _mm512_add_epi8(base, _mm512_set1_epi8(static_cast<char>(op + k)));
+      for (int r = 0; r < 3; ++r) {
+        const unsigned char* bytes = table + 256 * r;
+        const __m512i first = _mm512_permutex2var_epi8(_mm512_loadu_si512(bytes), index,
+                                                       _mm512_loadu_si512(bytes + 64));
+        const __m512i second = _mm512_permutex2var_epi8(_mm512_loadu_si512(bytes + 128), index,
+                                                        _mm512_loadu_si512(bytes + 192));
+        c.part[k][r] = _mm512_mask_blend_epi8(0xFFFFFFFF00000000u, first, second);
+      }
+    }
+    return c;
+  }
+
+  static __m256i zero() { return _mm256_setzero_si256(); }
+  static __m256i load(const unsigned char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+  }
+  static void store(unsigned char* p, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+  }
+
+  static void lookUp(const Columns& c, __m256i first, __m256i second, __m256i& none,
+                     __m256i& with) {
+    const __m512i index =
+        _mm512_zextsi256_si512(_mm256_or_si256(_mm256_slli_epi16(first, 4), second));
+    // Entries from 128 up: index bit 7 set.
+    const __mmask64 upper = _mm512_movepi8_mask(index);
+    __m256i out[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m512i low = _mm512_permutex2var_epi8(c.part[k][0], index, c.part[k][1]);
+      const __m512i high = _mm512_permutexvar_epi8(index, c.part[k][2]);
+      out[k] = _mm512_castsi512_si256(_mm512_mask_blend_epi8(upper, low, high));
+    }
+    none = out[0];
+    with = out[1];
+  }
+
+  static std::uint64_t carryMask(__m256i bytes) {
+    return _mm256_test_epi8_mask(bytes, _mm256_set1_epi8(0x10));
+  }
+
+  static __m256i select(std::uint64_t carryIn, __m256i none, __m256i with) {
+    return _mm256_and_si256(_mm256_mask_blend_epi8(static_cast<__mmask32>(carryIn), none, with),
+                            _mm256_set1_epi8(0x0F));
+  }
+
+  static std::uint32_t equalMask(__m256i a, __m256i b) { return _mm256_cmpeq_epi8_mask(a, b); }
+  static std::uint32_t lessMask(__m256i a, __m256i b) { return _mm256_cmplt_epu8_mask(a, b); }
+};
+
+}  // namespace
+
+int accumulateProductAvx512(const VectorProduct& in, unsigned char* product,
+                            VectorCounts& counts) noexcept {
+  return accumulateProduct<Avx512Lanes>(in, product, counts);
+}
+
+void divideDigitsAvx512(VectorQuotient& in, VectorCounts& counts) noexcept {
+  divideDigits<Avx512Lanes>(in, counts);
+}
+
+}  // namespace pennaru::detail
