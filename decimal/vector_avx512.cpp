@@ -5,10 +5,11 @@
 // looked up by its whole index byte f * 16 + s. Compiled with the AVX-512
 // F, BW, VL and VBMI instructions; used only when the processor has them
 // (adder_path.cpp).
-// GCC 12's AVX-512 intrinsics start their results from a deliberately
-// undefined register, which its flow analysis then reports as maybe
-// uninitialised (a false report: every byte is written).
+// GCC 12's AVX-512 intrinsics start some results from a deliberately
+// undefined register, which its flow analysis then reports as (maybe)
+// uninitialised: a false report, every byte of those results is written.
 #if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
