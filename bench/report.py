@@ -252,6 +252,34 @@ def write_results(args, context, times, repetitions, baseline):
                     cells.append(after_text)
             add(f"| {label} | " + " | ".join(cells) + " |")
     add("")
+    if args.path:
+        add("## By table-reading path")
+        add("")
+        add("`BCD` reads its adder's table by the widest path the processor has (the tables above); "
+            "here each path is forced with `PENNARU_ADDER_PATH` in a run of its own, with GMP and "
+            "GnuCOBOL timed in the same run. Each cell: BCD's loop over the pool in nanoseconds per "
+            "operation, then BCD loop / GnuCOBOL loop and BCD / GMP mpz from that run.")
+        add("")
+        runs = []
+        for spec in args.path:
+            name, _, path_json = spec.partition("=")
+            _, path_times, _ = load(path_json)
+            runs.append((name, path_times))
+        add("| Operation | " + " | ".join(name for name, _ in runs) + " |")
+        add("|---|" + "---:|" * len(runs))
+        for operation, label in OPERATIONS:
+            if (operation, "COBOL") not in times:
+                continue
+            cells = []
+            for _, path_times in runs:
+                loop = path_times.get((operation, "BCDLoop"))
+                cobol = ratio(path_times, operation, "BCDLoop", "COBOL")
+                gmp = ratio(path_times, operation, OURS, "GMP")
+                cells.append(("n/a" if loop is None else number(loop)) + " ns; "
+                             + ("n/a" if cobol is None else number(cobol)) + " / "
+                             + ("n/a" if gmp is None else number(gmp)))
+            add(f"| {label} | " + " | ".join(cells) + " |")
+        add("")
     add("![Nanoseconds per operation, logarithmic scale](results.png)")
     add("")
     if context.get("library_build_type") == "debug":
@@ -299,6 +327,8 @@ def main():
     parser.add_argument("--baseline", help="an earlier run's JSON: its ratios show as 'before'")
     parser.add_argument("--keep-as-baseline", metavar="PATH",
                         help="also write this run's medians to PATH, for later --baseline")
+    parser.add_argument("--path", action="append", default=[], metavar="NAME=JSON",
+                        help="a run with the table-reading path NAME forced; one column each")
     parser.add_argument("--results", required=True, help="the Markdown file to write")
     parser.add_argument("--chart", required=True, help="the PNG file to draw")
     parser.add_argument("--command", required=True, help="the command that ran the benchmark")

@@ -46,6 +46,23 @@ args=(
 )
 "$binary" "${args[@]}"
 
+# Then BCD, GMP and COBOL again on each path by which BCD reads its table
+# (PENNARU_ADDER_PATH), each path in a process of its own so that BCD and its
+# peers share that run's conditions; the report gives a column per path.
+path_args=()
+for path in scalar ssse3 avx2 avx512vbmi; do
+  path_json=build/release/bench/results-$path.json
+  PENNARU_ADDER_PATH=$path "$binary" \
+    --benchmark_filter='/(BCD|BCDLoop|GMP|COBOL)$' \
+    --benchmark_min_time=0.1 \
+    --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true \
+    --benchmark_out="$path_json" \
+    --benchmark_out_format=json >/dev/null
+  path_args+=(--path "$path=$path_json")
+done
+
 baseline=()
 if [ "$save_baseline" -eq 1 ]; then
   baseline=(--keep-as-baseline bench/baseline.json)
@@ -61,7 +78,7 @@ version_of() {
 }
 
 python3 bench/report.py \
-  --json "$json" "${baseline[@]}" \
+  --json "$json" "${baseline[@]}" "${path_args[@]}" \
   --results bench/RESULTS.md \
   --chart bench/results.png \
   --command="$binary ${args[*]}" \
