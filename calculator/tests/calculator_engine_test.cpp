@@ -265,6 +265,22 @@ INSTANTIATE_TEST_SUITE_P(OtherKeys, KeySequenceTest, ::testing::ValuesIn(kOtherC
 // ---------------------------------------------------------------------------
 // State, condition codes and the outcome's shape
 
+// Every button of the command table has a meaning in the engine: from a
+// state where every key can act (Memory +5, Accum +5, Entry +7 keyed in),
+// each asks the window for something, a refresh, a message, the tone or the
+// end of the dialog.
+TEST_F(EngineTest, EveryButtonOfTheTableAsksSomethingOfTheWindow) {
+  for (const Command& command : kCommands) {
+    if (command.kind != CommandKind::Button) continue;
+    restart();
+    press("5 + M+ 7");
+    const CommandOutcome outcome = engine->execute(command.id);
+    EXPECT_TRUE(!outcome.refresh.empty() || !outcome.message.empty() || outcome.beep ||
+                outcome.dismiss)
+        << command.label << " does nothing";
+  }
+}
+
 // Every id that is no button of the command table (the displays, labels,
 // gaps between the ids, the window's own commands, 0 and 65535) leaves the
 // registers and newEntry as they were and asks nothing of the window.

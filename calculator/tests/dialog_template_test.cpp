@@ -49,10 +49,8 @@ TEST(DialogTemplate, FrameAndItems) {
   EXPECT_EQ(fields, 3);
   EXPECT_EQ(pennaru::findItem(calculatorTemplate, 2), nullptr);
   EXPECT_EQ(pennaru::findItem(calculatorTemplate, DID_MESSAGE_BOX), nullptr);
-  // The first and last items of the creation order, and the label with its
-  // trailing blank.
-  EXPECT_EQ(calculatorTemplate.items.front().id, DID_DIGIT_1);
-  EXPECT_EQ(calculatorTemplate.items.back().id, DID_DELETE);
+  // The label with its trailing blank. (The creation order is pinned whole
+  // by the described controls below.)
   EXPECT_STREQ(pennaru::findItem(calculatorTemplate, DID_ENTRY_LABEL)->text, "Entry ");
 }
 
