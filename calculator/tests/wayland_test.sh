@@ -80,7 +80,11 @@ inside() {
     [ "$driver_rc" -eq "$kEnvironment" ] && return "$kEnvironment"
     fail "the accessibility driver failed (exit code $driver_rc)"
   fi
-  [ "$rc" -eq 0 ] || fail "exit code $rc after \"Exit\", expected 0"
+  if [ "$rc" -ne 0 ]; then
+    echo "--- the calculator's messages (Wayland requests left out):" >&2
+    grep -v '^\[' "$scratch/stderr.txt" >&2
+    fail "exit code $rc after \"Exit\", expected 0"
+  fi
 
   # The size hints: xdg_toplevel's set_min_size and set_max_size, the last
   # ones sent, equal and not zero (zero means "no limit").
