@@ -1,18 +1,30 @@
 // The tape window on Qt Widgets.
 #include "calculator/tape_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +32,7 @@
 
 #include "calculator/commands.h"
 #include "calculator/key_bindings.h"
+#include "calculator/message_box.h"
 #include "calculator/tape_placement.h"
 #include "calculator/tape_recorder.h"
 
@@ -77,6 +90,23 @@ PixelRect toPixelRect(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
 }
 
+constexpr const char* kSaveDialogTitle = "Pennaru - Save Tape";
+constexpr const char* kPrintDialogTitle = "Pennaru - Print Tape";
+
+// The user's documents folder, or the home folder where there is none.
+QString defaultOutputFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
+// "Save tape as..." with its key, for tooltips: "... (Ctrl+S)".
+QString withKey(const char* text, QKeySequence::StandardKey key) {
+  const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+  return keys.isEmpty() ? QString::fromUtf8(text)
+                        : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text), keys);
+}
+
 }  // namespace
 
 TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
@@ -91,6 +121,8 @@ TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
 
 QMenu* TapeView::createTapeContextMenu() {
   QMenu* menu = createStandardContextMenu();
+  menu->addSeparator();
+  menu->addActions(tapeActions_);
   menu->addSeparator();
   QAction* clear = menu->addAction(QString::fromUtf8(TapeWindow::kClearText));
   clear->setEnabled(!document()->isEmpty());
@@ -137,7 +169,12 @@ void TapeView::contextMenuEvent(QContextMenuEvent* event) {
 TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
     : QWidget(parent, Qt::Window),
       view_(new TapeView(this)),
-      clearButton_(new QPushButton(QString::fromUtf8(kClearText), this)) {
+      clearButton_(new QPushButton(QString::fromUtf8(kClearText), this)),
+      saveButton_(new QPushButton(QString::fromUtf8(kSaveText), this)),
+      printButton_(new QPushButton(QString::fromUtf8(kPrintText), this)),
+      saveAction_(new QAction(QString::fromUtf8(kSaveText), this)),
+      printAction_(new QAction(QString::fromUtf8(kPrintText), this)),
+      outputFolder_(defaultOutputFolder()) {
   setObjectName(QStringLiteral("TapeWindow"));
   setWindowTitle(QString::fromUtf8(kTitle));
   // The calculator keeps the keyboard when the tape opens beside it.
@@ -155,9 +192,41 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
   clearButton_->setAutoDefault(false);
   clearButton_->setToolTip(QStringLiteral("Empties the tape"));
 
+  // Save and print: the platform's standard keys, while this window has the
+  // keyboard.
+  saveAction_->setObjectName(QStringLiteral("SaveTapeAction"));
+  saveAction_->setShortcuts(QKeySequence::Save);
+  saveAction_->setToolTip(withKey("Writes the tape's lines to a text file", QKeySequence::Save));
+  connect(saveAction_, &QAction::triggered, this, &TapeWindow::saveAs);
+  addAction(saveAction_);
+  printAction_->setObjectName(QStringLiteral("PrintTapeAction"));
+  printAction_->setShortcuts(QKeySequence::Print);
+  printAction_->setToolTip(
+      withKey("Prints the tape, or writes it to a PDF file", QKeySequence::Print));
+  connect(printAction_, &QAction::triggered, this, &TapeWindow::print);
+  addAction(printAction_);
+  view_->setTapeActions({saveAction_, printAction_});
+
+  saveButton_->setObjectName(QStringLiteral("SaveTape"));
+  printButton_->setObjectName(QStringLiteral("PrintTape"));
+  for (const auto& [button, action] :
+       {std::pair{saveButton_, saveAction_}, std::pair{printButton_, printAction_}}) {
+    button->setAutoDefault(false);
+    button->setToolTip(action->toolTip());
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  }
+  connect(view_->document(), &QTextDocument::contentsChanged, this,
+          &TapeWindow::updateOutputActions);
+  updateOutputActions();
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_);
-  layout->addWidget(clearButton_, 0, Qt::AlignRight);
+  auto* buttonRow = new QHBoxLayout;
+  buttonRow->addStretch();
+  buttonRow->addWidget(saveButton_);
+  buttonRow->addWidget(printButton_);
+  buttonRow->addWidget(clearButton_);
+  layout->addLayout(buttonRow);
 
   connect(clearButton_, &QPushButton::clicked, this, &TapeWindow::clear);
   connect(view_, &TapeView::clearRequested, this, &TapeWindow::clear);
@@ -205,6 +274,101 @@ QString TapeWindow::text() const {
 
 int TapeWindow::lineCount() const {
   return view_->document()->isEmpty() ? 0 : view_->document()->blockCount();
+}
+
+// Nothing to save or print on an empty tape.
+void TapeWindow::updateOutputActions() {
+  const bool any = !view_->document()->isEmpty();
+  saveAction_->setEnabled(any);
+  printAction_->setEnabled(any);
+  saveButton_->setEnabled(any);
+  printButton_->setEnabled(any);
+}
+
+void TapeWindow::saveAs() {
+  if (!saveAction_->isEnabled()) return;
+  QFileDialog dialog(this, QString::fromUtf8(kSaveDialogTitle),
+                     QDir(outputFolder_).filePath(QString::fromUtf8(kTextFileName)),
+                     QStringLiteral("Text files (*.txt);;All files (*)"));
+  dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  const QString error = saveTo(path);
+  if (!error.isEmpty()) {
+    showMessage(error, this);
+    return;
+  }
+  outputFolder_ = QFileInfo(path).absolutePath();
+}
+
+QString TapeWindow::saveTo(const QString& path) const {
+  const auto failed = [&path](const QString& reason) {
+    return QStringLiteral("The tape could not be saved to %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+  };
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
+  const QByteArray bytes = text().toUtf8();
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return failed(reason);
+  }
+  if (!file.commit()) return failed(file.errorString());
+  return {};
+}
+
+void TapeWindow::print() {
+  if (!printAction_->isEnabled()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromUtf8(kTitle));
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(outputFolder_).filePath(QString::fromUtf8(kPdfFileName)));
+  }
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
+  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogTitle));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const QString error = printTo(printer);
+  if (!error.isEmpty()) {
+    showMessage(error, this);
+    return;
+  }
+  if (!printer.outputFileName().isEmpty()) {
+    outputFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
+  }
+}
+
+QString TapeWindow::printTo(QPrinter& printer) const {
+  QTextDocument document;
+  document.setDefaultFont(view_->font());
+  document.setPlainText(text());
+  // Laid out for the printer, so that the font keeps its size in points, and
+  // paginated: a line that would cross the end of a page starts the next.
+  document.documentLayout()->setPaintDevice(&printer);
+  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+  document.setPageSize(page.size());
+
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    return printer.outputFileName().isEmpty()
+               ? QStringLiteral("The tape could not be printed: the printer cannot be reached")
+               : QStringLiteral("The tape could not be printed to %1: the file cannot be written")
+                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
+  }
+  for (int i = 0; i < document.pageCount(); ++i) {
+    if (i > 0) printer.newPage();
+    const QRectF shown(0, i * page.height(), page.width(), page.height());
+    painter.save();
+    painter.translate(0, -shown.top());
+    document.drawContents(&painter, shown);
+    painter.restore();
+  }
+  painter.end();
+  return {};
 }
 
 void TapeWindow::placeBeside(const QWidget& calculator, const QRect& displays) {

@@ -9,6 +9,14 @@
 // "Help" in that menu asks for the calculator's help.
 // Ctrl+T and Ctrl+W close it.
 //
+// "Save tape as..." (Ctrl+S) writes the lines as shown to a plain text file,
+// atomically: a crash or a full disk leaves the old file whole. "Print
+// tape..." (the platform's Print key, Ctrl+P) prints them in the tape's font
+// through the platform's print dialog, which offers a PDF file where no
+// printer is set up. Both are buttons beside "Clear tape" and items of the
+// context menu, and need a tape that is not empty. Their keys work while the
+// tape window has the keyboard; in the calculator window Ctrl+P stays "M+".
+//
 // It records whether it is shown or not; the calculator window opens it
 // beside itself (placeBeside), never over its displays, without taking the
 // keyboard focus away from the keys.
@@ -16,29 +24,38 @@
 #define PENNARU_CALCULATOR_TAPE_WINDOW_H_
 
 #include <QFont>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QMimeData;
+class QPrinter;
 class QPushButton;
 
 namespace pennaru {
 
 // The tape's text view: copies plain text only, selects a signed number
-// whole on a double-click, and offers "Clear tape" in its context menu.
+// whole on a double-click, and offers the tape's own actions, "Clear tape"
+// and "Help" in its context menu.
 class TapeView : public QPlainTextEdit {
   Q_OBJECT
 
  public:
   explicit TapeView(QWidget* parent = nullptr);
 
-  // The standard menu of a read-only text view (copy, select all) with
-  // "Clear tape" and "Help" added. The caller owns it.
+  // The standard menu of a read-only text view (copy, select all) with the
+  // tape's actions (setTapeActions), "Clear tape" and "Help" added. The
+  // caller owns it.
   QMenu* createTapeContextMenu();
+
+  // The actions the context menu offers after the standard ones.
+  void setTapeActions(QList<QAction*> actions) { tapeActions_ = std::move(actions); }
 
  signals:
   void clearRequested();
@@ -50,6 +67,9 @@ class TapeView : public QPlainTextEdit {
   // A double-click on a number selects all of it, sign included, where a
   // word selection would leave the sign out; elsewhere it selects a word.
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QList<QAction*> tapeActions_;
 };
 
 class TapeWindow : public QWidget {
@@ -58,6 +78,11 @@ class TapeWindow : public QWidget {
  public:
   static constexpr const char* kTitle = "Pennaru - Tape";
   static constexpr const char* kClearText = "Clear tape";
+  static constexpr const char* kSaveText = "Save tape as...";
+  static constexpr const char* kPrintText = "Print tape...";
+  // The name the save and print dialogs suggest, in outputFolder().
+  static constexpr const char* kTextFileName = "tape.txt";
+  static constexpr const char* kPdfFileName = "tape.pdf";
   // The lines the tape keeps.
   static constexpr int kMaxLines = 10000;
   // The room between the calculator and the tape, in pixels.
@@ -78,6 +103,32 @@ class TapeWindow : public QWidget {
 
   TapeView* view() const { return view_; }
   QPushButton* clearButton() const { return clearButton_; }
+  QPushButton* saveButton() const { return saveButton_; }
+  QPushButton* printButton() const { return printButton_; }
+  QAction* saveAction() const { return saveAction_; }
+  QAction* printAction() const { return printAction_; }
+
+  // Asks for a file name and saves the tape there (saveTo); a failure is
+  // shown in the calculator's message box.
+  void saveAs();
+  // Writes text() to `path` as UTF-8 through QSaveFile: a new file beside the
+  // old one, renamed over it only once it is whole. Returns an empty string,
+  // or the reason it failed.
+  QString saveTo(const QString& path) const;
+  // Opens the print dialog and prints the tape on the printer chosen there;
+  // a failure is shown in the calculator's message box. Where no printer is
+  // set up, the dialog proposes a PDF file in outputFolder().
+  void print();
+  // Prints the lines on `printer`, in the tape's font, page after page, a
+  // line never split between pages. Returns an empty string, or the reason
+  // it failed.
+  QString printTo(QPrinter& printer) const;
+
+  // The folder the save and print dialogs start in: the user's documents
+  // folder (the home folder when there is none), then the folder of the
+  // last file saved.
+  QString outputFolder() const { return outputFolder_; }
+  void setOutputFolder(const QString& folder) { outputFolder_ = folder; }
 
   // Moves the window next to the calculator's frame (tape_placement.h): to
   // its right, left, below or above, wholly on the calculator's screen and
@@ -99,8 +150,15 @@ class TapeWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  void updateOutputActions();
+
   TapeView* view_;
   QPushButton* clearButton_;
+  QPushButton* saveButton_;
+  QPushButton* printButton_;
+  QAction* saveAction_;
+  QAction* printAction_;
+  QString outputFolder_;
   // The height the window opens with, frame excluded.
   int openingHeight_ = 0;
 };

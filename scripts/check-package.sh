@@ -90,7 +90,7 @@ depends=$(dpkg-deb -f "$application" Depends)
 recommends=$(dpkg-deb -f "$application" Recommends)
 echo "Depends: $depends"
 echo "Recommends: $recommends"
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libasound2 qt6-qpa-plugins; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libasound2 qt6-qpa-plugins; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package"
 done
 for package in qt6-wayland fonts-liberation; do

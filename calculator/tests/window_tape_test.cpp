@@ -2,6 +2,7 @@
 // platform: Ctrl+T opens and closes the tape beside the calculator, every key
 // and paste is recorded whether the tape is shown or not, and a right click
 // on the window's background offers the tape, the clipboard and the About box.
+// Ctrl+P is "M+" in the calculator window and prints in the tape window.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +10,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "calculator/calculator_dialog.h"
@@ -141,6 +144,41 @@ class WindowTapeTest : public QObject {
     QCOMPARE(
         tapeLines(*calc.dialog.tape()),
         (QStringList{"+1000 Paste", QString::fromUtf8(pennaru::CalculatorEngine::kPasteRefused)}));
+  }
+
+  // The platform's Print key is Ctrl+P: in the tape window it prints the
+  // tape; in the calculator window it stays "M+".
+  void ctrlPIsMemoryPlusInTheCalculatorAndPrintInTheTape() {
+    Calculator calc;
+    QVERIFY(calc.clickAll(QStringLiteral("4 2 +")));
+    calc.dialog.toggleTape();
+    TapeWindow* tape = calc.dialog.tape();
+    QVERIFY(QTest::qWaitForWindowExposed(tape));
+    // Any print dialog is counted and closed at once.
+    int printDialogs = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&printDialogs] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        ++printDialogs;
+        dialog->reject();
+      }
+    });
+    closer.start(20);
+
+    // The calculator has the keyboard (the offscreen platform gives it to the
+    // tape when it shows).
+    calc.dialog.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &calc.dialog);
+    QTest::keyClick(&calc.dialog, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(calc.shown(pennaru::RegisterId::Memory), QStringLiteral("+42"));
+    QTest::qWait(100);
+    QCOMPARE(printDialogs, 0);
+
+    tape->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), tape);
+    QTest::keyClick(tape->view(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printDialogs, 1);
+    QCOMPARE(calc.shown(pennaru::RegisterId::Memory), QStringLiteral("+42"));
   }
 
   void exitClosesTheTapeToo() {
