@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "calculator/command_help.h"
 #include "calculator/commands.h"
 #include "calculator/key_bindings.h"
 #include "calculator/message_box.h"
@@ -100,11 +101,12 @@ QString defaultOutputFolder() {
   return QDir::homePath();
 }
 
-// "Save tape as..." with its key, for tooltips: "... (Ctrl+S)".
+// A tooltip with its key, "... (Ctrl+S)", wrapped as every tooltip is.
 QString withKey(const char* text, QKeySequence::StandardKey key) {
   const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
-  return keys.isEmpty() ? QString::fromUtf8(text)
-                        : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text), keys);
+  return wrapForToolTip(keys.isEmpty()
+                            ? QString::fromUtf8(text)
+                            : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text), keys));
 }
 
 }  // namespace

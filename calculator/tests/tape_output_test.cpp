@@ -215,8 +215,8 @@ class TapeOutputTest : public QObject {
     QCOMPARE(tape.printAction()->shortcut(), QKeySequence(QKeySequence::Print));
     QCOMPARE(tape.saveAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(tape.printAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QVERIFY(tape.saveButton()->toolTip().contains(QStringLiteral("Ctrl+S")));
-    QVERIFY(tape.printButton()->toolTip().contains(QStringLiteral("Ctrl+P")));
+    QVERIFY(tape.saveButton()->toolTip().contains(QStringLiteral("(Ctrl+S)")));
+    QVERIFY(tape.printButton()->toolTip().contains(QStringLiteral("(Ctrl+P)")));
     // In one row, left to right, at the bottom of the window.
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
@@ -227,7 +227,7 @@ class TapeOutputTest : public QObject {
     QVERIFY(tape.clearButton()->geometry().right() < tape.width());
 
     // The context menu: the standard items, then save and print with their
-    // keys, then "Clear tape".
+    // keys, then "Clear tape" (and the help).
     tape.append({"                               +1 +"});
     std::unique_ptr<QMenu> menu(tape.view()->createTapeContextMenu());
     QStringList texts;
@@ -236,7 +236,7 @@ class TapeOutputTest : public QObject {
     }
     const qsizetype save = texts.indexOf(QStringLiteral("Save tape as..."));
     QVERIFY2(save > 0, qPrintable(texts.join(QLatin1Char('|'))));
-    QCOMPARE(texts.mid(save), (QStringList{"Save tape as...", "Print tape...", "Clear tape"}));
+    QCOMPARE(texts.mid(save, 3), (QStringList{"Save tape as...", "Print tape...", "Clear tape"}));
     QCOMPARE(actionNamed(*menu, QStringLiteral("Save tape as..."))->shortcut(),
              QKeySequence(QKeySequence::Save));
   }
