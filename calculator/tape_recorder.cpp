@@ -91,4 +91,26 @@ std::vector<std::string> pasteTapeLines(const RegisterSnapshot& after,
   return {line(after.entry, kTapePaste)};
 }
 
+std::string groupedTapeLine(std::string_view line, std::string_view separator) {
+  if (line.size() <= kTapeNumberWidth || line[kTapeNumberWidth] != ' ') return std::string(line);
+  const std::string_view column = line.substr(0, kTapeNumberWidth);
+  const std::string_view label = line.substr(kTapeNumberWidth);  // with its blank
+  if (column.find_first_not_of('-') == std::string_view::npos) {
+    return std::string(kTapeGroupedNumberWidth, '-') + std::string(label);
+  }
+  const std::size_t start = column.find_first_not_of(' ');
+  if (start == std::string_view::npos) return std::string(line);
+  const std::string_view number = column.substr(start);
+  const bool isNumber = number.size() >= 2 && (number.front() == '+' || number.front() == '-') &&
+                        number.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  if (!isNumber) return std::string(line);
+  const std::string grouped = groupDigits(number, separator);
+  // Each separator counts as one character, whatever its length in UTF-8.
+  const std::size_t separators = groupSeparatorCount(number.size() - 1);
+  std::string text(kTapeGroupedNumberWidth - number.size() - separators, ' ');
+  text += grouped;
+  text += label;
+  return text;
+}
+
 }  // namespace pennaru

@@ -38,9 +38,11 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/calculator_engine.h"
+#include "calculator/digit_groups.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
@@ -63,6 +65,10 @@ inline constexpr std::size_t kTapeNumberWidth = 33;
 // label (">>n, Cpld"). Messages may be longer.
 inline constexpr std::size_t kTapeItemWidth = kTapeNumberWidth + 1 + 9;
 
+// With digits in groups the number column is wider by the most separators a
+// register's text takes (kMaxGroupSeparators), each counted as one character.
+inline constexpr std::size_t kTapeGroupedNumberWidth = kTapeNumberWidth + kMaxGroupSeparators;
+
 // The markers of the total lines.
 inline constexpr const char* kTapeAccumTotal = "*";
 inline constexpr const char* kTapeMemoryTotal = "*M";
@@ -80,6 +86,13 @@ std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& be
 // of a refused paste.
 std::vector<std::string> pasteTapeLines(const RegisterSnapshot& after,
                                         const CommandOutcome& outcome);
+
+// A tape line as it is shown with digits in groups of three (digit_groups.h):
+// the number of an item or total line grouped with `separator` and
+// right-aligned in the wider column of kTapeGroupedNumberWidth characters, a
+// separator row's dashes drawn across that column, and every other line (a
+// message) as it is. The label column stays level on every line.
+std::string groupedTapeLine(std::string_view line, std::string_view separator);
 
 }  // namespace pennaru
 

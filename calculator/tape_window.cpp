@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +33,7 @@
 
 #include "calculator/command_help.h"
 #include "calculator/commands.h"
+#include "calculator/digit_groups.h"
 #include "calculator/key_bindings.h"
 #include "calculator/message_box.h"
 #include "calculator/tape_placement.h"
@@ -176,7 +178,8 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
       printButton_(new QPushButton(QString::fromUtf8(kPrintText), this)),
       saveAction_(new QAction(QString::fromUtf8(kSaveText), this)),
       printAction_(new QAction(QString::fromUtf8(kPrintText), this)),
-      outputFolder_(defaultOutputFolder()) {
+      outputFolder_(defaultOutputFolder()),
+      font_(font) {
   setObjectName(QStringLiteral("TapeWindow"));
   setWindowTitle(QString::fromUtf8(kTitle));
   // The calculator keeps the keyboard when the tape opens beside it.
@@ -240,27 +243,67 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
   connect(close, &QAction::triggered, this, &QWidget::close);
   addAction(close);
 
-  // Wide enough for an item line and the scroll bar.
+  fitWidthToLines();
   const QFontMetrics metrics(font);
-  const int columns = static_cast<int>(kTapeItemWidth) + 1;
-  view_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('0')) * columns +
-                         2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width() +
-                         2 * static_cast<int>(view_->document()->documentMargin()));
   const int viewHeight = metrics.lineSpacing() * kOpeningLines + 2 * view_->frameWidth() +
                          2 * static_cast<int>(view_->document()->documentMargin());
   resize(sizeHint().width(), sizeHint().height() - view_->sizeHint().height() + viewHeight);
   openingHeight_ = height();
 }
 
+// Wide enough for the widest item line and the scroll bar: the number
+// column, a blank and the longest label, one column to spare, and with digit
+// groups the separators at the font's own width.
+void TapeWindow::fitWidthToLines() {
+  const QFontMetrics metrics(font_);
+  const int columns = static_cast<int>(kTapeItemWidth) + 1;
+  int text = metrics.horizontalAdvance(QLatin1Char('0')) * columns;
+  if (!separator_.empty()) {
+    text += metrics.horizontalAdvance(QString::fromStdString(separator_)) *
+            static_cast<int>(kMaxGroupSeparators);
+  }
+  view_->setMinimumWidth(text + 2 * view_->frameWidth() +
+                         view_->verticalScrollBar()->sizeHint().width() +
+                         2 * static_cast<int>(view_->document()->documentMargin()));
+}
+
+QString TapeWindow::shown(const std::string& line) const {
+  return QString::fromStdString(separator_.empty() ? line : groupedTapeLine(line, separator_));
+}
+
 void TapeWindow::append(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  for (const std::string& line : lines) view_->appendPlainText(QString::fromStdString(line));
+  for (const std::string& line : lines) {
+    lines_.push_back(line);
+    view_->appendPlainText(shown(line));
+  }
+  // The view drops the same oldest lines on its own (its maximum block count).
+  while (lines_.size() > static_cast<std::size_t>(kMaxLines)) lines_.pop_front();
+  ++revision_;
   QScrollBar* scroll = view_->verticalScrollBar();
   scroll->setValue(scroll->maximum());
+  emit linesChanged();
 }
 
 void TapeWindow::clear() {
   view_->clear();
+  lines_.clear();
+  ++revision_;
+  emit linesChanged();
+}
+
+// The view is written anew from the kept lines, at most kMaxLines of them.
+void TapeWindow::setGroupSeparator(std::string_view separator) {
+  if (separator == separator_) return;
+  separator_ = std::string(separator);
+  fitWidthToLines();
+  if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
+  QStringList text;
+  text.reserve(static_cast<qsizetype>(lines_.size()));
+  for (const std::string& line : lines_) text.push_back(shown(line));
+  view_->setPlainText(text.join(QLatin1Char('\n')));
+  QScrollBar* scroll = view_->verticalScrollBar();
+  scroll->setValue(scroll->maximum());
 }
 
 QString TapeWindow::text() const {

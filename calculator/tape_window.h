@@ -17,6 +17,11 @@
 // context menu, and need a tape that is not empty. Their keys work while the
 // tape window has the keyboard; in the calculator window Ctrl+P stays "M+".
 //
+// The window keeps the lines as the tape recorder wrote them; with digit
+// groups on (setGroupSeparator) it shows, and copies, each line grouped
+// (groupedTapeLine), and it is wide enough for the widest grouped line. The
+// kept lines are what the calculator saves between runs.
+//
 // It records whether it is shown or not; the calculator window opens it
 // beside itself (placeBeside), never over its displays, without taking the
 // keyboard focus away from the keys.
@@ -28,7 +33,10 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,9 +105,20 @@ class TapeWindow : public QWidget {
   void append(const std::vector<std::string>& lines);
   // Empties the tape.
   void clear();
-  // The whole tape, lines ended by '\n'.
+  // The whole tape as shown, lines ended by '\n'.
   QString text() const;
   int lineCount() const;
+  // The last kMaxLines lines as the tape recorder wrote them (without digit
+  // groups), oldest first.
+  const std::deque<std::string>& lines() const { return lines_; }
+  // Counts every change of the lines (append, clear), so that a reader can
+  // tell whether the tape changed since it last looked.
+  std::uint64_t revision() const { return revision_; }
+
+  // Shows the lines with digits in groups of three and this separator (UTF-8),
+  // or as written when it is empty.
+  void setGroupSeparator(std::string_view separator);
+  const std::string& groupSeparator() const { return separator_; }
 
   TapeView* view() const { return view_; }
   QPushButton* clearButton() const { return clearButton_; }
@@ -144,6 +163,8 @@ class TapeWindow : public QWidget {
   void shownChanged(bool shown);
   // "Help" was chosen in the tape's menu.
   void helpRequested();
+  // The lines changed: appended to or cleared.
+  void linesChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -151,6 +172,10 @@ class TapeWindow : public QWidget {
 
  private:
   void updateOutputActions();
+  // A line as the view shows it.
+  QString shown(const std::string& line) const;
+  // The least width that shows an item line whole, with or without groups.
+  void fitWidthToLines();
 
   TapeView* view_;
   QPushButton* clearButton_;
@@ -161,6 +186,10 @@ class TapeWindow : public QWidget {
   QString outputFolder_;
   // The height the window opens with, frame excluded.
   int openingHeight_ = 0;
+  QFont font_;
+  std::deque<std::string> lines_;
+  std::uint64_t revision_ = 0;
+  std::string separator_;
 };
 
 }  // namespace pennaru

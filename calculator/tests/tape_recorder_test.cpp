@@ -239,5 +239,38 @@ TEST(TapeRecorderTest, EveryTapeLinePastesBackItsNumber) {
   EXPECT_EQ(refusals, 6);
 }
 
+// ---------------------------------------------------------------------------
+// Lines as shown with digit groups: the number column ten characters wider,
+// the label column level on every line ('_' stands for the separator).
+
+TEST(TapeRecorderTest, GroupedLinesKeepTheLabelColumnLevel) {
+  const std::string pad33(kTapeNumberWidth, ' ');
+  const struct {
+    std::string line;
+    std::string shown;
+  } cases[] = {
+      {pad33.substr(4) + "+100 -", std::string(39, ' ') + "+100 -"},
+      {pad33.substr(5) + "-1234 *M", std::string(37, ' ') + "-1_234 *M"},
+      {pad33.substr(2) + "+7 >>n, Cpld", std::string(41, ' ') + "+7 >>n, Cpld"},
+      {"-98765432109876543210987654321098 +=", "-98_765_432_109_876_543_210_987_654_321_098 +="},
+      {std::string(kTapeNumberWidth, '-') + " CE", std::string(43, '-') + " CE"},
+      // Messages stay as they are, numbers in them included.
+      {"Shift Amount in Entry Register is > 32", "Shift Amount in Entry Register is > 32"},
+      {"Divide by zero error ", "Divide by zero error "},
+      {std::string(40, ' '), std::string(40, ' ')},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = groupedTapeLine(c.line, "_");
+    EXPECT_EQ(shown, c.shown) << c.line;
+    if (shown != c.line && shown.size() > kTapeGroupedNumberWidth) {
+      EXPECT_EQ(shown[kTapeGroupedNumberWidth], ' ') << shown;
+    }
+  }
+  // A separator of several bytes counts as one character of the column.
+  EXPECT_EQ(groupedTapeLine(pad33.substr(5) + "+1234 *", "\u2009"),
+            std::string(37, ' ') + "+1\u2009234 *");
+}
+
 }  // namespace
 }  // namespace pennaru
