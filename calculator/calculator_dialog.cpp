@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@
 #include "calculator/about_text.h"
 #include "calculator/command_help.h"
 #include "calculator/commands.h"
+#include "calculator/digit_groups.h"
 #include "calculator/help_window.h"
 #include "calculator/key_bindings.h"
 #include "calculator/message_box.h"
@@ -106,6 +108,7 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   createTape();
   createWindowMenu();
   note_ = new NoteBalloon(this);
+  createSettingsItems();
 }
 
 void CalculatorDialog::setUpFrame(const DialogTemplate& dialog, CharCell cell) {
@@ -259,6 +262,7 @@ void CalculatorDialog::pressKey(unsigned short id) {
   const RegisterSnapshot before = RegisterSnapshot::of(engine_);
   const CommandOutcome outcome = engine_.execute(id);
   tape_->append(tapeLines(id, before, RegisterSnapshot::of(engine_), outcome));
+  emit commandCarriedOut();
   carryOut(outcome);
 }
 
@@ -270,14 +274,31 @@ void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
     if (!self) return;  // the window went away while the box was open
   }
   for (const RegisterId registerId : outcome.refresh) refreshDisplay(registerId);
-  if (outcome.dismiss) done(kExitResult);
+  if (outcome.dismiss) {
+    emit ending();
+    done(kExitResult);
+  }
 }
 
 void CalculatorDialog::refreshDisplay(RegisterId id) {
   QLineEdit* display = field(id);
-  const QString shown = QString::fromStdString(engine_.displayText(id));
-  display->setText(shown);
-  display->setAccessibleName(spokenName(id, shown));
+  const std::string text = engine_.displayText(id);
+  display->setText(
+      QString::fromStdString(groupSeparator_.empty() ? text : groupDigits(text, groupSeparator_)));
+  display->setAccessibleName(spokenName(id, QString::fromStdString(text)));
+}
+
+void CalculatorDialog::setDigitGrouping(bool on) {
+  if (on == digitGrouping()) return;
+  if (on) {
+    const QList<uint> locale = QLocale().groupSeparator().toUcs4();
+    groupSeparator_ = std::string(groupSeparatorFor(locale.isEmpty() ? 0 : locale.front()));
+  } else {
+    groupSeparator_.clear();
+  }
+  for (const RegisterId id : kRegisterIds) refreshDisplay(id);
+  tape_->setGroupSeparator(groupSeparator_);
+  groupDigitsAction_->setChecked(on);
 }
 
 void CalculatorDialog::copyDisplay() {
@@ -315,6 +336,7 @@ void CalculatorDialog::pasteIntoEntry() {
   const CommandOutcome outcome =
       engine_.pasteEntry(QApplication::clipboard()->text().toStdString());
   tape_->append(pasteTapeLines(RegisterSnapshot::of(engine_), outcome));
+  emit commandCarriedOut();
   carryOut(outcome);
 }
 
@@ -487,6 +509,30 @@ void CalculatorDialog::createWindowMenu() {
   tape_->addAction(helpAction);
   connect(tape_, &TapeWindow::helpRequested, this, &CalculatorDialog::showHelp);
   windowMenu_->addAction(menuText(kAboutTitle), this, &CalculatorDialog::showAbout);
+}
+
+// "Group digits" and "Keep Memory and tape", from the command table, go
+// right after "Show tape": they change what the window shows and keeps.
+void CalculatorDialog::createSettingsItems() {
+  const QList<QAction*> items = windowMenu_->actions();
+  const qsizetype next = items.indexOf(showTapeAction_) + 1;
+  QAction* before = next > 0 && next < items.size() ? items[next] : nullptr;
+  auto addItem = [&](unsigned short id, bool checked) {
+    const Command& command = *findCommand(id);
+    auto* action = new QAction(menuText(command.label), windowMenu_);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    action->setToolTip(helpFor(id));
+    windowMenu_->insertAction(before, action);
+    return action;
+  };
+  groupDigitsAction_ = addItem(DID_GROUP_DIGITS, false);
+  connect(groupDigitsAction_, &QAction::triggered, this, [this](bool on) {
+    setDigitGrouping(on);
+    emit digitGroupingToggled(on);
+  });
+  keepAction_ = addItem(DID_KEEP_STATE, true);
+  connect(keepAction_, &QAction::triggered, this, &CalculatorDialog::keepingToggled);
 }
 
 void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {

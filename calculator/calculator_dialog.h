@@ -28,6 +28,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <string>
 
 #include "calculator/calculator_engine.h"
 #include "calculator/dialog_template.h"
@@ -122,6 +123,29 @@ class CalculatorDialog : public QDialog {
   // The register's display field.
   QLineEdit* field(RegisterId id) const;
 
+  // Digit groups (digit_groups.h) in the displays, the tape and what Copy
+  // takes from them; off at first. The separator is the locale's when it
+  // groups with a blank, else the thin space. The spoken names stay
+  // ungrouped.
+  void setDigitGrouping(bool on);
+  bool digitGrouping() const { return !groupSeparator_.empty(); }
+  // The background menu's checkable items "Group digits" and "Keep Memory
+  // and tape". Keeping is checked at first; the window itself keeps nothing,
+  // it only says when the item is toggled (keepingToggled).
+  QAction* groupDigitsAction() const { return groupDigitsAction_; }
+  QAction* keepAction() const { return keepAction_; }
+
+ signals:
+  // A key or a paste was carried out: the registers or the tape may have
+  // changed.
+  void commandCarriedOut();
+  // The user turned digit groups or keeping on or off in the menu.
+  void digitGroupingToggled(bool on);
+  void keepingToggled(bool on);
+  // "Exit" (or Ctrl+Q, or the close button) is about to end the dialog; the
+  // tape window is still as the user left it.
+  void ending();
+
  public slots:
   // A reject does nothing (Escape is the "C" key): only "Exit" and the close
   // button end the calculator.
@@ -169,6 +193,7 @@ class CalculatorDialog : public QDialog {
   void createWindowMenu();
   // A menu item's text: the label with its first letter as mnemonic.
   static QString menuText(const char* label);
+  void createSettingsItems();
 
   CalculatorEngine& engine_;
   Tone& tone_;
@@ -182,6 +207,10 @@ class CalculatorDialog : public QDialog {
   NoteBalloon* note_ = nullptr;
   QMenu* windowMenu_ = nullptr;
   QAction* showTapeAction_ = nullptr;
+  QAction* groupDigitsAction_ = nullptr;
+  QAction* keepAction_ = nullptr;
+  // The digit-group separator (UTF-8) while digits are grouped, else empty.
+  std::string groupSeparator_;
 };
 
 }  // namespace pennaru

@@ -9,6 +9,12 @@
 // dialog result of 0 shows "Could Not Register Class" and ends with exit
 // code 1. The program takes no arguments: Qt is not handed the
 // command line.
+// system, runs the calculator dialog until "Exit" and returns 0. When no
+// display can be reached it prints one line, sounds the tone and ends with
+// exit code 1; a dialog result of 0 shows "Could Not Register Class" and ends
+// with exit code 1. The program takes no arguments: Qt is not handed the
+// command line. Its settings and its kept Memory and tape live in the XDG
+// config and state directories (keeper.h).
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -22,8 +28,11 @@
 
 #include "calculator/calculator_dialog.h"
 #include "calculator/calculator_engine.h"
+#include "calculator/keeper.h"
 #include "calculator/platform_failure.h"
 #include "calculator/registers.h"
+#include "calculator/settings.h"
+#include "calculator/state_store.h"
 #include "calculator/tone.h"
 #include "calculator/window_fonts.h"
 
@@ -97,5 +106,11 @@ int main(int argc, char* argv[]) {
 
   pennaru::CalculatorEngine engine(pennaru::Entry, pennaru::Accum, pennaru::Memory);
   pennaru::CalculatorDialog dialog(engine, tone);
+  // Settings in the XDG config directory; Memory and the tape in the XDG
+  // state directory.
+  pennaru::Settings settings;
+  pennaru::StateStore store(pennaru::StateStore::defaultDirectory());
+  pennaru::Keeper keeper(dialog, engine, settings, store);
+  keeper.start();
   return dialog.run();
 }

@@ -25,6 +25,13 @@
 #     Ctrl+C there put the tape on the clipboard as plain text (read back
 #     with xclip).
 #
+#   process_test.sh keep PENNARU LAYOUT_TOOL
+#     Memory and the tape outlive the process: after 4 2 + M+ and "Exit" the
+#     kept file holds Memory +42 and the tape, and the next run's MR recalls
+#     +42. A damaged kept file is moved aside with one line on stderr and the
+#     tape's first line; a state directory that cannot be made is said once on
+#     stderr, and the calculator still ends with exit code 0.
+#
 #   process_test.sh placement PENNARU LAYOUT_TOOL
 #     At scale factors 1, 1.5 and 2 on a 1280 x 800 screen, and on a 640 x 480
 #     one, the window opens wholly on the screen: at the described place
@@ -49,6 +56,13 @@ fail() {
 
 # shellcheck source=SCRIPTDIR/xvfb_driver.sh
 source "$here/xvfb_driver.sh"
+
+# Settings and kept state go to a directory of this run's own, never to the
+# real home; the runs on the virtual screen inherit it.
+if [ -z "${PENNARU_PRIVATE_DIRS:-}" ]; then
+  pennaru_private_dirs
+  trap 'rm -rf "$PENNARU_PRIVATE_DIRS"' EXIT
+fi
 
 # expect_start_failure LINE ENV...
 # Runs $calculator without a reachable display in a scratch directory, with
@@ -144,7 +158,7 @@ case "$mode" in
     echo "PASS"
     ;;
 
-  xvfb | xvfb-tape)
+  xvfb | xvfb-tape | keep)
     layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
     on_xvfb 1024x768 "$mode-inside" "$calculator" "$layout_tool"
     exit $?
@@ -253,6 +267,51 @@ CASES
 1280x800 2 clear
 CASES
 )"
+    ;;
+
+  keep-inside)
+    layout_tool=$(realpath "${3:?path of pennaru_dialog_layout}")
+    touch "${PENNARU_STARTED:?marker file}"
+    kept=$XDG_STATE_HOME/pennaru/state.txt
+    errors=$PENNARU_PRIVATE_DIRS/stderr.txt
+    # run_calculator KEY...: starts the calculator, clicks the keys, then
+    # "Exit"; stderr goes to $errors, where the calculator's own lines start
+    # with "pennaru:" (Qt may add lines of its own).
+    run_calculator() {
+      env -u QT_QPA_PLATFORM "$calculator" </dev/null 2>"$errors" &
+      pid=$!
+      pennaru_wait_window "$layout_tool" 30 || {
+        kill "$pid" 2>/dev/null
+        fail "the calculator window did not appear"
+      }
+      for key in "$@"; do pennaru_click "$key" || fail "cannot click $key"; done
+      pennaru_exit "$pid" 30 || fail "Exit did not end the calculator cleanly"
+    }
+
+    run_calculator DID_DIGIT_4 DID_DIGIT_2 DID_ADD DID_MEMORY_PLUS
+    [ "$(sed -n 1,3p "$kept")" = "pennaru-state 1
+memory +42
+tape 4" ] || fail "the kept file after 4 2 + M+ and Exit: $(cat "$kept")"
+    [ "$(tail -n 1 "$kept")" = end ] || fail "the kept file does not end with \"end\""
+    [ -s "$XDG_CONFIG_HOME/pennaru/pennaru.conf" ] || fail "no settings file"
+    ! grep -q '^pennaru:' "$errors" || fail "a complaint on stderr: $(cat "$errors")"
+
+    run_calculator DID_MEMORY_RECALL DID_ADD
+    grep -q '^ *+42 MR$' "$kept" || fail "MR in the next run did not recall +42: $(cat "$kept")"
+    grep -q '^memory +42$' "$kept" || fail "Memory was not kept: $(cat "$kept")"
+
+    printf 'half a file\n' >"$kept"
+    run_calculator
+    [ "$(grep -c '^pennaru:' "$errors")" -eq 1 ] && grep -q '^pennaru: .*could not be read' "$errors" ||
+      fail "a damaged file was not said once on stderr: $(cat "$errors")"
+    [ "$(cat "$kept.damaged")" = "half a file" ] || fail "the damaged file was not moved aside"
+    sed -n 4p "$kept" | grep -q '^Kept Memory and tape could not be read' ||
+      fail "the tape's first line does not say so: $(cat "$kept")"
+
+    XDG_STATE_HOME=/dev/null/state run_calculator DID_DIGIT_5 DID_ADD
+    [ "$(grep -c '^pennaru:' "$errors")" -eq 1 ] && grep -q '^pennaru: cannot keep anything' "$errors" ||
+      fail "an unwritable state directory was not said once on stderr: $(cat "$errors")"
+    echo "PASS"
     ;;
 
   placement-inside)

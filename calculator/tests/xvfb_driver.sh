@@ -36,6 +36,18 @@ pennaru_on_xvfb() {
   return 1
 }
 
+# pennaru_private_dirs
+# Points XDG_CONFIG_HOME and XDG_STATE_HOME into a new temporary directory,
+# PENNARU_PRIVATE_DIRS (exported), unless one is set already, so that the
+# calculator's settings and its kept Memory and tape never touch the real
+# home. The caller removes the directory.
+pennaru_private_dirs() {
+  [ -z "${PENNARU_PRIVATE_DIRS:-}" ] || return 0
+  PENNARU_PRIVATE_DIRS=$(mktemp -d)
+  export PENNARU_PRIVATE_DIRS XDG_CONFIG_HOME=$PENNARU_PRIVATE_DIRS/config \
+    XDG_STATE_HOME=$PENNARU_PRIVATE_DIRS/state
+}
+
 # pennaru_wait_window LAYOUT_TOOL [SECONDS]
 # Waits until the calculator window is shown; sets PENNARU_WINDOW (the X
 # window id), PENNARU_WIDTH and PENNARU_HEIGHT (its size in pixels) and

@@ -1,0 +1,114 @@
+// A calculator that saves its kept Memory and tape as often as it can, for
+// the test that kills it with SIGKILL in the middle of a save
+// (keep_crash_test.sh).
+//
+//   keep_crash_driver run DIRECTORY   presses keys and pastes on Qt's offscreen
+//                                     platform, saving after each, until killed
+//   keep_crash_driver check DIRECTORY loads the kept file as the calculator's
+//                                     start does: exit code 0 when it loads
+//                                     whole, 2 when there is none, 1 when it is
+//                                     damaged (it is then moved aside)
+//
+// The settings go to DIRECTORY/pennaru.conf, the kept file to
+// DIRECTORY/state.txt.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "calculator/calculator_dialog.h"
+#include "calculator/calculator_engine.h"
+#include "calculator/keeper.h"
+#include "calculator/pennaru.h"
+#include "calculator/settings.h"
+#include "calculator/state_store.h"
+#include "calculator/tone.h"
+#include "decimal/bcd.h"
+
+namespace {
+
+class SilentTone : public pennaru::Tone {
+ public:
+  void sound() override {}
+};
+
+// Closes every message box as soon as it is shown.
+class MessageBoxCloser : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+      }
+    }
+    return false;
+  }
+};
+
+int check(const QString& directory) {
+  pennaru::StateStore store(directory);
+  const pennaru::StateStore::LoadResult loaded = store.load();
+  switch (loaded.status) {
+    case pennaru::StateStore::Status::Missing:
+      return 2;
+    case pennaru::StateStore::Status::Damaged:
+      return 1;
+    case pennaru::StateStore::Status::Loaded:
+      break;
+  }
+  pennaru::BCD entry, accum, memory;
+  pennaru::CalculatorEngine engine(entry, accum, memory);
+  if (!engine.restoreMemory(loaded.state.memory)) return 1;
+  std::printf("memory %s, %zu tape lines\n", loaded.state.memory.c_str(), loaded.state.tape.size());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: keep_crash_driver run|check DIRECTORY\n");
+    return 64;
+  }
+  const QString directory = QString::fromLocal8Bit(argv[2]);
+  if (std::strcmp(argv[1], "check") == 0) return check(directory);
+  if (std::strcmp(argv[1], "run") != 0) return 64;
+
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  MessageBoxCloser closer;
+  application.installEventFilter(&closer);
+
+  pennaru::BCD entry, accum, memory;
+  pennaru::CalculatorEngine engine(entry, accum, memory);
+  SilentTone tone;
+  pennaru::CalculatorDialog dialog(engine, tone);
+  pennaru::Settings settings(directory + QStringLiteral("/pennaru.conf"));
+  pennaru::StateStore store(directory);
+  pennaru::Keeper keeper(dialog, engine, settings, store);
+  keeper.setSaveInterval(0);
+  keeper.start();
+  dialog.show();
+
+  // Numbers pasted and added into Memory, so that Memory and the tape change
+  // with every step and each save writes a new file.
+  std::mt19937 random(static_cast<unsigned>(QCoreApplication::applicationPid()));
+  std::uniform_int_distribution<int> pasted(-999999999, 999999999);
+  const unsigned short operations[] = {DID_ADD, DID_SUBTRACT, DID_MEMORY_PLUS, DID_MEMORY_MINUS,
+                                       DID_ACCUMULATE};
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(operations) - 1);
+  std::printf("running\n");
+  std::fflush(stdout);
+  for (long step = 0;; ++step) {
+    QApplication::clipboard()->setText(QString::number(pasted(random)));
+    dialog.pasteIntoEntry();
+    dialog.pressKey(operations[pick(random)]);
+    if (step % 50 == 49) dialog.pressKey(DID_CLEAR);
+    // The keeper's timer fires here: one save a step.
+    QApplication::processEvents();
+  }
+}
