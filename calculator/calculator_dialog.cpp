@@ -30,6 +30,7 @@
 #include "calculator/message_box.h"
 #include "calculator/note_balloon.h"
 #include "calculator/pennaru.h"
+#include "calculator/settings_items.h"
 #include "calculator/spoken_text.h"
 #include "calculator/tape_recorder.h"
 #include "calculator/tape_window.h"
@@ -511,27 +512,26 @@ void CalculatorDialog::createWindowMenu() {
   windowMenu_->addAction(menuText(kAboutTitle), this, &CalculatorDialog::showAbout);
 }
 
-// "Group digits" and "Keep Memory and tape", from the command table, go
-// right after "Show tape": they change what the window shows and keeps.
+// "Group digits" and "Keep Memory and tape" go right after "Show tape":
+// they change what the window shows and keeps.
 void CalculatorDialog::createSettingsItems() {
   const QList<QAction*> items = windowMenu_->actions();
   const qsizetype next = items.indexOf(showTapeAction_) + 1;
   QAction* before = next > 0 && next < items.size() ? items[next] : nullptr;
-  auto addItem = [&](unsigned short id, bool checked) {
-    const Command& command = *findCommand(id);
-    auto* action = new QAction(menuText(command.label), windowMenu_);
+  auto addItem = [&](const SettingsItem& item, bool checked) {
+    auto* action = new QAction(menuText(item.label), windowMenu_);
     action->setCheckable(true);
     action->setChecked(checked);
-    action->setToolTip(helpFor(id));
+    action->setToolTip(QString::fromUtf8(item.help));
     windowMenu_->insertAction(before, action);
     return action;
   };
-  groupDigitsAction_ = addItem(DID_GROUP_DIGITS, false);
+  groupDigitsAction_ = addItem(kGroupDigitsItem, false);
   connect(groupDigitsAction_, &QAction::triggered, this, [this](bool on) {
     setDigitGrouping(on);
     emit digitGroupingToggled(on);
   });
-  keepAction_ = addItem(DID_KEEP_STATE, true);
+  keepAction_ = addItem(kKeepItem, true);
   connect(keepAction_, &QAction::triggered, this, &CalculatorDialog::keepingToggled);
 }
 

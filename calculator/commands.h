@@ -105,10 +105,6 @@ inline constexpr auto kCommands = [] {
               "Decimal point or percent",
               "Not available: rings the tone and notes that Pennaru counts in whole numbers of up "
               "to 32 digits"},
-      Command{DID_GROUP_DIGITS, CommandKind::Window, "Group digits", "Group digits",
-              "Shows the numbers of the displays and the tape in groups of three digits"},
-      Command{DID_KEEP_STATE, CommandKind::Window, "Keep Memory and tape", "Keep Memory and tape",
-              "Keeps Memory and the tape for the next start; turned off, forgets what was kept"},
   };
 }();
 

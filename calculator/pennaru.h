@@ -51,8 +51,5 @@
 #define DID_SHOW_HELP 302
 // The keys of what the calculator cannot do (a decimal point, percent).
 #define DID_WHOLE_NUMBERS_NOTE 303
-// The window's settings in its background menu (the window's own commands).
-#define DID_GROUP_DIGITS 310
-#define DID_KEEP_STATE 311
 
 #endif  // PENNARU_CALCULATOR_PENNARU_H_

@@ -34,6 +34,9 @@ fi
 output=$2
 # shellcheck source=SCRIPTDIR/../calculator/tests/xvfb_driver.sh
 source "$root/calculator/tests/xvfb_driver.sh"
+# The calculator starts with its defaults, whatever the home keeps, and
+# keeps nothing there (the temporary directory stays in /tmp).
+pennaru_private_dirs
 
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!

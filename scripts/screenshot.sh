@@ -36,6 +36,9 @@ output=$2
 tape_output=$3
 # shellcheck source=SCRIPTDIR/../calculator/tests/xvfb_driver.sh
 source "$root/calculator/tests/xvfb_driver.sh"
+# The calculator starts with its defaults, whatever the home keeps, and
+# keeps nothing there (the temporary directory stays in /tmp).
+pennaru_private_dirs
 
 # Starts the calculator and waits for its window.
 start_calculator() {

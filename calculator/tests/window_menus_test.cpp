@@ -63,9 +63,10 @@ class WindowMenusTest : public QObject {
     QTest::newRow("Accum display") << "Accum" << display;
     QTest::newRow("Entry display")
         << "Entry" << QStringList{"Copy|Ctrl+C", "Paste|Ctrl+V", "Select All|Ctrl+A"};
-    QTest::newRow("window background") << "background"
-                                       << QStringList{"Show tape|Ctrl+T", "Copy|Ctrl+C",
-                                                      "Paste|Ctrl+V", "Help|F1", "About Pennaru|"};
+    QTest::newRow("window background")
+        << "background"
+        << QStringList{"Show tape|Ctrl+T", "Group digits|", "Keep Memory and tape|", "Copy|Ctrl+C",
+                       "Paste|Ctrl+V",     "Help|F1",       "About Pennaru|"};
   }
 
   void eachMenuOpensAtTheClickWithItsKeysAndGoesAwayWhenClosed() {

@@ -203,8 +203,8 @@ class WindowTapeTest : public QObject {
         texts << action->text() + QLatin1Char('|') + action->shortcut().toString();
       }
     }
-    QCOMPARE(texts, (QStringList{"&Show tape|Ctrl+T", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "&Help|F1",
-                                 "&About Pennaru|"}));
+    QCOMPARE(texts, (QStringList{"&Show tape|Ctrl+T", "&Group digits|", "&Keep Memory and tape|",
+                                 "&Copy|Ctrl+C", "&Paste|Ctrl+V", "&Help|F1", "&About Pennaru|"}));
 
     // "Show tape" opens the tape, and its check mark follows the tape.
     QAction* showTape = actionNamed(*menu, QStringLiteral("Show tape"));
