@@ -26,7 +26,7 @@ void Keeper::start() {
   TapeWindow& tape = *dialog_.tape();
   dialog_.setDigitGrouping(settings_.groupDigits());
   const QSize tapeSize = settings_.tapeSize();
-  if (tapeSize.isValid()) tape.resize(tapeSize);
+  if (tapeSize.isValid()) tape.setOpeningSize(tapeSize);
 
   keeping_ = settings_.keepMemoryAndTape();
   dialog_.keepAction()->setChecked(keeping_);

@@ -416,6 +416,11 @@ QString TapeWindow::printTo(QPrinter& printer) const {
   return {};
 }
 
+void TapeWindow::setOpeningSize(const QSize& size) {
+  resize(size.expandedTo(minimumSizeHint()));
+  openingHeight_ = height();
+}
+
 void TapeWindow::placeBeside(const QWidget& calculator, const QRect& displays) {
   const QScreen* screen = calculator.screen();
   if (screen == nullptr) return;

@@ -158,6 +158,10 @@ class TapeWindow : public QWidget {
   // the width it was given.
   void placeBeside(const QWidget& calculator, const QRect& displays);
 
+  // The size the window opens with (frame excluded), in place of its own: a
+  // size kept from an earlier run. Where it opens stays placeBeside's rule.
+  void setOpeningSize(const QSize& size);
+
  signals:
   // The window was shown or hidden (by any means, its close button included).
   void shownChanged(bool shown);
