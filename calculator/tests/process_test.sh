@@ -206,8 +206,9 @@ CASES
     # the calculator is larger than the screen, and on 1024 x 768 the room
     # below it is less than the tape's least height.
     while read -r scale expect; do
-      env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" XDG_CONFIG_HOME="$scratch" \
-        XDG_STATE_HOME="$scratch" XDG_RUNTIME_DIR="$scratch/runtime" "$calculator" </dev/null &
+      # Each run starts afresh: no tape shown or sized by the run before.
+      env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" XDG_CONFIG_HOME="$scratch/$scale" \
+        XDG_STATE_HOME="$scratch/$scale" XDG_RUNTIME_DIR="$scratch/runtime" "$calculator" </dev/null &
       pid=$!
       pennaru_wait_window "$layout_tool" 30 || {
         kill "$pid" 2>/dev/null
