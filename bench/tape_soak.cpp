@@ -4,7 +4,7 @@
 // quarter of the run: once the tape holds its last 10,000 lines the figure
 // must stay flat.
 //
-//   build/release/bench/tape_soak [KEYS] [SEED]     (default 1000000 keys, seed 1)
+//   build/release/bench/tape_soak [KEYS] [SEED] [nokeep]   (default 1000000 keys, seed 1)
 //
 // Not a test: it runs for minutes and prints figures for people to read
 // (bench/RESULTS.md keeps the last ones). A message box opened by a key is
@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -25,7 +26,10 @@
 #include "calculator/calculator_dialog.h"
 #include "calculator/calculator_engine.h"
 #include "calculator/commands.h"
+#include "calculator/keeper.h"
 #include "calculator/pennaru.h"
+#include "calculator/settings.h"
+#include "calculator/state_store.h"
 #include "calculator/tape_window.h"
 #include "calculator/tone.h"
 #include "decimal/bcd.h"
@@ -106,6 +110,16 @@ int main(int argc, char* argv[]) {
   pennaru::CalculatorEngine engine(entry, accum, memory);
   SilentTone tone;
   pennaru::CalculatorDialog dialog(engine, tone);
+  // Memory and the tape kept as the calculator keeps them (a save at most
+  // once a second), in a temporary directory, never the real home.
+  QTemporaryDir kept;
+  pennaru::Settings settings(kept.path() + QStringLiteral("/pennaru.conf"));
+  pennaru::StateStore store(kept.path());
+  pennaru::Keeper keeper(dialog, engine, settings, store);
+  keeper.start();
+  // "nokeep" as the third argument turns keeping off, as its menu item does,
+  // to compare the keys' speed with and without it.
+  if (argc > 3 && std::string(argv[3]) == "nokeep") dialog.keepAction()->trigger();
   dialog.show();
   dialog.toggleTape();
   pennaru::TapeWindow& tape = *dialog.tape();
