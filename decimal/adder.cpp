@@ -124,10 +124,13 @@ bool overlap(const unsigned char* a, const unsigned char* b) {
 
 int BCD::bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
                   int lastByte, int reverse, int op) noexcept {
+  // Each argument is checked on its own before any digit is touched: the mode
+  // number alone would let through flags that are not 0 or 1 but whose
+  // bit-or still lands in 0 to 3 (nibbleOffset 2 or 3, reverse 0x80000001).
+  const bool flagsValid =
+      (nibbleOffset == 0 || nibbleOffset == 1) && (reverse == 0 || reverse == 1);
+  if (!flagsValid || lastByte < 0 || lastByte > 15 || (op != 0 && op != 2)) return kAdderBadMode;
   const int mode = nibbleOffset | (reverse << 1);
-  if (mode < 0 || mode > 3 || lastByte < 0 || lastByte > 15 || (op != 0 && op != 2)) {
-    return kAdderBadMode;
-  }
   countAdderCall();
   // The flags act only through the mode number they form.
   const bool halfByte = (mode & 1) != 0;

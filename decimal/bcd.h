@@ -47,7 +47,7 @@ class BCD {
 
   // Results of `bcdAdder` besides 0 and 1.
   static constexpr int kAdderLeftOver = 15;  // an operand digit fell outside the target
-  static constexpr int kAdderBadMode = 14;   // reverse/nibbleOffset form no valid mode
+  static constexpr int kAdderBadMode = 14;   // an argument outside its range
 
   // Results of `compare`.
   static constexpr int kGreater = 8;
@@ -143,9 +143,11 @@ class BCD {
   //   15  a non-zero operand digit lay beyond the target's top digit at this
   //       alignment (reported in place of the carry; the target holds the
   //       result of the digits that fitted);
-  //   14  (nibbleOffset | reverse << 1) is not 0 to 3; nothing is changed.
-  // `lastByte` must be 0 to 15 and `op` 0 or 2. With nibbles above 9 the
-  // lookups stay inside the table and only the lowest bit of a carry is kept.
+  //   14  an argument outside its range: `nibbleOffset` or `reverse` not 0
+  //       or 1, `lastByte` not 0 to 15, or `op` not 0 or 2; nothing is
+  //       changed.
+  // With nibbles above 9 the lookups stay inside the table and only the
+  // lowest bit of a carry is kept.
   static int bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
                       int lastByte, int reverse, int op) noexcept;
 

@@ -2,6 +2,7 @@
 // unsigned __int128 arithmetic modulo 10^32.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 #include "decimal/adder_counters.h"
@@ -122,9 +123,27 @@ TEST(BcdAdder, LongCarryAndBorrowChains) {
 }
 
 TEST(BcdAdder, InvalidModeOrArgumentsReturn14AndChangeNothing) {
+  // Flags whose bit-or still forms a mode number of 0 to 3 are refused too:
+  // nibbleOffset 2 or 3, and a reverse whose shift by one bit drops its top
+  // bit (0x80000001 would read as mode 2, INT_MIN as mode 0).
   const int bad[][4] = {// nibbleOffset, lastByte, reverse, op
-                        {0, 15, 2, 0}, {4, 15, 0, 0}, {1, 15, 2, 2}, {-1, 15, 0, 0},
-                        {0, 16, 0, 0}, {0, -1, 0, 0}, {0, 15, 0, 1}, {0, 15, 0, 4}};
+                        {0, 15, 2, 0},
+                        {4, 15, 0, 0},
+                        {1, 15, 2, 2},
+                        {-1, 15, 0, 0},
+                        {0, 16, 0, 0},
+                        {0, -1, 0, 0},
+                        {0, 15, 0, 1},
+                        {0, 15, 0, 4},
+                        {2, 15, 0, 0},
+                        {3, 15, 0, 2},
+                        {2, 14, 1, 0},
+                        {0, 15, static_cast<int>(0x80000001u), 2},
+                        {1, 15, static_cast<int>(0x80000001u), 0},
+                        {0, 15, INT_MIN, 2},
+                        {0, 15, -1, 0},
+                        {0, 15, 1, -2},
+                        {0, INT_MIN, 0, 0}};
   for (const auto& b : bad) {
     auto target = digitString("123456789");
     const auto before = allDigits(target.bytes);

@@ -18,8 +18,9 @@ namespace pennaru::model {
 // high nibble (for decimal digits that is the whole nibble).
 inline int adder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
                  int lastByte, int reverse, int op) {
-  const int mode = nibbleOffset | (reverse << 1);
-  if (mode < 0 || mode > 3 || lastByte < 0 || lastByte > 15 || (op != 0 && op != 2)) return 14;
+  const bool flagsValid =
+      (nibbleOffset == 0 || nibbleOffset == 1) && (reverse == 0 || reverse == 1);
+  if (!flagsValid || lastByte < 0 || lastByte > 15 || (op != 0 && op != 2)) return 14;
   const bool reversed = reverse != 0;
   int carry = 0;
   auto step = [&](int f, int s) {
