@@ -23,8 +23,12 @@
 #ifndef PENNARU_DECIMAL_BCD_H_
 #define PENNARU_DECIMAL_BCD_H_
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <limits>
 
 namespace pennaru {
 
@@ -58,7 +62,7 @@ class BCD {
   // Construction and assignment
 
   // +0, condition code 0.
-  BCD() noexcept;
+  constexpr BCD() noexcept : digits{}, sign('+'), condCode(kCompleted) {}
 
   // Copies digits, sign and condition code.
   BCD(const BCD& other) noexcept = default;
@@ -68,7 +72,7 @@ class BCD {
   BCD(const unsigned char* digitString, char sign, int condCode) noexcept;
 
   // The integer's value, condition code 0. INT_MIN is exact.
-  explicit BCD(int value) noexcept;
+  constexpr explicit BCD(int value) noexcept;
 
   // Parses a decimal text. Accepted, with condition code 0:
   //   optional blanks, an optional '+' or '-', digits with at most one '.',
@@ -78,8 +82,10 @@ class BCD {
   // ("-0.5" gives a zero with sign '-'). The integer part may have at most 32
   // significant digits. The empty text, or one of blanks only, gives +0 with
   // code 0. Every other text, and a null pointer, gives all-zero digits, sign
-  // '+' and condition code 16.
-  explicit BCD(const char* text) noexcept;
+  // '+' and condition code 16. Any length of text is read to its end; the
+  // count of significant digits stops at 33, so no length can wrap it.
+  // Usable in constant expressions (the _bcd literal is built with it).
+  constexpr explicit BCD(const char* text) noexcept;
 
   // Rounds the argument to 16 significant digits and keeps the integer part,
   // truncated toward zero, exactly: 1e20 gives 10^20, -2.7 gives -2, 0.05
@@ -98,7 +104,7 @@ class BCD {
   // ---------------------------------------------------------------------------
   // Inspection and text
 
-  int getCondCode() const noexcept { return condCode; }
+  constexpr int getCondCode() const noexcept { return condCode; }
 
   // Number of significant digits of this value: 0 for zero, at most 32.
   int sigDigits() const noexcept;
@@ -165,8 +171,21 @@ class BCD {
   BCD operator-(const BCD& right) const noexcept;
 
   // Negation flips this object's own sign ('-' becomes '+', anything else
-  // '-'), also of a zero, and returns a copy of the object as it now is.
-  BCD operator-() noexcept;
+  // '-'), also of a zero, and returns a copy of the object as it now is:
+  // `BCD y = -x;` negates x too. On a temporary, as in `-5_bcd`, only the
+  // temporary changes.
+  constexpr BCD operator-() noexcept {
+    sign = sign == '-' ? '+' : '-';
+    return *this;
+  }
+
+  // The negation without changing this object: a copy with the sign flipped
+  // as the unary minus flips it, digits and condition code kept.
+  constexpr BCD negated() const noexcept {
+    BCD copy(*this);
+    copy.sign = sign == '-' ? '+' : '-';
+    return copy;
+  }
 
   // 8 when left is the greater value, 4 when the lesser, 2 when equal. Signs
   // are looked at first, so -0 < +0.
@@ -268,6 +287,242 @@ class BCD {
 // the condition code through the stream's int insertion, and std::endl.
 std::ostream& operator<<(std::ostream& stream, const BCD& value);
 
+// -----------------------------------------------------------------------------
+// Text as <charconv> reads and writes integers
+
+// Writes the value as an integer text: '-' when the sign is '-' (a negative
+// zero gives "-0"), no sign otherwise, then the significant digits ("0" for
+// zero), with no NUL. Returns the end of the text and an empty error; when
+// the text does not fit into [first, last), returns `last` and
+// std::errc::value_too_large, and what lies in the range is unspecified. At
+// most 33 characters are written. Nibbles above 9 are written as `format`
+// writes them; such a text does not read back.
+std::to_chars_result to_chars(char* first, char* last, const BCD& value) noexcept;
+
+// Reads an integer text at the start of [first, last): an optional '-', then
+// one or more decimal digits, leading zeros allowed; no blanks, no '+' and
+// no point, as std::from_chars reads integers. On success `value` becomes
+// the number read, with sign '-' exactly when the text starts with '-' ("-0"
+// gives a negative zero) and condition code 0; `ptr` is after the last
+// digit. When no digit starts the text (after the '-'), returns `first` and
+// std::errc::invalid_argument; when the number has more than 32 significant
+// digits, returns the end of its digits and std::errc::result_out_of_range.
+// In both cases `value` is left untouched.
+constexpr std::from_chars_result from_chars(const char* first, const char* last,
+                                            BCD& value) noexcept;
+
+// -----------------------------------------------------------------------------
+// Literals
+
+inline namespace literals {
+
+// A constant written as a decimal integer literal: 42_bcd,
+// 12345678901234567890123456789012_bcd, 1'000'000_bcd. Checked at compile
+// time: a literal that is not a decimal integer (0x1F, 017, 0b1, 1.5, 1e3)
+// or has more than 32 significant digits does not compile. The value has
+// sign '+' and condition code 0; `-5_bcd` is the unary minus applied to the
+// temporary 5_bcd, which gives -5 and changes nothing else.
+template <char... kChars>
+consteval BCD operator""_bcd() noexcept;
+
+}  // namespace literals
+
+// -----------------------------------------------------------------------------
+// Implementation of the constant-evaluable members and functions above. The
+// reading of digit text lives here, once, for the text constructor,
+// from_chars, the literal and the double constructor alike.
+
+namespace detail {
+
+// A run of decimal digits as the readers find it.
+struct DigitRun {
+  const char* begin;        // its first character
+  const char* significant;  // its first digit that is not a leading zero
+  const char* end;          // the first character after it
+  // Digits from `significant` to `end`, counted up to 33 and no further: one
+  // more than a value holds is enough to refuse the run, and a count that
+  // stops cannot wrap however long the run is.
+  int significantDigits;
+};
+
+constexpr bool isDecimalDigit(char c) noexcept {
+  return c >= '0' && c <= '9';
+}
+
+// Reads the digits from `first` up to `last` or the first character that is
+// not a digit. With `last` null the run ends only at a character that is not
+// a digit, as the NUL of a NUL-terminated text is.
+constexpr DigitRun scanDigitRun(const char* first, const char* last) noexcept {
+  const char* c = first;
+  while (c != last && *c == '0') ++c;
+  const char* significant = c;
+  int count = 0;
+  for (; c != last && isDecimalDigit(*c); ++c) {
+    if (count <= BCD::kMaxDigits) ++count;
+  }
+  return DigitRun{first, significant, c, count};
+}
+
+// Writes the digit `digit` (0 to 15) at digit place `place` (0 to 31) of a
+// digit string, leaving the other nibble of its byte alone.
+constexpr void setPlace(unsigned char* digitString, int place, unsigned digit) noexcept {
+  unsigned char& byte = digitString[BCD::kDigitBytes - 1 - place / 2];
+  byte = static_cast<unsigned char>(place % 2 == 0 ? (byte & 0xF0u) | digit
+                                                   : (byte & 0x0Fu) | digit << 4);
+}
+
+// Writes the significant digits of `run`, at most 32 of them, right-aligned
+// into an all-zero digit string.
+constexpr void storeDigitRun(unsigned char* digitString, const DigitRun& run) noexcept {
+  for (int place = 0; place < run.significantDigits; ++place) {
+    setPlace(digitString, place, static_cast<unsigned>(run.end[-1 - place] - '0'));
+  }
+}
+
+// Called only where a _bcd literal is refused; not being constexpr, a call
+// reached during the literal's constant evaluation stops the compilation,
+// and the compiler's message names the function.
+inline void bcdLiteralIsNotADecimalInteger() noexcept {}
+inline void bcdLiteralHasMoreThan32SignificantDigits() noexcept {}
+
+}  // namespace detail
+
+constexpr BCD::BCD(int value) noexcept : BCD() {
+  // The magnitude of INT_MIN does not fit in an int; it does in an unsigned.
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  if (value < 0) sign = '-';
+  for (int place = 0; magnitude != 0; ++place, magnitude /= 10) {
+    detail::setPlace(digits, place, magnitude % 10);
+  }
+}
+
+constexpr BCD::BCD(const char* text) noexcept : BCD() {
+  if (text == nullptr) {
+    condCode = kRefused;
+    return;
+  }
+  const char* c = text;
+  while (*c == ' ') ++c;
+  if (*c == '\0') return;  // empty, or blanks only: +0
+
+  char parsedSign = '+';
+  if (*c == '+' || *c == '-') parsedSign = *c++;
+
+  const detail::DigitRun integer = detail::scanDigitRun(c, nullptr);
+  bool anyDigit = integer.end != integer.begin;
+  c = integer.end;
+  if (*c == '.') {
+    const detail::DigitRun fraction = detail::scanDigitRun(c + 1, nullptr);
+    anyDigit = anyDigit || fraction.end != fraction.begin;
+    c = fraction.end;
+  }
+  while (*c == ' ') ++c;
+
+  if (*c != '\0' || !anyDigit || integer.significantDigits > kMaxDigits) {
+    condCode = kRefused;
+    return;
+  }
+  sign = parsedSign;
+  detail::storeDigitRun(digits, integer);
+}
+
+constexpr std::from_chars_result from_chars(const char* first, const char* last,
+                                            BCD& value) noexcept {
+  const bool negative = first != last && *first == '-';
+  const detail::DigitRun run = detail::scanDigitRun(negative ? first + 1 : first, last);
+  if (run.end == run.begin) return {first, std::errc::invalid_argument};
+  if (run.significantDigits > BCD::kMaxDigits) return {run.end, std::errc::result_out_of_range};
+  // Field by field: the assignment operator is not usable in constant
+  // expressions.
+  for (unsigned char& byte : value.digits) byte = 0;
+  value.sign = negative ? '-' : '+';
+  value.condCode = BCD::kCompleted;
+  detail::storeDigitRun(value.digits, run);
+  return {run.end, std::errc{}};
+}
+
+inline namespace literals {
+
+template <char... kChars>
+consteval BCD operator""_bcd() noexcept {
+  // The characters of the literal as written; the language has already
+  // checked where digit separators stand.
+  constexpr char written[] = {kChars...};
+  char text[sizeof written + 1] = {};
+  std::size_t length = 0;
+  for (const char c : written) {
+    if (c == '\'') continue;
+    if (!detail::isDecimalDigit(c)) detail::bcdLiteralIsNotADecimalInteger();
+    text[length++] = c;
+  }
+  // A leading 0 makes an octal literal in C++ (017 is fifteen).
+  if (length > 1 && text[0] == '0') detail::bcdLiteralIsNotADecimalInteger();
+  const BCD value(text);
+  if (value.getCondCode() != BCD::kCompleted) detail::bcdLiteralHasMoreThan32SignificantDigits();
+  return value;
+}
+
+}  // namespace literals
+
 }  // namespace pennaru
+
+// -----------------------------------------------------------------------------
+// The standard library's views of BCD
+
+// A signed integer type of 32 decimal digits. Overflow is reported by the
+// condition code rather than wrapped (a product that does not fit keeps the
+// left operand), so it is not modulo; nothing traps.
+template <>
+struct std::numeric_limits<pennaru::BCD> {
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = true;
+  static constexpr bool is_exact = true;
+  static constexpr bool has_infinity = false;
+  static constexpr bool has_quiet_NaN = false;
+  static constexpr bool has_signaling_NaN = false;
+  static constexpr std::float_denorm_style has_denorm = std::denorm_absent;
+  static constexpr bool has_denorm_loss = false;
+  static constexpr std::float_round_style round_style = std::round_toward_zero;
+  static constexpr bool is_iec559 = false;
+  static constexpr bool is_bounded = true;
+  static constexpr bool is_modulo = false;
+  static constexpr int digits = pennaru::BCD::kMaxDigits;
+  static constexpr int digits10 = pennaru::BCD::kMaxDigits;
+  static constexpr int max_digits10 = 0;
+  static constexpr int radix = 10;
+  static constexpr int min_exponent = 0;
+  static constexpr int min_exponent10 = 0;
+  static constexpr int max_exponent = 0;
+  static constexpr int max_exponent10 = 0;
+  static constexpr bool traps = false;
+  static constexpr bool tinyness_before = false;
+
+  // 10^32 - 1 and its negation.
+  static constexpr pennaru::BCD max() noexcept {
+    return pennaru::BCD("99999999999999999999999999999999");
+  }
+  static constexpr pennaru::BCD lowest() noexcept {
+    return pennaru::BCD("-99999999999999999999999999999999");
+  }
+  static constexpr pennaru::BCD min() noexcept { return lowest(); }
+  // Zero, as for every integer type.
+  static constexpr pennaru::BCD epsilon() noexcept { return pennaru::BCD(); }
+  static constexpr pennaru::BCD round_error() noexcept { return pennaru::BCD(); }
+  static constexpr pennaru::BCD infinity() noexcept { return pennaru::BCD(); }
+  static constexpr pennaru::BCD quiet_NaN() noexcept { return pennaru::BCD(); }
+  static constexpr pennaru::BCD signaling_NaN() noexcept { return pennaru::BCD(); }
+  static constexpr pennaru::BCD denorm_min() noexcept { return pennaru::BCD(); }
+};
+
+// Consistent with operator==, which looks at whether the sign is '-' and at
+// the digits, not at the sign character itself or the condition code: equal
+// values hash equal, and +0 and -0, which compare unequal, hash apart. (For
+// values holding nibbles above 9, operator== is not an equivalence; such
+// values do not belong in hashed containers.)
+template <>
+struct std::hash<pennaru::BCD> {
+  std::size_t operator()(const pennaru::BCD& value) const noexcept;
+};
 
 #endif  // PENNARU_DECIMAL_BCD_H_

@@ -1,4 +1,5 @@
-// Signed addition, subtraction, negation and comparison. The digit work is
+// Signed addition, subtraction and comparison (negation is defined in bcd.h,
+// where it can be used in constant expressions). The digit work is
 // done by the adder on whole 32-digit magnitudes (operand byte 15 on target
 // byte 15); this file decides which magnitude is taken from which, which sign
 // the result gets and which condition code it carries.
@@ -64,11 +65,6 @@ BCD BCD::operator+(const BCD& right) const noexcept {
 
 BCD BCD::operator-(const BCD& right) const noexcept {
   return addSigned(*this, right, isNegative(right.sign) ? '+' : '-');
-}
-
-BCD BCD::operator-() noexcept {
-  sign = isNegative(sign) ? '+' : '-';
-  return *this;
 }
 
 int BCD::compare(const BCD& left, const BCD& right) noexcept {

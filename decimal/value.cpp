@@ -1,5 +1,4 @@
 // The value itself: construction, assignment, digit counts and text.
-#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,74 +8,10 @@
 #include "decimal/digit_places.h"
 
 namespace pennaru {
-namespace {
-
-// Writes the digits of `text[0, length)` (characters '0' to '9', most
-// significant first) into `digits`, right-aligned.
-void fillFromDigitText(unsigned char* digits, const char* text, int length) {
-  assert(length >= 0 && length <= BCD::kMaxDigits);
-  for (int place = 0; place < length; ++place) {
-    detail::setDigitAt(digits, place, text[length - 1 - place] - '0');
-  }
-}
-
-bool isBlank(char c) {
-  return c == ' ';
-}
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-BCD::BCD() noexcept : digits{}, sign('+'), condCode(kCompleted) {}
 
 BCD::BCD(const unsigned char* digitString, char signChar, int code) noexcept
     : sign(signChar), condCode(code) {
   std::memcpy(digits, digitString, kDigitBytes);
-}
-
-BCD::BCD(int value) noexcept : BCD() {
-  // The magnitude of INT_MIN does not fit in an int; it does in an unsigned.
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  if (value < 0) sign = '-';
-  for (int place = 0; magnitude != 0; ++place, magnitude /= 10) {
-    detail::setDigitAt(digits, place, static_cast<int>(magnitude % 10));
-  }
-}
-
-BCD::BCD(const char* text) noexcept : BCD() {
-  if (text == nullptr) {
-    condCode = kRefused;
-    return;
-  }
-  const char* c = text;
-  while (isBlank(*c)) ++c;
-  if (*c == '\0') return;  // empty, or blanks only: +0
-
-  char parsedSign = '+';
-  if (*c == '+' || *c == '-') parsedSign = *c++;
-
-  const char* integerText = c;
-  while (*c == '0') ++c;  // leading zeros: any number of them
-  const char* integerStart = c;
-  while (isDigit(*c)) ++c;
-  const int integerDigits = static_cast<int>(c - integerStart);
-  bool anyDigit = c > integerText;
-  if (*c == '.') {
-    ++c;
-    const char* fractionStart = c;
-    while (isDigit(*c)) ++c;
-    anyDigit = anyDigit || c > fractionStart;
-  }
-  while (isBlank(*c)) ++c;
-
-  if (*c != '\0' || !anyDigit || integerDigits > kMaxDigits) {
-    condCode = kRefused;
-    return;
-  }
-  sign = parsedSign;
-  fillFromDigitText(digits, integerStart, integerDigits);
 }
 
 BCD::BCD(double value) noexcept : BCD() {
@@ -104,10 +39,10 @@ BCD::BCD(double value) noexcept : BCD() {
   char integerText[kMaxDigits];
   int length = 0;
   for (const char* d = text; d < exponentMark && length <= exponent; ++d) {
-    if (isDigit(*d)) integerText[length++] = *d;
+    if (detail::isDecimalDigit(*d)) integerText[length++] = *d;
   }
   while (length <= exponent) integerText[length++] = '0';
-  fillFromDigitText(digits, integerText, length);
+  detail::storeDigitRun(digits, detail::scanDigitRun(integerText, integerText + length));
 }
 
 BCD BCD::operator=(const BCD& other) noexcept {
@@ -184,4 +119,40 @@ std::ostream& operator<<(std::ostream& stream, const BCD& value) {
   return stream;
 }
 
+std::to_chars_result to_chars(char* first, char* last, const BCD& value) noexcept {
+  // The text of format without its sign character, and '-' for a negative
+  // value: one way of writing the digits for both.
+  char text[BCD::kFormatSize];
+  value.format(text, 0);
+  const bool negative = value.sign == '-';
+  const std::size_t digitCount = std::strlen(text + 1);
+  const std::size_t length = digitCount + (negative ? 1 : 0);
+  if (static_cast<std::size_t>(last - first) < length) return {last, std::errc::value_too_large};
+  char* out = first;
+  if (negative) *out++ = '-';
+  std::memcpy(out, text + 1, digitCount);
+  return {out + digitCount, std::errc{}};
+}
+
 }  // namespace pennaru
+
+namespace {
+
+// A 64-bit mixing step (the finalizer of splitmix64): every input bit
+// changes about half of the output bits.
+std::uint64_t mix(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
+}
+
+}  // namespace
+
+std::size_t std::hash<pennaru::BCD>::operator()(const pennaru::BCD& value) const noexcept {
+  std::uint64_t high;
+  std::uint64_t low;
+  std::memcpy(&high, value.digits, sizeof high);
+  std::memcpy(&low, value.digits + sizeof high, sizeof low);
+  const std::uint64_t negative = value.sign == '-' ? 1 : 0;
+  return static_cast<std::size_t>(mix(high ^ mix(low ^ mix(negative))));
+}

@@ -1,0 +1,378 @@
+// What a C++ programmer reaches for first: numeric_limits, to_chars and
+// from_chars, std::hash, the _bcd literal, constant evaluation and a const
+// negation.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "decimal/tests/test_support.h"
+
+namespace pennaru {
+namespace {
+
+using namespace pennaru::literals;
+using test::rep;
+using test::str;
+using test::val;
+
+// True when the two values have the same 16 bytes, sign and code; usable in
+// constant expressions, where operator== is not.
+constexpr bool same(const BCD& a, const BCD& b) {
+  for (int i = 0; i < BCD::kDigitBytes; ++i) {
+    if (a.digits[i] != b.digits[i]) return false;
+  }
+  return a.sign == b.sign && a.condCode == b.condCode;
+}
+
+// A value from a signed digit text, built byte by byte without the class's
+// own reading of text, for comparisons in constant expressions.
+constexpr BCD cval(std::string_view text, int code = 0) {
+  BCD v;
+  if (text.front() == '+' || text.front() == '-') {
+    v.sign = text.front();
+    text.remove_prefix(1);
+  }
+  for (std::size_t place = 0; place < text.size(); ++place) {
+    const int digit = text[text.size() - 1 - place] - '0';
+    unsigned char& byte = v.digits[15 - place / 2];
+    byte = static_cast<unsigned char>(byte | (place % 2 == 0 ? digit : digit << 4));
+  }
+  v.condCode = code;
+  return v;
+}
+
+constexpr bool allNines(const BCD& v) {
+  for (const unsigned char byte : v.digits) {
+    if (byte != 0x99) return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// numeric_limits
+
+using Limits = std::numeric_limits<BCD>;
+static_assert(Limits::is_specialized && Limits::is_signed && Limits::is_integer &&
+              Limits::is_exact && Limits::is_bounded);
+static_assert(Limits::radix == 10 && Limits::digits == 32 && Limits::digits10 == 32 &&
+              Limits::max_digits10 == 0);
+static_assert(!Limits::is_modulo && !Limits::traps && !Limits::is_iec559);
+static_assert(!Limits::has_infinity && !Limits::has_quiet_NaN && !Limits::has_signaling_NaN);
+static_assert(Limits::round_style == std::round_toward_zero);
+static_assert(Limits::min_exponent == 0 && Limits::max_exponent10 == 0);
+static_assert(allNines(Limits::max()) && Limits::max().sign == '+');
+static_assert(allNines(Limits::lowest()) && Limits::lowest().sign == '-');
+static_assert(same(Limits::min(), Limits::lowest()));
+static_assert(same(Limits::epsilon(), BCD()) && same(Limits::round_error(), BCD()));
+static_assert(Limits::max().condCode == 0 && Limits::lowest().condCode == 0);
+
+TEST(NumericLimits, MaxAndLowestAreTheLargestMagnitudes) {
+  EXPECT_EQ(str(Limits::max()), "+" + rep('9', 32));
+  EXPECT_EQ(str(Limits::lowest()), "-" + rep('9', 32));
+  // One more does not fit: the sum carries out of the 32 digits.
+  EXPECT_EQ((Limits::max() + BCD(1)).getCondCode(), BCD::kCarry);
+  EXPECT_EQ((Limits::lowest() - BCD(1)).getCondCode(), BCD::kCarry);
+}
+
+// ---------------------------------------------------------------------------
+// Constant evaluation: the text and int constructors, negation, the literal
+
+static_assert(same(BCD("  -12.9 "), cval("-12")));
+static_assert(same(BCD("1x"), cval("+0", BCD::kRefused)));
+static_assert(same(BCD(nullptr), cval("+0", BCD::kRefused)));
+static_assert(same(BCD(-2147483647 - 1), cval("-2147483648")));
+static_assert(same(-BCD(7), cval("-7")));
+static_assert(same(BCD(7).negated(), cval("-7")));
+
+static_assert(same(42_bcd, cval("42")));
+static_assert(same(0_bcd, BCD()));
+static_assert(same(1'000'000_bcd, cval("1000000")));
+static_assert(same(12345678901234567890123456789012_bcd, cval("12345678901234567890123456789012")));
+static_assert(same(99999999999999999999999999999999_bcd, Limits::max()));
+static_assert(same(-5_bcd, cval("-5")));
+static_assert(same(-0_bcd, cval("-0")));
+
+TEST(Literal, NegationOfALiteralChangesOnlyTheTemporary) {
+  const BCD five = 5_bcd;
+  const BCD minusFive = -5_bcd;
+  EXPECT_EQ(str(five), "+5");
+  EXPECT_EQ(str(minusFive), "-5");
+  EXPECT_EQ(minusFive.getCondCode(), 0);
+}
+
+// The unary minus changes its operand; negated() leaves it alone.
+TEST(Negation, NegatedIsTheConstFormOfTheUnaryMinus) {
+  BCD x = val("12", 16);
+  const BCD y = -x;
+  EXPECT_EQ(str(x), "-12");
+  EXPECT_EQ(str(y), "-12");
+
+  const BCD c = val("12", 16);
+  const BCD n = c.negated();
+  EXPECT_EQ(str(c), "+12");
+  EXPECT_EQ(str(n), "-12");
+  EXPECT_EQ(n.getCondCode(), 16);
+  EXPECT_EQ(str(n.negated()), "+12");
+  EXPECT_EQ(str(BCD().negated()), "-0");
+  // Any sign other than '-' counts as non-negative and becomes '-'.
+  EXPECT_EQ(test::withSign('*', "3").negated().sign, '-');
+}
+
+// ---------------------------------------------------------------------------
+// from_chars and to_chars
+
+// A value no reading of these tests can produce, to see that a refused text
+// leaves it untouched.
+BCD sentinel() {
+  return test::withSign('*', "31415", 77);
+}
+
+TEST(FromChars, TableOfTexts) {
+  struct Case {
+    std::string text;
+    std::errc error;
+    std::size_t consumed;  // ptr - first
+    std::string value;     // as str() shows it; "" for the untouched sentinel
+  } cases[] = {
+      {"0", std::errc{}, 1, "+0"},
+      {"-0", std::errc{}, 2, "-0"},
+      {"42", std::errc{}, 2, "+42"},
+      {"-42", std::errc{}, 3, "-42"},
+      {"007", std::errc{}, 3, "+7"},
+      {"-000", std::errc{}, 4, "-0"},
+      {rep('0', 40) + "5", std::errc{}, 41, "+5"},
+      {rep('9', 32), std::errc{}, 32, "+" + rep('9', 32)},
+      {"-" + rep('9', 32), std::errc{}, 33, "-" + rep('9', 32)},
+      {"0" + rep('9', 32), std::errc{}, 33, "+" + rep('9', 32)},
+      // The digits end the number; what follows is left to the caller.
+      {"12abc", std::errc{}, 2, "+12"},
+      {"12.5", std::errc{}, 2, "+12"},
+      {"12 ", std::errc{}, 2, "+12"},
+      {"1-", std::errc{}, 1, "+1"},
+      // No digit starts the text: ptr is first.
+      {"", std::errc::invalid_argument, 0, ""},
+      {"-", std::errc::invalid_argument, 0, ""},
+      {"+5", std::errc::invalid_argument, 0, ""},
+      {" 5", std::errc::invalid_argument, 0, ""},
+      {"--1", std::errc::invalid_argument, 0, ""},
+      {"-x", std::errc::invalid_argument, 0, ""},
+      {".5", std::errc::invalid_argument, 0, ""},
+      // More than 32 significant digits: ptr after all of them.
+      {"1" + rep('0', 32), std::errc::result_out_of_range, 33, ""},
+      {"-" + rep('9', 33), std::errc::result_out_of_range, 34, ""},
+      {rep('9', 40) + "x", std::errc::result_out_of_range, 40, ""},
+  };
+  for (const auto& c : cases) {
+    BCD value = sentinel();
+    const char* first = c.text.data();
+    const auto result = from_chars(first, first + c.text.size(), value);
+    EXPECT_EQ(result.ec, c.error) << '"' << c.text << '"';
+    EXPECT_EQ(static_cast<std::size_t>(result.ptr - first), c.consumed) << '"' << c.text << '"';
+    if (c.value.empty()) {
+      EXPECT_TRUE(same(value, sentinel())) << '"' << c.text << "\" changed the value";
+    } else {
+      EXPECT_EQ(str(value), c.value) << '"' << c.text << '"';
+      EXPECT_EQ(value.getCondCode(), 0) << '"' << c.text << '"';
+    }
+  }
+}
+
+TEST(FromChars, ReadsNothingBeyondLast) {
+  const char text[] = "-12345";
+  BCD value;
+  auto result = from_chars(text, text + 3, value);
+  EXPECT_EQ(result.ec, std::errc{});
+  EXPECT_EQ(result.ptr, text + 3);
+  EXPECT_EQ(str(value), "-12");
+
+  value = sentinel();
+  result = from_chars(text, text + 1, value);  // the '-' alone
+  EXPECT_EQ(result.ec, std::errc::invalid_argument);
+  EXPECT_EQ(result.ptr, text);
+  EXPECT_TRUE(same(value, sentinel()));
+}
+
+static_assert([] {
+  BCD v;
+  const char text[] = "-907";
+  const auto result = from_chars(text, text + 4, v);
+  return result.ec == std::errc{} && result.ptr == text + 4 && same(v, cval("-907"));
+}());
+
+TEST(ToChars, WritesTheIntegerText) {
+  struct Case {
+    BCD value;
+    std::string text;
+  } cases[] = {
+      {BCD(), "0"},
+      {val("-0"), "-0"},
+      {BCD(42), "42"},
+      {BCD(-42), "-42"},
+      {val(rep('9', 32)), rep('9', 32)},
+      {val("-" + rep('9', 32)), "-" + rep('9', 32)},
+      {val("1" + rep('0', 31)), "1" + rep('0', 31)},
+      // Neither the sign character beyond '-' nor the code shows.
+      {test::withSign('*', "7", 16), "7"},
+  };
+  for (const auto& c : cases) {
+    char buffer[40];
+    std::memset(buffer, '#', sizeof buffer);
+    const auto result = to_chars(buffer, buffer + sizeof buffer, c.value);
+    EXPECT_EQ(result.ec, std::errc{}) << c.text;
+    EXPECT_EQ(std::string(buffer, result.ptr), c.text);
+    EXPECT_EQ(buffer[c.text.size()], '#') << "written beyond the text: " << c.text;
+  }
+}
+
+TEST(ToChars, ShortBufferGivesValueTooLarge) {
+  const BCD values[] = {BCD(), val("-0"), BCD(-123), val("-" + rep('9', 32))};
+  for (const BCD& v : values) {
+    char buffer[40];
+    const std::size_t length =
+        static_cast<std::size_t>(to_chars(buffer, buffer + sizeof buffer, v).ptr - buffer);
+    // Exactly the room the text needs is enough; one less is not.
+    char exact[40];
+    EXPECT_EQ(to_chars(exact, exact + length, v).ec, std::errc{}) << str(v);
+    const auto result = to_chars(exact, exact + length - 1, v);
+    EXPECT_EQ(result.ec, std::errc::value_too_large) << str(v);
+    EXPECT_EQ(result.ptr, exact + length - 1);
+  }
+  EXPECT_EQ(to_chars(nullptr, nullptr, BCD()).ec, std::errc::value_too_large);
+}
+
+TEST(CharConv, RoundTripsEveryKindOfValue) {
+  test::RandomDigits random(24);
+  std::vector<BCD> values = {BCD(), val("-0"), Limits::max(), Limits::lowest(), BCD(1), BCD(-1)};
+  for (int length = 1; length <= 32; ++length) {
+    for (int i = 0; i < 20; ++i) {
+      values.push_back(val((i % 2 == 0 ? "-" : "+") + random.ofLength(length)));
+    }
+  }
+  for (const BCD& v : values) {
+    char buffer[33];
+    const auto written = to_chars(buffer, buffer + sizeof buffer, v);
+    ASSERT_EQ(written.ec, std::errc{}) << str(v);
+    BCD back = sentinel();
+    const auto read = from_chars(buffer, written.ptr, back);
+    EXPECT_EQ(read.ec, std::errc{}) << str(v);
+    EXPECT_EQ(read.ptr, written.ptr) << str(v);
+    EXPECT_TRUE(same(back, v)) << str(v) << " came back as " << str(back);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A text longer than any int can count, without the memory it would take:
+// one mebibyte of '1' characters mapped again and again into one stretch of
+// address space, followed by a NUL.
+
+class HugeRunOfOnes : public ::testing::Test {
+ protected:
+  static constexpr std::size_t kChunk = std::size_t{1} << 20;
+  static constexpr std::size_t kLength = std::size_t{1} << 31;  // 2^31 digits
+
+  void SetUp() override {
+    const int fd = memfd_create("ones", 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, 2 * kChunk), 0);
+    // File chunk 0: ones; file chunk 1: a NUL, then anything.
+    void* file = mmap(nullptr, 2 * kChunk, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    ASSERT_NE(file, MAP_FAILED);
+    std::memset(file, '1', kChunk);
+    static_cast<char*>(file)[kChunk] = '\0';
+    munmap(file, 2 * kChunk);
+
+    size_ = kLength + kChunk;
+    void* area =
+        mmap(nullptr, size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(area, MAP_FAILED);
+    text_ = static_cast<char*>(area);
+    for (std::size_t offset = 0; offset < size_; offset += kChunk) {
+      const off_t fileOffset = offset < kLength ? 0 : static_cast<off_t>(kChunk);
+      ASSERT_NE(mmap(text_ + offset, kChunk, PROT_READ, MAP_SHARED | MAP_FIXED, fd, fileOffset),
+                MAP_FAILED);
+    }
+    close(fd);
+  }
+
+  void TearDown() override {
+    if (text_ != nullptr) munmap(text_, size_);
+  }
+
+  char* text_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+// 2^31 digits would wrap a digit count kept in an int to a negative number.
+TEST_F(HugeRunOfOnes, TextConstructorRefusesIt) {
+  ASSERT_EQ(text_[kLength], '\0');
+  const BCD v(text_);
+  EXPECT_EQ(v.getCondCode(), BCD::kRefused);
+  EXPECT_EQ(str(v), "+0");
+}
+
+TEST_F(HugeRunOfOnes, FromCharsReportsOutOfRangeAfterTheLastDigit) {
+  BCD v = sentinel();
+  const auto result = from_chars(text_, text_ + kLength, v);
+  EXPECT_EQ(result.ec, std::errc::result_out_of_range);
+  EXPECT_EQ(result.ptr, text_ + kLength);
+  EXPECT_TRUE(same(v, sentinel()));
+}
+
+// ---------------------------------------------------------------------------
+// std::hash
+
+TEST(Hash, EqualValuesAreOneKey) {
+  std::unordered_set<BCD> set;
+  // Equal by operator==: the condition code and a non-'-' sign character
+  // do not count.
+  set.insert(val("5"));
+  set.insert(val("5", 16));
+  set.insert(test::withSign('*', "5"));
+  set.insert(BCD(5));
+  EXPECT_EQ(set.size(), 1u);
+  // +0 and -0 compare unequal, so they are two keys.
+  set.insert(BCD());
+  set.insert(val("-0"));
+  set.insert(val("-5"));
+  EXPECT_EQ(set.size(), 4u);
+  EXPECT_EQ(set.count(5_bcd), 1u);
+  EXPECT_EQ(set.count(-0_bcd), 1u);
+  EXPECT_EQ(set.count(6_bcd), 0u);
+  EXPECT_EQ(std::hash<BCD>{}(val("12", 0)), std::hash<BCD>{}(test::withSign('x', "12", 1)));
+}
+
+TEST(Hash, ManyDistinctValuesStayDistinctAndAreFound) {
+  // Values that differ in one digit or only in sign, which a hash of a part
+  // of the digits would fold together.
+  std::unordered_map<BCD, int> map;
+  int n = 0;
+  for (int place = 0; place < 32; ++place) {
+    for (char digit = '1'; digit <= '9'; ++digit) {
+      const std::string digits = std::string(1, digit) + rep('0', place);
+      map.emplace(val("+" + digits), n++);
+      map.emplace(val("-" + digits), n++);
+    }
+  }
+  ASSERT_EQ(map.size(), static_cast<std::size_t>(n));
+  std::size_t collisions = 0;
+  std::unordered_set<std::size_t> hashes;
+  for (const auto& [key, index] : map) {
+    EXPECT_EQ(map.at(key), index);
+    if (!hashes.insert(std::hash<BCD>{}(key)).second) ++collisions;
+  }
+  EXPECT_EQ(collisions, 0u);
+}
+
+}  // namespace
+}  // namespace pennaru
