@@ -2,8 +2,8 @@
 # `package` preset; `make package`):
 #   pennaru          component application: the calculator, its desktop entry,
 #                    icons, AppStream metadata and manual page
-#   libpennaru-dev   component development: the header, the static library,
-#                    the CMake package and the pkg-config file
+#   libpennaru-dev   component development: the headers, the static library,
+#                    the CMake package and the pkg-config files
 # Each carries usr/share/doc/<package>/copyright (machine-readable, made from
 # LICENSE) and changelog.Debian.gz.
 
@@ -56,6 +56,8 @@ keyboard keys, a tooltip and a name for screen readers.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libpennaru-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# decimal/fmt.h needs fmt; the rest of the library needs nothing.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS libfmt-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "exact 32-digit packed-decimal integers for C++20 (static library)
 Pennaru's decimal library keeps signed integers of up to 32 decimal digits in
@@ -65,9 +67,10 @@ subtracts, compares, multiplies, divides with quotient or remainder and
 shifts by whole digits, and reads and writes standard packed-decimal fields.
 It never throws, allocates, logs or prints.
 
-This package holds the header, the static library, a CMake package
+This package holds the headers, the static library, a CMake package
 (find_package(Pennaru), target pennaru::decimal) and a pkg-config file
-(pennaru).")
+(pennaru). Formatting with fmt (decimal/fmt.h) is an optional part: the
+CMake component fmt (target pennaru::fmt) and pennaru-fmt for pkg-config.")
 
 # ---- The Debian documentation of both packages ----------------------------------
 # copyright in the machine-readable format, its text taken from LICENSE (the

@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   # toolchain and build
   g++ cmake ninja-build make pkg-config
+  # the library's fmt formatter (decimal/fmt.h) and its API reference
+  libfmt-dev doxygen
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev valgrind
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
