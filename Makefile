@@ -1,6 +1,6 @@
 # The project's front door. Every target first installs what is missing
 # (scripts/install-deps.sh), then works through the CMake presets.
-.PHONY: deps build test run asan bench fuzz screenshot package clean
+.PHONY: deps build test run asan bench fuzz screenshot package docs clean
 
 JOBS ?= $(shell nproc)
 
@@ -42,6 +42,17 @@ package: deps
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS)
 	cpack --preset package
+
+# The library's API reference, build/docs/html/index.html: Doxygen over the
+# public headers (docs/Doxyfile), its main page the README's library part,
+# from "## Using the library" up to "## Performance".
+docs: deps
+	mkdir -p build/docs
+	{ echo '# Pennaru decimal library {#mainpage}'; \
+	  awk '/^## Using the library/ {on = 1} /^## Performance/ {on = 0} on' README.md; \
+	} > build/docs/mainpage.md
+	rm -rf build/docs/html
+	doxygen docs/Doxyfile
 
 clean:
 	rm -rf build

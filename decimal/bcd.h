@@ -1,25 +1,34 @@
-// Pennaru decimal: exact signed integers of up to 32 decimal digits, kept in
-// packed decimal form (two digits a byte) together with a sign character and
-// a condition code that tells how the operation that produced the value ended.
-//
-// Every arithmetic operation is built on one table-driven digit adder,
-// `BCD::bcdAdder`. Nothing in this library throws, allocates, logs or prints;
-// failures are reported only through condition codes and returned ints.
-//
-// Layout of a digit string (the `digits` field, and every 16-byte string the
-// static members take): two decimal digits a byte, most significant first.
-// The high nibble of byte 0 holds the digit for 10^31, the low nibble of
-// byte 15 the units digit. Digit place p (0 for units, up to 31) lies in
-// byte 15 - p/2, in the low nibble when p is even, the high nibble when odd.
-//
-// Nibbles 10 to 15 are not decimal digits. They can only enter a value
-// through the raw digit-string constructor, which copies without checking.
-// Every operation stays inside its 16 bytes and ends for such values too, but
-// the digits it produces from them are not meaningful.
-//
-// Signs: a value is negative exactly when `sign == '-'`; any other character
-// counts as non-negative. A zero may carry either sign, and the two zeros
-// compare unequal ('-0' < '+0').
+/// @file
+/// Pennaru decimal: exact signed integers of up to 32 decimal digits, kept in
+/// packed decimal form (two digits a byte) together with a sign character and
+/// a condition code that tells how the operation that produced the value ended.
+///
+/// Every arithmetic operation is built on one table-driven digit adder,
+/// `BCD::bcdAdder`. Nothing in this library throws, allocates, logs or prints;
+/// failures are reported only through condition codes and returned ints.
+///
+/// Why the interface looks as it does (assignment that returns by value, a
+/// unary minus that changes its operand, comparisons that return int, a char
+/// selector for quotient or remainder, the adder's numeric modes), which
+/// parts callers rely on, and what to write where the usual C++ semantics
+/// are wanted: docs/decimal-interface.md. For C++ programmers there are also
+/// std::numeric_limits, std::hash, pennaru::to_chars and from_chars, the
+/// _bcd literal (below), and formatting in decimal/fmt.h and decimal/format.h.
+///
+/// Layout of a digit string (the `digits` field, and every 16-byte string the
+/// static members take): two decimal digits a byte, most significant first.
+/// The high nibble of byte 0 holds the digit for 10^31, the low nibble of
+/// byte 15 the units digit. Digit place p (0 for units, up to 31) lies in
+/// byte 15 - p/2, in the low nibble when p is even, the high nibble when odd.
+///
+/// Nibbles 10 to 15 are not decimal digits. They can only enter a value
+/// through the raw digit-string constructor, which copies without checking.
+/// Every operation stays inside its 16 bytes and ends for such values too, but
+/// the digits it produces from them are not meaningful.
+///
+/// Signs: a value is negative exactly when `sign == '-'`; any other character
+/// counts as non-negative. A zero may carry either sign, and the two zeros
+/// compare unequal ('-0' < '+0').
 #ifndef PENNARU_DECIMAL_BCD_H_
 #define PENNARU_DECIMAL_BCD_H_
 
@@ -30,215 +39,230 @@
 #include <iosfwd>
 #include <limits>
 
+/// The library's namespace.
 namespace pennaru {
 
+/// A signed decimal integer of up to 32 digits in packed decimal form, with
+/// a sign character and the condition code of the operation that produced
+/// it. Its interface is described in full below; why it looks as it does,
+/// and what to use where the usual C++ semantics are wanted, is in
+/// docs/decimal-interface.md ("Why the interface looks like this").
 class BCD {
  public:
   // Sizes.
-  static constexpr int kDigitBytes = 16;
-  static constexpr int kMaxDigits = 32;
-  // Room `format` needs: 33 characters and the NUL with 0 decimals, 35 and
-  // the NUL with 1 to 32 decimals.
+  static constexpr int kDigitBytes = 16;  ///< bytes of a digit string
+  static constexpr int kMaxDigits = 32;   ///< digits a value holds
+  /// Room `format` needs: 33 characters and the NUL with 0 decimals, 35 and
+  /// the NUL with 1 to 32 decimals.
   static constexpr int kFormatSize = 36;
 
   // Condition codes (`condCode`, `getCondCode`).
-  static constexpr int kCompleted = 0;            // the operation completed
-  static constexpr int kCarry = 1;                // a sum needed a 33rd digit
-  static constexpr int kBadMultiplierDigit = 12;  // multiplier nibble above 9
-  static constexpr int kRefused = 16;             // refused or failed (see each operation)
+  static constexpr int kCompleted = 0;            ///< the operation completed
+  static constexpr int kCarry = 1;                ///< a sum needed a 33rd digit
+  static constexpr int kBadMultiplierDigit = 12;  ///< multiplier nibble above 9
+  static constexpr int kRefused = 16;             ///< refused or failed (see each operation)
   // Multiplication overflow also reports other sums of adder results; see
   // operator*.
 
   // Results of `bcdAdder` besides 0 and 1.
-  static constexpr int kAdderLeftOver = 15;  // an operand digit fell outside the target
-  static constexpr int kAdderBadMode = 14;   // an argument outside its range
+  static constexpr int kAdderLeftOver = 15;  ///< an operand digit fell outside the target
+  static constexpr int kAdderBadMode = 14;   ///< an argument outside its range
 
   // Results of `compare`.
-  static constexpr int kGreater = 8;
-  static constexpr int kLess = 4;
-  static constexpr int kEqual = 2;
+  static constexpr int kGreater = 8;  ///< the left value is the greater
+  static constexpr int kLess = 4;     ///< the left value is the lesser
+  static constexpr int kEqual = 2;    ///< the values are equal
 
   // ---------------------------------------------------------------------------
   // Construction and assignment
 
-  // +0, condition code 0.
+  /// +0, condition code 0.
   constexpr BCD() noexcept : digits{}, sign('+'), condCode(kCompleted) {}
 
-  // Copies digits, sign and condition code.
+  /// Copies digits, sign and condition code.
   BCD(const BCD& other) noexcept = default;
 
-  // Copies the 16 bytes at `digitString`, the sign and the code unchanged,
-  // without any check: nibbles above 9 and any sign character are kept.
+  /// Copies the 16 bytes at `digitString`, the sign and the code unchanged,
+  /// without any check: nibbles above 9 and any sign character are kept.
   BCD(const unsigned char* digitString, char sign, int condCode) noexcept;
 
-  // The integer's value, condition code 0. INT_MIN is exact.
+  /// The integer's value, condition code 0. INT_MIN is exact.
   constexpr explicit BCD(int value) noexcept;
 
-  // Parses a decimal text. Accepted, with condition code 0:
-  //   optional blanks, an optional '+' or '-', digits with at most one '.',
-  //   optional blanks.
-  // There must be at least one digit (before or after the point); leading
-  // zeros are allowed without limit; the fraction is dropped without rounding
-  // ("-0.5" gives a zero with sign '-'). The integer part may have at most 32
-  // significant digits. The empty text, or one of blanks only, gives +0 with
-  // code 0. Every other text, and a null pointer, gives all-zero digits, sign
-  // '+' and condition code 16. Any length of text is read to its end; the
-  // count of significant digits stops at 33, so no length can wrap it.
-  // Usable in constant expressions (the _bcd literal is built with it).
+  /// Parses a decimal text. Accepted, with condition code 0:
+  ///   optional blanks, an optional '+' or '-', digits with at most one '.',
+  ///   optional blanks.
+  /// There must be at least one digit (before or after the point); leading
+  /// zeros are allowed without limit; the fraction is dropped without rounding
+  /// ("-0.5" gives a zero with sign '-'). The integer part may have at most 32
+  /// significant digits. The empty text, or one of blanks only, gives +0 with
+  /// code 0. Every other text, and a null pointer, gives all-zero digits, sign
+  /// '+' and condition code 16. Any length of text is read to its end; the
+  /// count of significant digits stops at 33, so no length can wrap it.
+  /// Usable in constant expressions (the _bcd literal is built with it).
   constexpr explicit BCD(const char* text) noexcept;
 
-  // Rounds the argument to 16 significant digits and keeps the integer part,
-  // truncated toward zero, exactly: 1e20 gives 10^20, -2.7 gives -2, 0.05
-  // gives +0, -0.05 a zero with sign '-'. The sign is '-' exactly when the
-  // argument's sign bit is set. A magnitude of 10^32 or more after rounding,
-  // a NaN or an infinity gives all-zero digits, the argument's sign and
-  // condition code 16.
+  /// Rounds the argument to 16 significant digits and keeps the integer part,
+  /// truncated toward zero, exactly: 1e20 gives 10^20, -2.7 gives -2, 0.05
+  /// gives +0, -0.05 a zero with sign '-'. The sign is '-' exactly when the
+  /// argument's sign bit is set. A magnitude of 10^32 or more after rounding,
+  /// a NaN or an infinity gives all-zero digits, the argument's sign and
+  /// condition code 16.
   explicit BCD(double value) noexcept;
 
   ~BCD() = default;
 
-  // Copies digits, sign and condition code from `other` (nothing when it is
-  // this object) and returns a copy of the object as it now is.
+  /// Copies digits, sign and condition code from `other` (nothing when it is
+  /// this object) and returns a copy of the object as it now is.
   BCD operator=(const BCD& other) noexcept;
 
   // ---------------------------------------------------------------------------
   // Inspection and text
 
+  /// The condition code of the operation that produced or last changed this
+  /// value (`condCode`).
   constexpr int getCondCode() const noexcept { return condCode; }
 
-  // Number of significant digits of this value: 0 for zero, at most 32.
+  /// Number of significant digits of this value: 0 for zero, at most 32.
   int sigDigits() const noexcept;
 
-  // Number of significant digits of a 16-byte digit string: 0 when every
-  // byte is zero, else counted from the first non-zero nibble. Nibbles above
-  // 9 count like digits.
+  /// Number of significant digits of a 16-byte digit string: 0 when every
+  /// byte is zero, else counted from the first non-zero nibble. Nibbles above
+  /// 9 count like digits.
   static int sigDigitsOf(const unsigned char* digitString) noexcept;
 
-  // Writes the value as text into `out`, NUL-terminated, and returns 0: the
-  // sign character, then the significant digits with a '.' placed `decimals`
-  // digits from the right ('0' in front when the point would lead). Zero
-  // shows as "+0", or "+0.0" when `decimals` is above 0. Examples: 123 with
-  // 1 decimal "+12.3", with 4 "+0.0123"; -123 with 0 "-123".
-  // `out` must hold kFormatSize (36) bytes; with 0 decimals 34 suffice.
-  // `decimals` above 32 is taken as 32, so at most 36 bytes are written.
-  // Nibbles above 9 are written as '0' plus the nibble (':' to '?').
+  /// Writes the value as text into `out`, NUL-terminated, and returns 0: the
+  /// sign character, then the significant digits with a '.' placed `decimals`
+  /// digits from the right ('0' in front when the point would lead). Zero
+  /// shows as "+0", or "+0.0" when `decimals` is above 0. Examples: 123 with
+  /// 1 decimal "+12.3", with 4 "+0.0123"; -123 with 0 "-123".
+  /// `out` must hold kFormatSize (36) bytes; with 0 decimals 34 suffice.
+  /// `decimals` above 32 is taken as 32, so at most 36 bytes are written.
+  /// Nibbles above 9 are written as '0' plus the nibble (':' to '?').
   int format(char* out, unsigned short decimals) const noexcept;
 
-  // The magnitude as a binary integer, for code that needs the value's size
-  // rather than its digits. When the value has at most `maxDigits`
-  // significant digits (`maxDigits` taken as 0 to 19; values outside are
-  // clamped) and every one of its 32 nibbles is 0 to 9, stores the magnitude
-  // in `out` and returns true; otherwise returns false and leaves `out`
-  // unchanged. The sign is ignored: -5 gives 5.
+  /// The magnitude as a binary integer, for code that needs the value's size
+  /// rather than its digits. When the value has at most `maxDigits`
+  /// significant digits (`maxDigits` taken as 0 to 19; values outside are
+  /// clamped) and every one of its 32 nibbles is 0 to 9, stores the magnitude
+  /// in `out` and returns true; otherwise returns false and leaves `out`
+  /// unchanged. The sign is ignored: -5 gives 5.
   bool magnitudeAsUnsigned(std::uint64_t& out, int maxDigits = 19) const noexcept;
 
   // ---------------------------------------------------------------------------
   // The digit adder
 
-  // Adds (`op` 0) or subtracts (`op` 2) the digit string `operand` into the
-  // digit string `target`, in place, one digit at a time through adderTable.
-  // With T and O the 32-digit values and k = 2 * (15 - lastByte) +
-  // nibbleOffset, the new target is, modulo 10^32:
-  //   op 0:             T + O * 10^k
-  //   op 2, reverse 0:  T - O * 10^k   (ten's complement when negative)
-  //   op 2, reverse 1:  O * 10^k - T   (ten's complement when negative)
-  // `reverse` 1 with `op` 0 gives the same as `reverse` 0.
-  // Returns:
-  //   0   completed;
-  //   1   carry (addition) or borrow (subtraction) out of the top digit;
-  //   15  a non-zero operand digit lay beyond the target's top digit at this
-  //       alignment (reported in place of the carry; the target holds the
-  //       result of the digits that fitted);
-  //   14  an argument outside its range: `nibbleOffset` or `reverse` not 0
-  //       or 1, `lastByte` not 0 to 15, or `op` not 0 or 2; nothing is
-  //       changed.
-  // With nibbles above 9 the lookups stay inside the table and only the
-  // lowest bit of a carry is kept.
+  /// Adds (`op` 0) or subtracts (`op` 2) the digit string `operand` into the
+  /// digit string `target`, in place, one digit at a time through adderTable.
+  /// With T and O the 32-digit values and k = 2 * (15 - lastByte) +
+  /// nibbleOffset, the new target is, modulo 10^32:
+  ///   op 0:             T + O * 10^k
+  ///   op 2, reverse 0:  T - O * 10^k   (ten's complement when negative)
+  ///   op 2, reverse 1:  O * 10^k - T   (ten's complement when negative)
+  /// `reverse` 1 with `op` 0 gives the same as `reverse` 0.
+  /// Returns:
+  ///   0   completed;
+  ///   1   carry (addition) or borrow (subtraction) out of the top digit;
+  ///   15  a non-zero operand digit lay beyond the target's top digit at this
+  ///       alignment (reported in place of the carry; the target holds the
+  ///       result of the digits that fitted);
+  ///   14  an argument outside its range: `nibbleOffset` or `reverse` not 0
+  ///       or 1, `lastByte` not 0 to 15, or `op` not 0 or 2; nothing is
+  ///       changed.
+  /// With nibbles above 9 the lookups stay inside the table and only the
+  /// lowest bit of a carry is kept.
   static int bcdAdder(unsigned char* target, const unsigned char* operand, int nibbleOffset,
                       int lastByte, int reverse, int op) noexcept;
 
   // ---------------------------------------------------------------------------
   // Signed addition, subtraction and comparison
 
-  // left + (magnitude of right with sign rightSign). Code 0; 1 when the sum
-  // needs a 33rd digit (the digits hold its low 32 digits); 16 when both
-  // orders of subtraction borrow, which needs a nibble above 9. A zero result
-  // of a completed operation never carries '-'. The magnitudes are added when
-  // rightSign and left.sign are the same character, else subtracted.
+  /// left + (magnitude of right with sign rightSign). Code 0; 1 when the sum
+  /// needs a 33rd digit (the digits hold its low 32 digits); 16 when both
+  /// orders of subtraction borrow, which needs a nibble above 9. A zero result
+  /// of a completed operation never carries '-'. The magnitudes are added when
+  /// rightSign and left.sign are the same character, else subtracted.
   static BCD addSigned(const BCD& left, const BCD& right, char rightSign) noexcept;
 
+  /// The sum: addSigned(*this, right, right.sign).
   BCD operator+(const BCD& right) const noexcept;
+  /// The difference: addSigned with right's sign turned ('-' when it is not
+  /// '-', else '+').
   BCD operator-(const BCD& right) const noexcept;
 
-  // Negation flips this object's own sign ('-' becomes '+', anything else
-  // '-'), also of a zero, and returns a copy of the object as it now is:
-  // `BCD y = -x;` negates x too. On a temporary, as in `-5_bcd`, only the
-  // temporary changes.
+  /// Negation flips this object's own sign ('-' becomes '+', anything else
+  /// '-'), also of a zero, and returns a copy of the object as it now is:
+  /// `BCD y = -x;` negates x too. On a temporary, as in `-5_bcd`, only the
+  /// temporary changes.
   constexpr BCD operator-() noexcept {
     sign = sign == '-' ? '+' : '-';
     return *this;
   }
 
-  // The negation without changing this object: a copy with the sign flipped
-  // as the unary minus flips it, digits and condition code kept.
+  /// The negation without changing this object: a copy with the sign flipped
+  /// as the unary minus flips it, digits and condition code kept.
   constexpr BCD negated() const noexcept {
     BCD copy(*this);
     copy.sign = sign == '-' ? '+' : '-';
     return copy;
   }
 
-  // 8 when left is the greater value, 4 when the lesser, 2 when equal. Signs
-  // are looked at first, so -0 < +0.
+  /// 8 when left is the greater value, 4 when the lesser, 2 when equal. Signs
+  /// are looked at first, so -0 < +0.
   static int compare(const BCD& left, const BCD& right) noexcept;
 
-  // 1 when compare(*this, right) gives 8 / 4 / 2 / 4 or 8, else 0.
+  ///@{
+  /// 1 when compare(*this, right) gives 8 / 4 / 2 / 4 or 8, else 0.
   int operator>(const BCD& right) const noexcept;
   int operator<(const BCD& right) const noexcept;
   int operator==(const BCD& right) const noexcept;
   int operator!=(const BCD& right) const noexcept;
+  ///@}
 
   // ---------------------------------------------------------------------------
   // Digit shifts: change this object in place and never its sign
 
-  // Multiplies the magnitude by 10^count. Returns, and stores in condCode,
-  // 16 when count plus sigDigits() exceeds 32 (digits unchanged), else 0.
+  /// Multiplies the magnitude by 10^count. Returns, and stores in condCode,
+  /// 16 when count plus sigDigits() exceeds 32 (digits unchanged), else 0.
   int shiftLeft(unsigned short count) noexcept;
 
-  // Divides the magnitude by 10^count, dropping the remainder. Returns, and
-  // stores in condCode, 16 when count exceeds 32 (digits unchanged), else 0.
+  /// Divides the magnitude by 10^count, dropping the remainder. Returns, and
+  /// stores in condCode, 16 when count exceeds 32 (digits unchanged), else 0.
   int shiftRight(unsigned short count) noexcept;
 
-  // As shiftRight, after rounding half up at digit place count - 1. A carry
-  // out of the top digit is kept: 32 nines shifted by 1 give 10^31.
+  /// As shiftRight, after rounding half up at digit place count - 1. A carry
+  /// out of the top digit is kept: 32 nines shifted by 1 give 10^31.
   int shiftRightRound(unsigned short count) noexcept;
 
-  // As shiftRight, handing the dropped digits to `shiftedOut`: afterwards it
-  // holds the former magnitude modulo 10^count with this object's sign and
-  // code 0. Returns 16 when count exceeds 32 and 0 for a count of 0; in both
-  // cases neither object changes, condition codes included.
+  /// As shiftRight, handing the dropped digits to `shiftedOut`: afterwards it
+  /// holds the former magnitude modulo 10^count with this object's sign and
+  /// code 0. Returns 16 when count exceeds 32 and 0 for a count of 0; in both
+  /// cases neither object changes, condition codes included.
   int shiftRightCoupled(BCD& shiftedOut, unsigned short count) noexcept;
 
   // ---------------------------------------------------------------------------
   // Multiplication, division and remainder
 
-  // The product. Zero when either operand is zero (sign '+', code 0). On
-  // failure the result holds this (left) operand's digits and sign with a
-  // non-zero code: 16 when the two lengths total more than 33; 12 when a
-  // multiplier digit above 9 is reached; otherwise the sum of the adder's
-  // results for the multiplier digit where the product overflowed (1 for each
-  // carry, 15 for each lost digit: 1, 2, 15, 16, 17, 30, 31 ...).
+  /// The product. Zero when either operand is zero (sign '+', code 0). On
+  /// failure the result holds this (left) operand's digits and sign with a
+  /// non-zero code: 16 when the two lengths total more than 33; 12 when a
+  /// multiplier digit above 9 is reached; otherwise the sum of the adder's
+  /// results for the multiplier digit where the product overflowed (1 for each
+  /// carry, 15 for each lost digit: 1, 2, 15, 16, 17, 30, 31 ...).
   BCD operator*(const BCD& right) const noexcept;
 
-  // Quotient (any selector but 'R') or remainder (selector 'R') of restoring
-  // long division, code 0: the quotient truncated towards zero, '+' when the
-  // sign characters are equal, else '-', also for a zero quotient; the
-  // remainder '-' when the dividend is negative, else '+', also for a zero
-  // remainder, so that dividend = quotient * divisor + remainder. A zero
-  // divisor gives the dividend's digits and sign with code 16. Ends for any
-  // nibbles; with nibbles above 9 the digits are not meaningful.
+  /// Quotient (any selector but 'R') or remainder (selector 'R') of restoring
+  /// long division, code 0: the quotient truncated towards zero, '+' when the
+  /// sign characters are equal, else '-', also for a zero quotient; the
+  /// remainder '-' when the dividend is negative, else '+', also for a zero
+  /// remainder, so that dividend = quotient * divisor + remainder. A zero
+  /// divisor gives the dividend's digits and sign with code 16. Ends for any
+  /// nibbles; with nibbles above 9 the digits are not meaningful.
   static BCD divide(const BCD& dividend, const BCD& divisor, char selector) noexcept;
 
+  /// The quotient: divide(*this, right, 'Q').
   BCD operator/(const BCD& right) const noexcept;
+  /// The remainder: divide(*this, right, 'R').
   BCD operator%(const BCD& right) const noexcept;
 
   // ---------------------------------------------------------------------------
@@ -248,66 +272,66 @@ class BCD {
   // byte is the sign. PIC S9(n) COMP-3 is a field of n / 2 + 1 bytes.
   // Example: -123 in 3 bytes is 00 12 3D.
 
-  static constexpr int kMaxPackedBytes = 17;  // 33 digit places, 32 usable
+  static constexpr int kMaxPackedBytes = 17;  ///< 33 digit places, 32 usable
 
-  // Writes this value into the `fieldBytes` bytes at `field`: the digits
-  // right-aligned with leading zeros, then the sign nibble, 0xC for '+' (and
-  // any sign other than '-') and 0xD for '-'. A zero keeps its sign, so -0
-  // gives 0xD. Returns 0, or 16 (kRefused) with nothing written when
-  // `fieldBytes` is outside 1 to 17, `field` is null, the value has more
-  // significant digits than 2 * fieldBytes - 1, or any of its 32 nibbles is
-  // above 9. The condition code of this value is not looked at.
+  /// Writes this value into the `fieldBytes` bytes at `field`: the digits
+  /// right-aligned with leading zeros, then the sign nibble, 0xC for '+' (and
+  /// any sign other than '-') and 0xD for '-'. A zero keeps its sign, so -0
+  /// gives 0xD. Returns 0, or 16 (kRefused) with nothing written when
+  /// `fieldBytes` is outside 1 to 17, `field` is null, the value has more
+  /// significant digits than 2 * fieldBytes - 1, or any of its 32 nibbles is
+  /// above 9. The condition code of this value is not looked at.
   int toPacked(unsigned char* field, int fieldBytes) const noexcept;
 
-  // Reads the `fieldBytes` bytes at `field` into a value with condition code
-  // 0. Sign nibbles 0xA, 0xC, 0xE and 0xF read as '+', 0xB and 0xD as '-';
-  // a zero keeps the sign read. The result is all-zero digits, sign '+' and
-  // condition code 16 (kRefused) when `fieldBytes` is outside 1 to 17,
-  // `field` is null, the sign nibble is 0 to 9, a digit nibble is above 9, or
-  // the field holds more than 32 significant digits (a 17-byte field whose
-  // first nibble is not zero).
+  /// Reads the `fieldBytes` bytes at `field` into a value with condition code
+  /// 0. Sign nibbles 0xA, 0xC, 0xE and 0xF read as '+', 0xB and 0xD as '-';
+  /// a zero keeps the sign read. The result is all-zero digits, sign '+' and
+  /// condition code 16 (kRefused) when `fieldBytes` is outside 1 to 17,
+  /// `field` is null, the sign nibble is 0 to 9, a digit nibble is above 9, or
+  /// the field holds more than 32 significant digits (a 17-byte field whose
+  /// first nibble is not zero).
   static BCD fromPacked(const unsigned char* field, int fieldBytes) noexcept;
 
   // ---------------------------------------------------------------------------
   // Fields, in this order. Public so that the value can be driven and read
   // exactly; the operations above keep their contracts for any content.
 
-  unsigned char digits[kDigitBytes];  // 32 packed digits, most significant first
-  char sign;                          // '+' or '-'
-  std::int32_t condCode;              // how the producing operation ended
+  unsigned char digits[kDigitBytes];  ///< 32 packed digits, most significant first
+  char sign;                          ///< '+' or '-'
+  std::int32_t condCode;              ///< how the producing operation ended
 
  private:
-  // Moves `digitString` (always this object's digits) down by `count`
-  // places, 1 to 32, filling the top with zeros; sets condCode to 0 and
-  // returns 0.
+  /// Moves `digitString` (always this object's digits) down by `count`
+  /// places, 1 to 32, filling the top with zeros; sets condCode to 0 and
+  /// returns 0.
   int shiftRightRaw(unsigned char* digitString, unsigned short count) noexcept;
 };
 
-// Writes one line: the sign, all 32 digits (leading zeros included), " cc: ",
-// the condition code through the stream's int insertion, and std::endl.
+/// Writes one line: the sign, all 32 digits (leading zeros included), " cc: ",
+/// the condition code through the stream's int insertion, and std::endl.
 std::ostream& operator<<(std::ostream& stream, const BCD& value);
 
 // -----------------------------------------------------------------------------
 // Text as <charconv> reads and writes integers
 
-// Writes the value as an integer text: '-' when the sign is '-' (a negative
-// zero gives "-0"), no sign otherwise, then the significant digits ("0" for
-// zero), with no NUL. Returns the end of the text and an empty error; when
-// the text does not fit into [first, last), returns `last` and
-// std::errc::value_too_large, and what lies in the range is unspecified. At
-// most 33 characters are written. Nibbles above 9 are written as `format`
-// writes them; such a text does not read back.
+/// Writes the value as an integer text: '-' when the sign is '-' (a negative
+/// zero gives "-0"), no sign otherwise, then the significant digits ("0" for
+/// zero), with no NUL. Returns the end of the text and an empty error; when
+/// the text does not fit into [first, last), returns `last` and
+/// std::errc::value_too_large, and what lies in the range is unspecified. At
+/// most 33 characters are written. Nibbles above 9 are written as `format`
+/// writes them; such a text does not read back.
 std::to_chars_result to_chars(char* first, char* last, const BCD& value) noexcept;
 
-// Reads an integer text at the start of [first, last): an optional '-', then
-// one or more decimal digits, leading zeros allowed; no blanks, no '+' and
-// no point, as std::from_chars reads integers. On success `value` becomes
-// the number read, with sign '-' exactly when the text starts with '-' ("-0"
-// gives a negative zero) and condition code 0; `ptr` is after the last
-// digit. When no digit starts the text (after the '-'), returns `first` and
-// std::errc::invalid_argument; when the number has more than 32 significant
-// digits, returns the end of its digits and std::errc::result_out_of_range.
-// In both cases `value` is left untouched.
+/// Reads an integer text at the start of [first, last): an optional '-', then
+/// one or more decimal digits, leading zeros allowed; no blanks, no '+' and
+/// no point, as std::from_chars reads integers. On success `value` becomes
+/// the number read, with sign '-' exactly when the text starts with '-' ("-0"
+/// gives a negative zero) and condition code 0; `ptr` is after the last
+/// digit. When no digit starts the text (after the '-'), returns `first` and
+/// std::errc::invalid_argument; when the number has more than 32 significant
+/// digits, returns the end of its digits and std::errc::result_out_of_range.
+/// In both cases `value` is left untouched.
 constexpr std::from_chars_result from_chars(const char* first, const char* last,
                                             BCD& value) noexcept;
 
@@ -316,12 +340,12 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
 
 inline namespace literals {
 
-// A constant written as a decimal integer literal: 42_bcd,
-// 12345678901234567890123456789012_bcd, 1'000'000_bcd. Checked at compile
-// time: a literal that is not a decimal integer (0x1F, 017, 0b1, 1.5, 1e3)
-// or has more than 32 significant digits does not compile. The value has
-// sign '+' and condition code 0; `-5_bcd` is the unary minus applied to the
-// temporary 5_bcd, which gives -5 and changes nothing else.
+/// A constant written as a decimal integer literal: 42_bcd,
+/// 12345678901234567890123456789012_bcd, 1'000'000_bcd. Checked at compile
+/// time: a literal that is not a decimal integer (0x1F, 017, 0b1, 1.5, 1e3)
+/// or has more than 32 significant digits does not compile. The value has
+/// sign '+' and condition code 0; `-5_bcd` is the unary minus applied to the
+/// temporary 5_bcd, which gives -5 and changes nothing else.
 template <char... kChars>
 consteval BCD operator""_bcd() noexcept;
 
@@ -469,60 +493,78 @@ consteval BCD operator""_bcd() noexcept {
 // -----------------------------------------------------------------------------
 // The standard library's views of BCD
 
-// A signed integer type of 32 decimal digits. Overflow is reported by the
-// condition code rather than wrapped (a product that does not fit keeps the
-// left operand), so it is not modulo; nothing traps.
+/// The standard library's names for BCD.
+namespace std {
+
+/// BCD as a signed integer type of 32 decimal digits. Overflow is reported by
+/// the condition code rather than wrapped (a product that does not fit keeps
+/// the left operand), so it is not modulo; nothing traps.
 template <>
-struct std::numeric_limits<pennaru::BCD> {
+struct numeric_limits<pennaru::BCD> {
+  ///@{
+  /// As for the built-in integer types; radix 10 and 32 digits.
   static constexpr bool is_specialized = true;
   static constexpr bool is_signed = true;
   static constexpr bool is_integer = true;
   static constexpr bool is_exact = true;
+  static constexpr bool is_bounded = true;
+  static constexpr bool is_modulo = false;
+  static constexpr bool traps = false;
+  static constexpr int digits = pennaru::BCD::kMaxDigits;
+  static constexpr int digits10 = pennaru::BCD::kMaxDigits;
+  static constexpr int max_digits10 = 0;
+  static constexpr int radix = 10;
+  static constexpr std::float_round_style round_style = std::round_toward_zero;
+  ///@}
+
+  ///@{
+  /// False, 0 or absent, as for the built-in integer types.
   static constexpr bool has_infinity = false;
   static constexpr bool has_quiet_NaN = false;
   static constexpr bool has_signaling_NaN = false;
   static constexpr std::float_denorm_style has_denorm = std::denorm_absent;
   static constexpr bool has_denorm_loss = false;
-  static constexpr std::float_round_style round_style = std::round_toward_zero;
   static constexpr bool is_iec559 = false;
-  static constexpr bool is_bounded = true;
-  static constexpr bool is_modulo = false;
-  static constexpr int digits = pennaru::BCD::kMaxDigits;
-  static constexpr int digits10 = pennaru::BCD::kMaxDigits;
-  static constexpr int max_digits10 = 0;
-  static constexpr int radix = 10;
+  static constexpr bool tinyness_before = false;
   static constexpr int min_exponent = 0;
   static constexpr int min_exponent10 = 0;
   static constexpr int max_exponent = 0;
   static constexpr int max_exponent10 = 0;
-  static constexpr bool traps = false;
-  static constexpr bool tinyness_before = false;
+  ///@}
 
-  // 10^32 - 1 and its negation.
+  /// 10^32 - 1, the largest value.
   static constexpr pennaru::BCD max() noexcept {
     return pennaru::BCD("99999999999999999999999999999999");
   }
+  /// -(10^32 - 1), the smallest value.
   static constexpr pennaru::BCD lowest() noexcept {
     return pennaru::BCD("-99999999999999999999999999999999");
   }
+  /// The same as lowest(), as for every integer type.
   static constexpr pennaru::BCD min() noexcept { return lowest(); }
-  // Zero, as for every integer type.
+
+  ///@{
+  /// Zero, as for every integer type.
   static constexpr pennaru::BCD epsilon() noexcept { return pennaru::BCD(); }
   static constexpr pennaru::BCD round_error() noexcept { return pennaru::BCD(); }
   static constexpr pennaru::BCD infinity() noexcept { return pennaru::BCD(); }
   static constexpr pennaru::BCD quiet_NaN() noexcept { return pennaru::BCD(); }
   static constexpr pennaru::BCD signaling_NaN() noexcept { return pennaru::BCD(); }
   static constexpr pennaru::BCD denorm_min() noexcept { return pennaru::BCD(); }
+  ///@}
 };
 
-// Consistent with operator==, which looks at whether the sign is '-' and at
-// the digits, not at the sign character itself or the condition code: equal
-// values hash equal, and +0 and -0, which compare unequal, hash apart. (For
-// values holding nibbles above 9, operator== is not an equivalence; such
-// values do not belong in hashed containers.)
+/// BCD as a key of the unordered containers.
 template <>
-struct std::hash<pennaru::BCD> {
+struct hash<pennaru::BCD> {
+  /// Consistent with operator==, which looks at whether the sign is '-' and
+  /// at the digits, not at the sign character itself or the condition code:
+  /// equal values hash equal, and +0 and -0, which compare unequal, hash
+  /// apart. (For values holding nibbles above 9, operator== is not an
+  /// equivalence; such values do not belong in hashed containers.)
   std::size_t operator()(const pennaru::BCD& value) const noexcept;
 };
+
+}  // namespace std
 
 #endif  // PENNARU_DECIMAL_BCD_H_
