@@ -38,10 +38,11 @@ set(CPACK_DEBIAN_APPLICATION_PACKAGE_SECTION math)
 # plugins are loaded at run time, so they are named here: the X11 one (and
 # the others of qt6-qpa-plugins) always, the Wayland one as a recommendation,
 # so that the calculator runs natively on a Wayland desktop. The window is
-# measured in Liberation Sans, and falls back to another sans-serif face.
+# measured in Liberation Sans, and falls back to another sans-serif face;
+# grouped digits take their thin space from DejaVu Sans Mono.
 set(CPACK_DEBIAN_APPLICATION_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_APPLICATION_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_APPLICATION_DESCRIPTION
     "desktop calculator for exact integers of up to 32 decimal digits
 Pennaru is a calculator for whole numbers of up to 32 decimal digits, worked

@@ -93,7 +93,7 @@ echo "Recommends: $recommends"
 for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libasound2 qt6-qpa-plugins; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package"
 done
-for package in qt6-wayland fonts-liberation; do
+for package in qt6-wayland fonts-liberation fonts-dejavu-core; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends does not name $package"
 done
 dpkg-deb -x "$application" "$work/app"

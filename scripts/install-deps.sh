@@ -13,8 +13,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev valgrind
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
   clang-14 libclang-rt-14-dev
-  # calculator window, its tone and its pinned fonts
-  qt6-base-dev libasound2-dev fonts-liberation
+  # calculator window, its tone and its pinned fonts (DejaVu Sans Mono draws
+  # the thin space of grouped digits, which Liberation Mono lacks)
+  qt6-base-dev libasound2-dev fonts-liberation fonts-dejavu-core
   # running the window without a screen: process tests (xclip reads the
   # clipboard) and the screenshot
   xvfb xauth xdotool x11-apps imagemagick xclip
