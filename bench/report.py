@@ -261,8 +261,8 @@ def write_results(args, context, times, repetitions, baseline):
             "operation, then BCD loop / GnuCOBOL loop and BCD / GMP mpz from that run.")
         add("")
         runs = []
-        for spec in args.path:
-            name, _, path_json = spec.partition("=")
+        for item in args.path:
+            name, _, path_json = item.partition("=")
             _, path_times, _ = load(path_json)
             runs.append((name, path_times))
         add("| Operation | " + " | ".join(name for name, _ in runs) + " |")

@@ -1,14 +1,14 @@
 /// @file
 /// Formatting BCD with fmt: fmt::format("{}", value) gives the text of
-/// pennaru::to_chars ("-42", "0", "-0"), and the integer specification
-/// applies: fill and alignment, sign, '0' padding and width, as in
-/// fmt::format("{:+>12}", 42_bcd). See decimal/format_spec.h for every
-/// character of it.
+/// pennaru::to_chars ("-42", "0", "-0"), and the integer format options
+/// apply: fill and alignment, sign, '0' padding and width, as in
+/// fmt::format("{:+>12}", 42_bcd). See decimal/format_options.h for every
+/// character of them.
 ///
 /// The library itself does not need fmt: only code that includes this header
 /// does (CMake: find_package(Pennaru COMPONENTS fmt) and the target
-/// pennaru::fmt; pkg-config: pennaru-fmt). A specification the formatter
-/// refuses is a compile-time error where fmt checks format strings at
+/// pennaru::fmt; pkg-config: pennaru-fmt). Format options that the formatter
+/// refuses are a compile-time error where fmt checks format strings at
 /// compile time, and fmt's format_error otherwise.
 #ifndef PENNARU_DECIMAL_FMT_H_
 #define PENNARU_DECIMAL_FMT_H_
@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include "decimal/bcd.h"
-#include "decimal/format_spec.h"
+#include "decimal/format_options.h"
 
 /// fmt's names for BCD.
 namespace fmt {
@@ -25,12 +25,12 @@ namespace fmt {
 /// fill, alignment, sign, '0' and width work as for an integer.
 template <>
 struct formatter<pennaru::BCD> {
-  /// Reads the specification up to its closing '}' and returns where it
-  /// ended; refuses what an integer's specification does not allow.
+  /// Reads the format options up to their closing '}' and returns where it
+  /// ended; refuses what an integer's format options do not allow.
   constexpr auto parse(fmt::format_parse_context& context) -> decltype(context.begin()) {
     const auto begin = context.begin();
-    const pennaru::detail::FormatSpecEnd read =
-        pennaru::detail::parseFormatSpec(begin, context.end(), spec_);
+    const pennaru::detail::FormatOptionsEnd read =
+        pennaru::detail::parseFormatOptions(begin, context.end(), options_);
     if (read.error != nullptr) {
 #if FMT_VERSION >= 110000
       fmt::report_error(read.error);
@@ -43,15 +43,15 @@ struct formatter<pennaru::BCD> {
     return begin + (read.end - begin);
   }
 
-  /// Writes `value` as the specification says and returns the output
+  /// Writes `value` as the format options say and returns the output
   /// iterator after it.
   template <typename FormatContext>
   auto format(const pennaru::BCD& value, FormatContext& context) const -> decltype(context.out()) {
-    return pennaru::detail::writeFormatted(context.out(), value, spec_);
+    return pennaru::detail::writeFormatted(context.out(), value, options_);
   }
 
  private:
-  pennaru::detail::FormatSpec spec_;
+  pennaru::detail::FormatOptions options_;
 };
 
 }  // namespace fmt

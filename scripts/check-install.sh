@@ -73,7 +73,7 @@ if [ -n "$(find "$prefix" -name adder_table.h)" ]; then
   echo "check-install: adder_table.h was installed" >&2
   exit 1
 fi
-for header in bcd.h fmt.h format.h format_spec.h; do
+for header in bcd.h fmt.h format.h format_options.h; do
   if [ -z "$(find "$prefix" -path "*/include/pennaru/decimal/$header")" ]; then
     echo "check-install: decimal/$header was not installed" >&2
     exit 1

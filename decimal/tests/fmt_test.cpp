@@ -1,5 +1,5 @@
-// Formatting with fmt: the plain text, the integer specification, and the
-// specifications refused.
+// Formatting with fmt: the plain text, the integer format options, and the
+// format options refused.
 #include "decimal/fmt.h"
 
 #include <fmt/format.h>
@@ -34,9 +34,9 @@ TEST(Fmt, PlainFieldGivesTheTextOfToChars) {
             "-0 and 12345678901234567890123456789012");
 }
 
-TEST(Fmt, IntegerSpecifications) {
+TEST(Fmt, IntegerFormatOptions) {
   struct Case {
-    const char* spec;
+    const char* options;
     BCD value;
     std::string text;
   } cases[] = {
@@ -74,11 +74,11 @@ TEST(Fmt, IntegerSpecifications) {
       {"{:+35}", std::numeric_limits<BCD>::max(), "  +" + std::string(32, '9')},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fmt::format(fmt::runtime(c.spec), c.value), c.text) << c.spec;
+    EXPECT_EQ(fmt::format(fmt::runtime(c.options), c.value), c.text) << c.options;
   }
 }
 
-TEST(Fmt, RefusedSpecificationsThrowFormatError) {
+TEST(Fmt, RefusedFormatOptionsThrowFormatError) {
   const char* refused[] = {
       "{:x}",          "{:b}",   "{:o}", "{:c}", "{:s}", "{:e}",  // other presentations
       "{:.2}",         "{:6.2}",                                  // a precision
@@ -88,8 +88,8 @@ TEST(Fmt, RefusedSpecificationsThrowFormatError) {
       "{:9999999999}",                                            // a width beyond an int
       "{:+-}",         "{:6x}",
   };
-  for (const char* spec : refused) {
-    EXPECT_THROW((void)fmt::format(fmt::runtime(spec), 42_bcd, 6), fmt::format_error) << spec;
+  for (const char* options : refused) {
+    EXPECT_THROW((void)fmt::format(fmt::runtime(options), 42_bcd, 6), fmt::format_error) << options;
   }
 }
 

@@ -1,8 +1,8 @@
 /// @file
-/// The format specification of an integer, as fmt and `<format>` write it
+/// The format options of an integer, as fmt and `<format>` write them
 /// after the ':' of a replacement field, read and applied for BCD. Shared by
 /// decimal/fmt.h and decimal/format.h, which differ only in how they report
-/// a specification they refuse; include one of those, not this header.
+/// format options they refuse; include one of those, not this header.
 ///
 /// ~~~
 ///   [[fill]align][sign][#][0][width][d]
@@ -36,7 +36,7 @@
 
 namespace pennaru::detail {
 
-struct FormatSpec {
+struct FormatOptions {
   char fill[4] = {' ', 0, 0, 0};  // one UTF-8 encoded character
   int fillSize = 1;               // its bytes, 1 to 4
   char align = '\0';              // '<', '>', '^', or '\0' when not given
@@ -45,9 +45,9 @@ struct FormatSpec {
   int width = 0;
 };
 
-// Where reading a specification ended, and why it stopped short (null when
+// Where reading format options ended, and why it stopped short (null when
 // it did not).
-struct FormatSpecEnd {
+struct FormatOptionsEnd {
   const char* end;
   const char* error;
 };
@@ -65,11 +65,11 @@ constexpr bool isAlign(char c) noexcept {
   return c == '<' || c == '>' || c == '^';
 }
 
-// Reads the specification in [first, last), which fmt and <format> hand over
+// Reads the format options in [first, last), which fmt and <format> hand over
 // from just after the ':' (or from the '}' when there is none) to the end of
-// the format string. Stops at the '}' that ends it: `end` points there.
-constexpr FormatSpecEnd parseFormatSpec(const char* first, const char* last,
-                                        FormatSpec& spec) noexcept {
+// the format string. Stops at the '}' that ends them: `end` points there.
+constexpr FormatOptionsEnd parseFormatOptions(const char* first, const char* last,
+                                              FormatOptions& options) noexcept {
   const char* c = first;
   auto at = [&](const char* p) { return p != last ? *p : '\0'; };
 
@@ -78,18 +78,18 @@ constexpr FormatSpecEnd parseFormatSpec(const char* first, const char* last,
     const int length = utf8Length(static_cast<unsigned char>(*c));
     if (last - c > length && isAlign(c[length])) {
       if (*c == '{') return {c, "the fill of a BCD format may not be '{' or '}'"};
-      for (int i = 0; i < length; ++i) spec.fill[i] = c[i];
-      spec.fillSize = length;
-      spec.align = c[length];
+      for (int i = 0; i < length; ++i) options.fill[i] = c[i];
+      options.fillSize = length;
+      options.align = c[length];
       c += length + 1;
     } else if (isAlign(at(c))) {
-      spec.align = *c++;
+      options.align = *c++;
     }
   }
-  if (at(c) == '+' || at(c) == '-' || at(c) == ' ') spec.sign = *c++;
+  if (at(c) == '+' || at(c) == '-' || at(c) == ' ') options.sign = *c++;
   if (at(c) == '#') ++c;
   if (at(c) == '0') {
-    spec.zeroPad = true;
+    options.zeroPad = true;
     ++c;
   }
   if (at(c) >= '1' && at(c) <= '9') {
@@ -99,7 +99,7 @@ constexpr FormatSpecEnd parseFormatSpec(const char* first, const char* last,
       if (++digits > 9) return {c, "the width of a BCD format is too large"};
       width = width * 10 + (*c - '0');
     }
-    spec.width = width;
+    options.width = width;
   }
   if (at(c) == '{') return {c, "a BCD format takes no width or precision from an argument"};
   if (at(c) == '.') return {c, "a BCD format has no precision"};
@@ -109,10 +109,10 @@ constexpr FormatSpecEnd parseFormatSpec(const char* first, const char* last,
   return {c, nullptr};
 }
 
-// Writes `value` as `spec` says through the output iterator `out` and
+// Writes `value` as `options` says through the output iterator `out` and
 // returns the iterator after it.
 template <typename Out>
-Out writeFormatted(Out out, const BCD& value, const FormatSpec& spec) {
+Out writeFormatted(Out out, const BCD& value, const FormatOptions& options) {
   char text[BCD::kMaxDigits + 2];
   const char* digits = text;
   const char* digitsEnd = to_chars(text, text + sizeof text, value).ptr;
@@ -120,16 +120,16 @@ Out writeFormatted(Out out, const BCD& value, const FormatSpec& spec) {
   if (*digits == '-') {
     sign = '-';
     ++digits;
-  } else if (spec.sign != '-') {
-    sign = spec.sign;
+  } else if (options.sign != '-') {
+    sign = options.sign;
   }
   const int length = static_cast<int>(digitsEnd - digits) + (sign != '\0' ? 1 : 0);
-  const int padding = spec.width > length ? spec.width - length : 0;
+  const int padding = options.width > length ? options.width - length : 0;
 
   auto put = [&out](char c) { *out++ = c; };
   auto putFill = [&](int count) {
     for (int i = 0; i < count; ++i) {
-      for (int b = 0; b < spec.fillSize; ++b) put(spec.fill[b]);
+      for (int b = 0; b < options.fillSize; ++b) put(options.fill[b]);
     }
   };
   auto putNumber = [&](int zeros) {
@@ -138,12 +138,12 @@ Out writeFormatted(Out out, const BCD& value, const FormatSpec& spec) {
     for (const char* d = digits; d != digitsEnd; ++d) put(*d);
   };
 
-  if (spec.align == '\0' && spec.zeroPad) {
+  if (options.align == '\0' && options.zeroPad) {
     putNumber(padding);
-  } else if (spec.align == '<') {
+  } else if (options.align == '<') {
     putNumber(0);
     putFill(padding);
-  } else if (spec.align == '^') {
+  } else if (options.align == '^') {
     putFill(padding / 2);
     putNumber(0);
     putFill(padding - padding / 2);
