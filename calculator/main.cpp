@@ -26,15 +26,15 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/calculator_dialog.h"
-#include "calculator/calculator_engine.h"
-#include "calculator/keeper.h"
-#include "calculator/platform_failure.h"
-#include "calculator/registers.h"
-#include "calculator/settings.h"
-#include "calculator/state_store.h"
-#include "calculator/tone.h"
-#include "calculator/window_fonts.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/engine/calculator_engine.h"
+#include "calculator/window/keeper.h"
+#include "calculator/platform/platform_failure.h"
+#include "calculator/engine/registers.h"
+#include "calculator/keeping/settings.h"
+#include "calculator/keeping/state_store.h"
+#include "calculator/platform/tone.h"
+#include "calculator/window/window_fonts.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "calculator/command_help.h"
-#include "calculator/commands.h"
-#include "calculator/key_bindings.h"
+#include "calculator/window/command_help.h"
+#include "calculator/engine/commands.h"
+#include "calculator/window/key_bindings.h"
 
 namespace pennaru {
 

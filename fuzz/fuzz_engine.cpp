@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "calculator/calculator_engine.h"
-#include "calculator/commands.h"
-#include "calculator/pennaru.h"
+#include "calculator/engine/calculator_engine.h"
+#include "calculator/engine/commands.h"
+#include "calculator/engine/control_ids.h"
 
 namespace {
 

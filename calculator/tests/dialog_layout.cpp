@@ -8,7 +8,7 @@
 // Places and sizes are dialog units, origin at the lower left.
 #include <cstdio>
 
-#include "calculator/dialog_template.h"
+#include "calculator/layout/dialog_template.h"
 
 int main() {
   const pennaru::DialogTemplate& dialog = pennaru::calculatorTemplate;

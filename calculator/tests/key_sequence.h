@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator/commands.h"
+#include "calculator/engine/commands.h"
 
 namespace pennaru::test {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "calculator/commands.h"
-#include "calculator/dialog_template.h"
-#include "calculator/key_bindings.h"
+#include "calculator/engine/commands.h"
+#include "calculator/layout/dialog_template.h"
+#include "calculator/window/key_bindings.h"
 
 namespace key_table {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/calculator_engine.h"
-#include "calculator/key_bindings.h"
+#include "calculator/engine/calculator_engine.h"
+#include "calculator/window/key_bindings.h"
 #include "calculator/tests/key_table.h"
 #include "decimal/bcd.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/commands.h"
-#include "calculator/key_bindings.h"
+#include "calculator/engine/commands.h"
+#include "calculator/window/key_bindings.h"
 #include "data/man_page_keys.h"
 
 namespace {

@@ -1,0 +1,40 @@
+// The number in a pasted text: what the calculator takes from the clipboard.
+//
+// A paste must never put a number in Entry that the text did not mean. The
+// text is read from its start and refused at the first character that can
+// never belong to a whole number of at most 32 digits, or at its 33rd
+// significant digit, so any clipboard is answered at once, however large.
+//
+// Accepted, with white space around it:
+//   an optional '+' or '-' directly followed by decimal digits, at most 32
+//   of them significant ("-0" keeps its sign; leading zeros are allowed
+//   without limit when the digits are not grouped);
+//   the digits may be grouped in threes counted from the right, with one
+//   kind of separator throughout: ',', '_', the blank, the no-break space
+//   (U+00A0), the thin space (U+2009) or the narrow no-break space (U+202F).
+//   The first group holds one to three digits and does not start with 0:
+//   "1,234,567", "-12 345", "1\u2009000";
+//   a line copied from the tape: a signed number as above, a blank and the
+//   label that follows it there (a key's label, "Paste", or the total marks
+//   "*", "*M", "*E"): "   +13023 *", "  -5 +", "+7 >>n, Cpld".
+// Refused: anything else, among it a '.' or a decimal comma ("12.5", "1,5",
+// "12,50", "0,001"), a separator that does not stand between groups of
+// three ("1,2345", "12_3"), mixed separators ("1,234 567"), letters, an
+// exponent, a NUL, and a text with no digit at all.
+#ifndef PENNARU_CALCULATOR_ENGINE_PASTED_NUMBER_H_
+#define PENNARU_CALCULATOR_ENGINE_PASTED_NUMBER_H_
+
+#include <optional>
+#include <string_view>
+
+#include "decimal/bcd.h"
+
+namespace pennaru {
+
+// The number `text` (UTF-8) holds, with condition code 0; nullopt when the
+// text is refused.
+std::optional<BCD> pastedNumber(std::string_view text) noexcept;
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_ENGINE_PASTED_NUMBER_H_

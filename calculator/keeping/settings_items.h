@@ -1,0 +1,22 @@
+// The background menu's two checkable settings, "Group digits" and "Keep
+// Memory and tape": their texts. They are no commands of the calculator (no
+// key sends them); the window adds them to its menu right after "Show tape".
+#ifndef PENNARU_CALCULATOR_KEEPING_SETTINGS_ITEMS_H_
+#define PENNARU_CALCULATOR_KEEPING_SETTINGS_ITEMS_H_
+
+namespace pennaru {
+
+struct SettingsItem {
+  const char* label;  // the menu item's text; its first letter is the mnemonic
+  const char* help;   // the item's tooltip
+};
+
+inline constexpr SettingsItem kGroupDigitsItem{
+    "Group digits", "Shows the numbers of the displays and the tape in groups of three digits"};
+inline constexpr SettingsItem kKeepItem{
+    "Keep Memory and tape",
+    "Keeps Memory and the tape for the next start; turned off, forgets what was kept"};
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_KEEPING_SETTINGS_ITEMS_H_

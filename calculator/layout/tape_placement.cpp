@@ -1,0 +1,129 @@
+// Where the tape window opens beside the calculator.
+#include "calculator/layout/tape_placement.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace pennaru {
+
+namespace {
+
+int rightOf(const PixelRect& r) noexcept {
+  return r.x + r.width;
+}
+
+int bottomOf(const PixelRect& r) noexcept {
+  return r.y + r.height;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) noexcept {
+  return inner.x >= outer.x && inner.y >= outer.y && rightOf(inner) <= rightOf(outer) &&
+         bottomOf(inner) <= bottomOf(outer);
+}
+
+// The area two rectangles share, in square pixels (0 when they do not meet).
+long long overlap(const PixelRect& a, const PixelRect& b) noexcept {
+  const int width = std::min(rightOf(a), rightOf(b)) - std::max(a.x, b.x);
+  const int height = std::min(bottomOf(a), bottomOf(b)) - std::max(a.y, b.y);
+  if (width <= 0 || height <= 0) return 0;
+  return static_cast<long long>(width) * height;
+}
+
+// `value` moved the least into [low, high]; `low` wins when high < low.
+int clampInto(int value, int low, int high) noexcept {
+  return std::max(low, std::min(value, high));
+}
+
+// The first of the places 1 to 5 that covers nothing of the calculator.
+std::optional<PixelRect> placeClearOfCalculator(const PixelRect& area, const PixelRect& calculator,
+                                                int width, const TapeSize& tape, int gap) noexcept {
+  const auto fits = [&](const PixelRect& r) {
+    return r.height > 0 && contains(area, r) && overlap(r, calculator) == 0;
+  };
+
+  // Beside: tops level, as tall as the calculator or the opening height.
+  const int besideHeight = std::min(std::max(tape.openingHeight, calculator.height), area.height);
+  const int besideY = clampInto(calculator.y, area.y, bottomOf(area) - besideHeight);
+  const PixelRect right{rightOf(calculator) + gap, besideY, width, besideHeight};
+  if (fits(right)) return right;
+  const PixelRect left{calculator.x - gap - width, besideY, width, besideHeight};
+  if (fits(left)) return left;
+
+  // Below or above: left edges level, at the opening height.
+  const int height = std::min(tape.openingHeight, area.height);
+  const int x = clampInto(calculator.x, area.x, rightOf(area) - width);
+  const PixelRect below{x, bottomOf(calculator) + gap, width, height};
+  if (fits(below)) return below;
+  const PixelRect above{x, calculator.y - gap - height, width, height};
+  if (fits(above)) return above;
+
+  // Below or above, shortened to the room there.
+  const int roomBelow = std::min(height, bottomOf(area) - (bottomOf(calculator) + gap));
+  const int roomAbove = std::min(height, calculator.y - gap - area.y);
+  const int least = std::min(tape.leastHeight, area.height);
+  if (std::max(roomBelow, roomAbove) < least) return std::nullopt;
+  const PixelRect shortBelow{x, bottomOf(calculator) + gap, width, roomBelow};
+  const PixelRect shortAbove{x, calculator.y - gap - roomAbove, width, roomAbove};
+  const PixelRect& taller = roomBelow >= roomAbove ? shortBelow : shortAbove;
+  if (fits(taller)) return taller;
+  return std::nullopt;
+}
+
+// A place over part of the calculator but clear of the displays: in one of
+// the bands of the area below, above, right or left of the displays, at one
+// of the band's corners, shortened to the band's height. The best covers
+// the least of the calculator, among those at least the least height tall
+// if any is, and of equal ones the tallest.
+PixelRect placeClearOfDisplays(const PixelRect& area, const PixelRect& calculator,
+                               const PixelRect& displays, int width, const TapeSize& tape,
+                               int gap) noexcept {
+  const PixelRect bands[] = {
+      {area.x, bottomOf(displays) + gap, area.width, bottomOf(area) - bottomOf(displays) - gap},
+      {area.x, area.y, area.width, displays.y - gap - area.y},
+      {rightOf(displays) + gap, area.y, rightOf(area) - rightOf(displays) - gap, area.height},
+      {area.x, area.y, displays.x - gap - area.x, area.height},
+  };
+  const int least = std::min(tape.leastHeight, area.height);
+
+  // Where nothing is clear of the displays: the area's bottom left corner.
+  const int height = std::min(tape.openingHeight, area.height);
+  PixelRect best{area.x, bottomOf(area) - height, width, height};
+  bool found = false;
+  bool bestTallEnough = false;
+  long long bestCovered = 0;
+  for (const PixelRect& band : bands) {
+    if (band.width < width || band.height <= 0) continue;
+    const int h = std::min(tape.openingHeight, band.height);
+    for (const int x : {band.x, rightOf(band) - width}) {
+      for (const int y : {band.y, bottomOf(band) - h}) {
+        const PixelRect place{x, y, width, h};
+        const bool tallEnough = h >= least;
+        const long long covered = overlap(place, calculator);
+        const bool better = !found || (tallEnough != bestTallEnough ? tallEnough
+                                       : covered != bestCovered     ? covered < bestCovered
+                                                                    : h > best.height);
+        if (better) {
+          best = place;
+          found = true;
+          bestTallEnough = tallEnough;
+          bestCovered = covered;
+        }
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+PixelRect tapePlacement(const PixelRect& area, const PixelRect& calculator,
+                        const PixelRect& displays, const TapeSize& tape, int gap) noexcept {
+  const int width = std::min(tape.width, area.width);
+  if (const std::optional<PixelRect> clear =
+          placeClearOfCalculator(area, calculator, width, tape, gap)) {
+    return *clear;
+  }
+  return placeClearOfDisplays(area, calculator, displays, width, tape, gap);
+}
+
+}  // namespace pennaru

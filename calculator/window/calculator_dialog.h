@@ -1,0 +1,218 @@
+// The calculator window: a modal dialog built from the template
+// IDD_CALCULATOR (dialog_template.h) that sends every key press to the engine
+// and carries out what the engine answers.
+//
+// The road of one key press: a button's click, or a keyboard key bound to
+// the same id in the key bindings (key_bindings.h), calls `pressKey` with the control
+// id; `pressKey` calls the engine's `execute` and carries out the
+// `CommandOutcome` in order: the tone or the message box first (the box is
+// modal, so the displays wait until it is closed), then `refreshDisplay` for
+// each listed register, then the end of the dialog with result 1. A keyboard
+// key also shows its button pressed for a moment. The window knows nothing of
+// digits: it shows the engine's `displayText`, and a paste hands the
+// clipboard's text to the engine's `pasteEntry`, whose outcome is carried out
+// the same way.
+//
+// Every button has a tooltip (what it does and its keys) and an accessible
+// name and description; each display field's accessible name follows the
+// value it shows ("Accumulator, plus 123", spoken_text.h).
+//
+// Beside the window, each in a file of its own: where it opens on the screen
+// (window_placement.h), its fonts and the dialog units' character cell
+// (window_fonts.h) and the message box (message_box.h).
+#ifndef PENNARU_CALCULATOR_WINDOW_CALCULATOR_DIALOG_H_
+#define PENNARU_CALCULATOR_WINDOW_CALCULATOR_DIALOG_H_
+
+#include <QDialog>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <map>
+#include <string>
+
+#include "calculator/engine/calculator_engine.h"
+#include "calculator/layout/dialog_template.h"
+
+class QAction;
+class QContextMenuEvent;
+class QKeyEvent;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+namespace pennaru {
+
+class HelpWindow;
+class NoteBalloon;
+class TapeWindow;
+class Tone;
+
+class CalculatorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The result with which "Exit" ends the dialog.
+  static constexpr int kExitResult = 1;
+  // Shown when the dialog ends with result 0.
+  static constexpr const char* kRegisterClassFailed = "Could Not Register Class";
+  // The property that holds each control's id.
+  static constexpr const char* kControlIdProperty = "controlId";
+
+  CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent = nullptr);
+
+  // The one way into the engine: runs the command with this id and carries
+  // out its outcome. Ids outside the engine's table change nothing.
+  void pressKey(unsigned short id);
+
+  // Shows the register's `displayText` in its field, and tells assistive
+  // technology the new value through the field's accessible name.
+  void refreshDisplay(RegisterId id);
+
+  // Copy (Ctrl+C): puts the selected text of a display field on the
+  // clipboard, or, when no field has a selection, the Accum field's text as
+  // it is shown.
+  void copyDisplay();
+
+  // Paste (Ctrl+V): hands the clipboard's text to the engine's `pasteEntry`
+  // and carries out its outcome: Entry redrawn, or the message box when the
+  // clipboard holds no whole number of at most 32 digits.
+  void pasteIntoEntry();
+
+  // Opens the tape window beside the calculator, never over the three
+  // displays, or closes it (Ctrl+T).
+  void toggleTape();
+  // The rectangle around the three register displays, in screen coordinates.
+  QRect displaysOnScreen() const;
+  // The tape window: it records every key from the start, shown or not.
+  TapeWindow* tape() const { return tape_; }
+
+  // Opens the help window (F1), or raises it when it is open already.
+  void showHelp();
+  // The help window; nullptr until the help is first opened.
+  HelpWindow* help() const { return help_; }
+
+  // A key of something the calculator cannot do (a decimal point, a
+  // percent): the tone, and a note below Entry that Pennaru counts in whole
+  // numbers. Registers, tape and focus stay as they are.
+  void noteWholeNumbers();
+  // The note below Entry; hidden until a key asks for it, and again on the
+  // next key.
+  NoteBalloon* note() const { return note_; }
+
+  // The menu of the window's background: "Show tape", "Copy", "Paste",
+  // "Help" and "About Pennaru", each with its first letter as mnemonic.
+  QMenu* windowMenu() const { return windowMenu_; }
+  static constexpr const char* kAboutTitle = "About Pennaru";
+  void showAbout();
+
+  // The right-click menu of a register's display: Copy (the selection, or
+  // the whole text when nothing is selected) and Select All, and for Entry
+  // also Paste, which is Ctrl+V's paste with its refusals. The caller owns it.
+  QMenu* createFieldMenu(RegisterId id);
+
+  // How long a button bound to a keyboard key shows as pressed, in ms.
+  static constexpr int kPressedLookMs = 120;
+
+  // Runs the dialog modally and returns the process's exit code: 0 after
+  // "Exit"; after a dialog result of 0, shows "Could Not Register Class" and
+  // returns 1.
+  int run();
+
+  // The register's display field.
+  QLineEdit* field(RegisterId id) const;
+
+  // Digit groups (digit_groups.h) in the displays, the tape and what Copy
+  // takes from them; off at first. The separator is the locale's when it
+  // groups with a blank, else the thin space. The spoken names stay
+  // ungrouped.
+  void setDigitGrouping(bool on);
+  bool digitGrouping() const { return !groupSeparator_.empty(); }
+  // The background menu's checkable items "Group digits" and "Keep Memory
+  // and tape". Keeping is checked at first; the window itself keeps nothing,
+  // it only says when the item is toggled (keepingToggled).
+  QAction* groupDigitsAction() const { return groupDigitsAction_; }
+  QAction* keepAction() const { return keepAction_; }
+
+ signals:
+  // A key or a paste was carried out: the registers or the tape may have
+  // changed.
+  void commandCarriedOut();
+  // The user turned digit groups or keeping on or off in the menu.
+  void digitGroupingToggled(bool on);
+  void keepingToggled(bool on);
+  // "Exit" (or Ctrl+Q, or the close button) is about to end the dialog; the
+  // tape window is still as the user left it.
+  void ending();
+
+ public slots:
+  // A reject does nothing (Escape is the "C" key): only "Exit" and the close
+  // button end the calculator.
+  void reject() override;
+
+ protected:
+  // The window manager's close button ends the calculator like "Exit".
+  void closeEvent(QCloseEvent* event) override;
+
+  // A right click on the background (not on a key or a field), or the menu
+  // key, opens the window menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+  // Bound keys (key_bindings.h), copy and paste; the rest goes to QDialog.
+  void keyPressEvent(QKeyEvent* event) override;
+
+  // The display fields hand the keyboard's keys to the dialog: a read-only
+  // line edit would otherwise swallow Backspace, Delete and Ctrl+V. Keys
+  // that move the cursor or select stay with the field.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A button and the timer that ends its pressed look.
+  struct KeyButton {
+    QPushButton* button;
+    QTimer* release;
+  };
+
+  // The steps of building the window from the template.
+  void setUpFrame(const DialogTemplate& dialog, CharCell cell);
+  void createControl(const DialogItem& item, int dialogHeight, CharCell cell);
+  QWidget* createButton(const DialogItem& item);
+  QWidget* createLabel(const DialogItem& item);
+  QWidget* createDisplay(const DialogItem& item);
+  void describeDisplays();
+  void orderTabStops();
+  void placeOnScreen(const DialogTemplate& dialog, CharCell cell);
+
+  // Acts on a bound key or a clipboard key; false for other keys.
+  bool handleKey(const QKeyEvent& event);
+  void showPressed(unsigned short id);
+  void carryOut(const CommandOutcome& outcome);
+  bool isDisplayField(const QObject* object) const;
+  void createTape();
+  void createWindowMenu();
+  // A menu item's text: the label with its first letter as mnemonic.
+  static QString menuText(const char* label);
+  void createSettingsItems();
+
+  CalculatorEngine& engine_;
+  Tone& tone_;
+  std::map<unsigned short, KeyButton> buttons_;
+  // Every control by its id.
+  std::map<unsigned short, QWidget*> controls_;
+  // The display fields, indexed by RegisterId.
+  std::array<QLineEdit*, kRegisterCount> fields_{};
+  TapeWindow* tape_ = nullptr;
+  HelpWindow* help_ = nullptr;
+  NoteBalloon* note_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QAction* showTapeAction_ = nullptr;
+  QAction* groupDigitsAction_ = nullptr;
+  QAction* keepAction_ = nullptr;
+  // The digit-group separator (UTF-8) while digits are grouped, else empty.
+  std::string groupSeparator_;
+};
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_WINDOW_CALCULATOR_DIALOG_H_

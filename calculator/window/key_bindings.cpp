@@ -1,0 +1,69 @@
+// Matching key presses against the key bindings.
+#include "calculator/window/key_bindings.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QStringList>
+
+namespace pennaru {
+
+namespace {
+
+// The modifiers a binding is matched on; the keypad flag and the layout
+// switch (AltGr) are left out.
+constexpr Qt::KeyboardModifiers kMatchedModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier;
+
+}  // namespace
+
+const KeyBinding* findBinding(std::span<const KeyBinding> bindings, int key,
+                              Qt::KeyboardModifiers modifiers) noexcept {
+  const Qt::KeyboardModifiers held = modifiers & kMatchedModifiers;
+  for (const KeyBinding& binding : bindings) {
+    if (binding.keys.key() == key && binding.keys.keyboardModifiers() == held) return &binding;
+  }
+  // Shift held beyond what a row names, on a row that ignores it.
+  if (!held.testFlag(Qt::ShiftModifier)) return nullptr;
+  const Qt::KeyboardModifiers withoutShift = held & ~Qt::ShiftModifier;
+  for (const KeyBinding& binding : bindings) {
+    if (binding.shift == Shift::Ignored && binding.keys.key() == key &&
+        binding.keys.keyboardModifiers() == withoutShift) {
+      return &binding;
+    }
+  }
+  return nullptr;
+}
+
+unsigned short commandForKey(int key, Qt::KeyboardModifiers modifiers) noexcept {
+  const KeyBinding* binding = findBinding(kKeyBindings, key, modifiers);
+  return binding != nullptr ? binding->id : 0;
+}
+
+unsigned short commandForKey(const QKeyEvent& event) noexcept {
+  return commandForKey(event.key(), event.modifiers());
+}
+
+QKeyCombination firstKeyFor(unsigned short id) noexcept {
+  for (const KeyBinding& binding : kKeyBindings) {
+    if (binding.id == id) return binding.keys;
+  }
+  return QKeyCombination(Qt::Key(0));
+}
+
+ClipboardKey clipboardKeyFor(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Copy)) return ClipboardKey::Copy;
+  if (event.matches(QKeySequence::Paste)) return ClipboardKey::Paste;
+  return ClipboardKey::None;
+}
+
+QString keyNamesFor(unsigned short id) {
+  QStringList names;
+  for (const KeyBinding& binding : kKeyBindings) {
+    if (binding.id == id) names << QString::fromUtf8(binding.name);
+  }
+  if (names.size() < 2) return names.join(QString());
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+}  // namespace pennaru

@@ -1,0 +1,43 @@
+// The calculator's message box.
+#include "calculator/window/message_box.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
+
+namespace pennaru {
+
+void showMessage(const QString& text, QWidget* parent) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), text, QMessageBox::Ok,
+                  parent);
+  box.setObjectName(QString::fromUtf8(kMessageBoxName));
+  box.setTextFormat(Qt::PlainText);
+  // A spacer across the box's layout keeps it wide enough for the title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(messageBoxMinimumWidth(), 0, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+// The window manager writes the title in a font of its own; the bolder of
+// the application's and the platform's title font stands in for it.
+int messageBoxMinimumWidth() {
+  const QString title = QString::fromUtf8(kMessageTitle);
+  int width = 0;
+  for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    width = std::max(width, titleBarWidth(metrics.horizontalAdvance(title), metrics.height()));
+  }
+  return width;
+}
+
+}  // namespace pennaru

@@ -1,0 +1,42 @@
+// A short note beside a control, shown by the calculator itself: a small
+// tooltip-like window that takes neither the keyboard focus nor a click
+// from the calculator, and goes away by itself after kShownMs or when the
+// calculator hides it (on the next key).
+//
+// The calculator shows it below Entry when a key asks for something it
+// cannot do: a decimal point or a percent.
+#ifndef PENNARU_CALCULATOR_WINDOW_NOTE_BALLOON_H_
+#define PENNARU_CALCULATOR_WINDOW_NOTE_BALLOON_H_
+
+#include <QLabel>
+#include <QString>
+
+class QTimer;
+
+namespace pennaru {
+
+// The note for a key of a decimal point or a percent.
+inline constexpr const char* kWholeNumbersNote =
+    "Pennaru counts in whole numbers of up to 32 digits";
+
+class NoteBalloon : public QLabel {
+  Q_OBJECT
+
+ public:
+  // How long the note stays, in ms.
+  static constexpr int kShownMs = 4000;
+
+  // A window of its own, kept with `parent`.
+  explicit NoteBalloon(QWidget* parent);
+
+  // Shows `text` just below `anchor`, right edges level, wholly on the
+  // anchor's screen, and starts the time after which it goes away.
+  void showBelow(const QWidget& anchor, const QString& text);
+
+ private:
+  QTimer* hideTimer_;
+};
+
+}  // namespace pennaru
+
+#endif  // PENNARU_CALCULATOR_WINDOW_NOTE_BALLOON_H_

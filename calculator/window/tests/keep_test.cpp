@@ -1,0 +1,361 @@
+// What the calculator keeps between runs, on the offscreen platform: digit
+// groups in the displays, the tape and copy; the background menu's "Group
+// digits" and "Keep Memory and tape"; Memory and the tape put back at the
+// next start; a damaged kept file; saves from a timer, at once at the end.
+// Every test keeps its files in a temporary directory of its own.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+#include <memory>
+#include <string>
+
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/engine/digit_groups.h"
+#include "calculator/window/keeper.h"
+#include "calculator/keeping/kept_state.h"
+#include "calculator/engine/control_ids.h"
+#include "calculator/keeping/settings.h"
+#include "calculator/keeping/state_store.h"
+#include "calculator/window/tape_window.h"
+#include "calculator/tests/window_test_support.h"
+
+using pennaru::CalculatorDialog;
+using pennaru::Keeper;
+using pennaru::RegisterId;
+using pennaru::Settings;
+using pennaru::StateStore;
+using pennaru::TapeWindow;
+using window_test::Calculator;
+
+namespace {
+
+const QString kThin = QString(QChar(0x2009));
+
+// One run of the calculator with its keeper, on a directory of kept files.
+struct Run {
+  Calculator calc;
+  Settings settings;
+  StateStore store;
+  Keeper keeper;
+
+  explicit Run(const QString& directory)
+      : settings(directory + QStringLiteral("/config/pennaru.conf")),
+        store(directory + QStringLiteral("/state")),
+        keeper(calc.dialog, calc.engine, settings, store) {
+    keeper.start();
+  }
+  ~Run() {
+    // The end of the dialog, as "Exit" ends it.
+    if (calc.dialog.isVisible()) calc.dialog.pressKey(DID_EXIT);
+  }
+  TapeWindow& tape() { return *calc.dialog.tape(); }
+};
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the text of a line edit is wholly visible: the text between its
+// first and last cursor positions is as wide as the whole text, so nothing
+// is scrolled away, and both lie inside the field.
+bool wholeTextVisible(QLineEdit& field) {
+  const int textWidth = field.fontMetrics().horizontalAdvance(field.text());
+  field.setCursorPosition(0);
+  field.repaint();
+  const QRect first = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  field.setCursorPosition(static_cast<int>(field.text().size()));
+  field.repaint();
+  const QRect last = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  return qAbs(last.center().x() - first.center().x() - textWidth) <= 1 && first.left() >= 0 &&
+         last.right() <= field.width();
+}
+
+}  // namespace
+
+class KeepTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString path() const { return dir_->path(); }
+  QString statePath() const { return path() + QStringLiteral("/state/state.txt"); }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QApplication::clipboard()->clear();
+  }
+
+  // Groups of three from the right with the thin space (the C locale groups
+  // with a comma); the spoken name stays ungrouped; Copy takes the grouped
+  // text and Paste takes it back.
+  void groupedDisplaysCopyAndPasteBack() {
+    Calculator calc;
+    QVERIFY(calc.clickAll("1 2 3 4 5 6 7 +"));
+    QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+1234567"));
+    calc.dialog.setDigitGrouping(true);
+    QVERIFY(calc.dialog.groupDigitsAction()->isChecked());
+    const QString grouped = QStringLiteral("+1") + kThin + "234" + kThin + "567";
+    QCOMPARE(calc.shown(RegisterId::Accum), grouped);
+    QCOMPARE(calc.shown(RegisterId::Entry), grouped);
+    QCOMPARE(calc.shown(RegisterId::Memory), QStringLiteral("+0"));
+    QCOMPARE(calc.dialog.field(RegisterId::Accum)->accessibleName(),
+             QStringLiteral("Accumulator, plus 1234567"));
+
+    calc.dialog.copyDisplay();
+    QCOMPARE(QApplication::clipboard()->text(), grouped);
+    QVERIFY(calc.clickAll("CE"));
+    calc.dialog.pasteIntoEntry();
+    QCOMPARE(calc.shown(RegisterId::Entry), grouped);
+    QCOMPARE(calc.engine.displayText(RegisterId::Entry), std::string("+1234567"));
+
+    // New values are grouped as they come; off again, the described text.
+    QVERIFY(calc.clickAll("+/- 8"));
+    QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("-12") + kThin + "345" + kThin + "678");
+    calc.dialog.setDigitGrouping(false);
+    QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("-12345678"));
+    QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+1234567"));
+  }
+
+  // A negative 32-digit number with its ten separators is wholly visible in
+  // every display, at the template's field width.
+  void thirtyTwoGroupedDigitsFitTheDisplays() {
+    Calculator calc;
+    calc.dialog.setDigitGrouping(true);
+    QVERIFY(calc.clickAll("+/-"));
+    for (int i = 0; i < 32; ++i) QVERIFY(calc.click(QString::number(9 - i % 10)));
+    QVERIFY(calc.clickAll("- M-"));  // Accum and Memory: +98...
+    QVERIFY(calc.clickAll("+/-"));   // Entry: +98...
+    for (const RegisterId id : {RegisterId::Entry, RegisterId::Accum, RegisterId::Memory}) {
+      QLineEdit& field = *calc.dialog.field(id);
+      QCOMPARE(field.text().size(), 33 + 10);
+      QVERIFY2(wholeTextVisible(field), qPrintable(field.text()));
+    }
+    // The same for the widest text, a minus and 32 eights.
+    QLineEdit& entry = *calc.dialog.field(RegisterId::Entry);
+    entry.setText(QString::fromStdString(
+        pennaru::groupDigits("-" + std::string(32, '8'), pennaru::kThinSpace)));
+    QVERIFY(wholeTextVisible(entry));
+  }
+
+  // The tape shows every line grouped, each on one line of the view at the
+  // window's width, with the label column level; Copy takes what it shows.
+  void groupedTapeFitsAndStaysLevel() {
+    Calculator calc;
+    calc.dialog.setDigitGrouping(true);
+    TapeWindow& tape = *calc.dialog.tape();
+    QVERIFY(calc.clickAll("+/-"));
+    for (int i = 0; i < 32; ++i) QVERIFY(calc.click(QStringLiteral("8")));
+    QVERIFY(calc.clickAll("+ CE 1 2 3 4 + 5 + C"));
+    calc.dialog.toggleTape();
+    QVERIFY(QTest::qWaitForWindowExposed(&tape));
+    tape.resize(tape.minimumSizeHint().width(), tape.height());
+    QApplication::processEvents();
+
+    const QStringList lines = tape.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 8);
+    const QString minus32 = QString::fromStdString(
+        pennaru::groupDigits("-" + std::string(32, '8'), pennaru::kThinSpace));
+    QCOMPARE(lines[0], minus32 + " +");
+    QCOMPARE(lines[2], QString(43, QLatin1Char('-')) + " CE");
+    QCOMPARE(lines[3], QString(43 - 6, QLatin1Char(' ')) + "+1" + kThin + "234 +");
+
+    QPlainTextEdit& view = *tape.view();
+    int labelX = -1;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+      QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+      // The cursor before the label: one position after the 43-character column.
+      QTextCursor cursor(block);
+      cursor.setPosition(block.position() + 43);
+      const int x = view.cursorRect(cursor).left();
+      if (labelX < 0) labelX = x;
+      QVERIFY2(qAbs(x - labelX) <= 1, qPrintable(block.text()));
+    }
+    // The kept lines are the ungrouped ones.
+    QCOMPARE(QString::fromStdString(tape.lines().front()),
+             QStringLiteral("-88888888888888888888888888888888 +"));
+  }
+
+  // Both items sit right after "Show tape", checkable; keeping is on at first.
+  void menuItems() {
+    Calculator calc;
+    const QList<QAction*> actions = calc.dialog.windowMenu()->actions();
+    const qsizetype show = actions.indexOf(calc.dialog.windowMenu()->actions().front());
+    QVERIFY(show >= 0);
+    QCOMPARE(actions[1], calc.dialog.groupDigitsAction());
+    QCOMPARE(actions[2], calc.dialog.keepAction());
+    QCOMPARE(calc.dialog.groupDigitsAction()->text(), QStringLiteral("&Group digits"));
+    QCOMPARE(calc.dialog.keepAction()->text(), QStringLiteral("&Keep Memory and tape"));
+    QVERIFY(calc.dialog.groupDigitsAction()->isCheckable());
+    QVERIFY(calc.dialog.keepAction()->isCheckable());
+    QVERIFY(!calc.dialog.groupDigitsAction()->isChecked());
+    QVERIFY(calc.dialog.keepAction()->isChecked());
+    QVERIFY(!calc.dialog.groupDigitsAction()->toolTip().isEmpty());
+
+    calc.dialog.groupDigitsAction()->trigger();
+    QVERIFY(calc.dialog.digitGrouping());
+    calc.dialog.groupDigitsAction()->trigger();
+    QVERIFY(!calc.dialog.digitGrouping());
+  }
+
+  // Memory and the tape come back at the next start; Accum and Entry do not.
+  void memoryAndTapeKeptBetweenRuns() {
+    {
+      Run run(path());
+      QVERIFY(run.calc.clickAll("4 2 + M+ 7"));
+      QCOMPARE(run.calc.shown(RegisterId::Memory), QStringLiteral("+42"));
+    }
+    const QByteArray kept = readFile(statePath());
+    QVERIFY(kept.startsWith("pennaru-state 1\nmemory +42\ntape 4\n"));
+    QVERIFY(kept.endsWith("\nend\n"));
+    {
+      Run run(path());
+      QCOMPARE(run.calc.shown(RegisterId::Memory), QStringLiteral("+42"));
+      QCOMPARE(run.calc.shown(RegisterId::Accum), QStringLiteral("+0"));
+      QCOMPARE(run.calc.shown(RegisterId::Entry), QStringLiteral("+0"));
+      QVERIFY(!run.calc.engine.isNewEntry());
+      QCOMPARE(run.tape().lineCount(), 4);
+      QCOMPARE(run.tape().text().split('\n')[3].trimmed(), QStringLiteral("+42 *M"));
+      // "MR" uses the kept Memory.
+      QVERIFY(run.calc.clickAll("MR 1 +"));
+      QCOMPARE(run.calc.shown(RegisterId::Accum), QStringLiteral("+421"));
+    }
+  }
+
+  // Keys only mark the state changed; the save comes from the timer, at most
+  // once an interval, and at once at the end of the dialog.
+  void savesFromTheTimerAndAtTheEnd() {
+    Run run(path());
+    QVERIFY(!QFile::exists(statePath()));  // nothing changed yet: nothing written
+    QVERIFY(run.calc.clickAll("5 + M+"));
+    QVERIFY(!QFile::exists(statePath()));  // not on the key's own path
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(statePath()), 3 * Keeper::kSaveIntervalMs);
+    QVERIFY(readFile(statePath()).contains("memory +5\n"));
+
+    QVERIFY(run.calc.clickAll("M+"));
+    QVERIFY(readFile(statePath()).contains("memory +5\n"));
+    run.calc.dialog.pressKey(DID_EXIT);
+    QVERIFY(readFile(statePath()).contains("memory +10\n"));
+    QVERIFY(!run.calc.dialog.isVisible());
+  }
+
+  // "Clear tape" clears the kept tape too.
+  void clearTapeClearsTheKeptTape() {
+    {
+      Run run(path());
+      QVERIFY(run.calc.clickAll("3 + M+"));
+      run.tape().clearButton()->click();
+    }
+    QCOMPARE(readFile(statePath()), QByteArray("pennaru-state 1\nmemory +3\ntape 0\nend\n"));
+  }
+
+  // Turned off, keeping forgets what was kept and keeps nothing more; the
+  // choice is remembered. Turned on again, it keeps what is there now.
+  void keepingOffForgets() {
+    {
+      Run run(path());
+      QVERIFY(run.calc.clickAll("9 + M+"));
+      run.keeper.saveNow();
+      QVERIFY(QFile::exists(statePath()));
+      run.calc.dialog.keepAction()->trigger();
+      QVERIFY(!run.keeper.keeping());
+      QVERIFY(!QFile::exists(statePath()));
+      QVERIFY(run.calc.clickAll("M+"));
+    }
+    QVERIFY(!QFile::exists(statePath()));
+    {
+      Run run(path());
+      QVERIFY(!run.calc.dialog.keepAction()->isChecked());
+      QCOMPARE(run.calc.shown(RegisterId::Memory), QStringLiteral("+0"));
+      QVERIFY(run.calc.clickAll("6 + M+"));
+      run.calc.dialog.keepAction()->trigger();
+      QVERIFY(readFile(statePath()).contains("memory +6\n"));
+    }
+  }
+
+  // A damaged file is moved aside; the run starts fresh, says so in the
+  // tape's first line, and keeps working and keeping.
+  void damagedFileMovedAside() {
+    const QByteArray damaged[] = {
+        QByteArray("pennaru-state 1\nmemory +42\ntape 3\n   +1 +\n"),  // cut short
+        QByteArray("pennaru-state 1\nmemory 4x2\ntape 0\nend\n"),      // Memory no number
+        QByteArray(300, '\0'),
+    };
+    for (const QByteArray& bytes : damaged) {
+      QDir().mkpath(path() + "/state");
+      QFile file(statePath());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+      file.close();
+      {
+        Run run(path());
+        QCOMPARE(run.calc.shown(RegisterId::Memory), QStringLiteral("+0"));
+        QCOMPARE(run.tape().lineCount(), 1);
+        QCOMPARE(run.tape().text(),
+                 Keeper::damagedNotice(run.store.damagedPath()) + QLatin1Char('\n'));
+        QCOMPARE(readFile(run.store.damagedPath()), bytes);
+        QVERIFY(run.calc.clickAll("8 + M+"));
+      }
+      const std::optional<pennaru::KeptState> kept =
+          pennaru::readKeptState(readFile(statePath()).toStdString());
+      QVERIFY(kept);
+      QCOMPARE(kept->memory, std::string("+8"));
+      QCOMPARE(QString::fromStdString(kept->tape.front()),
+               Keeper::damagedNotice(path() + "/state/state.txt.damaged"));
+    }
+  }
+
+  // A state directory that cannot be made: the calculator runs as without
+  // keeping.
+  void unwritableStateDirectory() {
+    QFile blocker(path() + "/state");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the directory should be
+    blocker.close();
+    Run run(path());
+    QVERIFY(run.calc.clickAll("4 + M+ 2 +"));
+    run.keeper.saveNow();
+    QCOMPARE(run.calc.shown(RegisterId::Memory), QStringLiteral("+4"));
+    QCOMPARE(run.calc.shown(RegisterId::Accum), QStringLiteral("+6"));
+  }
+
+  // The settings: digit groups, whether the tape is shown and its size.
+  void settingsRemembered() {
+    {
+      Run run(path());
+      QVERIFY(!run.calc.dialog.digitGrouping());
+      run.calc.dialog.groupDigitsAction()->trigger();
+      run.calc.dialog.toggleTape();
+      QVERIFY(QTest::qWaitForWindowExposed(&run.tape()));
+      run.tape().resize(run.tape().width() + 40, 333);
+      QApplication::processEvents();
+    }
+    const QSize size = Settings(path() + "/config/pennaru.conf").tapeSize();
+    QCOMPARE(size.height(), 333);
+    {
+      Run run(path());
+      QVERIFY(run.calc.dialog.digitGrouping());
+      QVERIFY(run.calc.dialog.groupDigitsAction()->isChecked());
+      QTRY_VERIFY(run.tape().isVisible());
+      QCOMPARE(run.tape().size(), size);
+      run.calc.dialog.toggleTape();
+    }
+    {
+      Run run(path());
+      QApplication::processEvents();
+      QVERIFY(!run.tape().isVisible());
+    }
+  }
+};
+
+QTEST_MAIN(KeepTest)
+#include "keep_test.moc"

@@ -1,0 +1,319 @@
+// Saving and printing the tape, on the offscreen platform: the text file
+// holds the lines as shown and is replaced whole; the printed tape, made a
+// PDF file and read back with pdftotext, holds every line once, in order,
+// over as many pages as it needs; the keys, buttons and menu items that do
+// it, and the dialogs they open.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator/window/message_box.h"
+#include "calculator/window/tape_window.h"
+
+using pennaru::TapeWindow;
+
+namespace {
+
+QFont tapeFont() {
+  QFont font(QStringLiteral("Liberation Mono"), 10);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  return font;
+}
+
+// Tape lines as the recorder writes them: an item line is 34 columns, the
+// number right-aligned before its key; a message stands alone, trailing
+// blank included; grouped digits are separated by thin spaces (U+2009).
+const std::vector<std::string> kLines = {
+    "                             +100 +", "                               +7 -",
+    "                              +93 *", "Divide by zero error ",
+    "           +12\u2009345\u2009679 x",
+};
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll();
+}
+
+// The text of a PDF file by pdftotext (poppler-utils), pages separated by
+// form feeds; a null string when pdftotext cannot be run.
+QString pdfText(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    qWarning("pdftotext failed: %s", process.readAllStandardError().constData());
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The non-blank lines of a text, blanks at either end taken off.
+QStringList trimmedLines(const QString& text) {
+  QStringList lines;
+  for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\f]")))) {
+    if (!line.trimmed().isEmpty()) lines.append(line.trimmed());
+  }
+  return lines;
+}
+
+// The lines as pdftotext gives them back: it reads the narrow spaces
+// between digit groups as plain blanks.
+QStringList asExtracted(const QString& text) {
+  QString plain = text;
+  plain.replace(QChar(0x2009), QLatin1Char(' '));
+  return trimmedLines(plain);
+}
+
+// Calls `act` with the application's modal dialog of type T once it is
+// open (polling, as the dialog runs its own event loop).
+template <typename T>
+void whenModal(std::function<void(T*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(dialog);
+    }
+  });
+  timer->start();
+}
+
+QAction* actionNamed(const QMenu& menu, const QString& text) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TapeOutputTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Qt's file dialog keeps its history in the settings: here, not in the
+  // user's.
+  void initTestCase() {
+    QVERIFY(configHome_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+  }
+
+  void savesTheLinesAsShownAndReplacesAnOldFileWhole() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("tape.txt"));
+    {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write(QByteArray(5000, 'x'));
+    }
+    TapeWindow tape(tapeFont());
+    tape.append(kLines);
+    QCOMPARE(tape.saveTo(path), QString());
+    QCOMPARE(readAll(path), QByteArray("                             +100 +\n"
+                                       "                               +7 -\n"
+                                       "                              +93 *\n"
+                                       "Divide by zero error \n"
+                                       "           +12\xE2\x80\x89"
+                                       "345\xE2\x80\x89"
+                                       "679 x\n"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tape.txt"});
+  }
+
+  void aFailedSaveSaysWhyAndLeavesNoFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TapeWindow tape(tapeFont());
+    tape.append(kLines);
+    const QString intoMissingFolder = dir.filePath(QStringLiteral("missing/tape.txt"));
+    const QString error = tape.saveTo(intoMissingFolder);
+    QVERIFY2(error.startsWith(QStringLiteral("The tape could not be saved to ") +
+                              intoMissingFolder + QStringLiteral(": ")),
+             qPrintable(error));
+    QVERIFY(error.size() > intoMissingFolder.size() + 32);  // a reason follows
+    QVERIFY(!QFile::exists(intoMissingFolder));
+    // A folder where the file should go is not replaced.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(!tape.saveTo(dir.filePath(QStringLiteral("folder"))).isEmpty());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+  }
+
+  void printsEveryLineOnceInOrderOverSeveralPages() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TapeWindow tape(tapeFont());
+    tape.append(kLines);
+    std::vector<std::string> numbered;
+    for (int i = 1; i <= 150; ++i) numbered.push_back("line " + std::to_string(i));
+    tape.append(numbered);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
+    printer.setOutputFileName(pdf);
+    QCOMPARE(tape.printTo(printer), QString());
+
+    const QString text = pdfText(pdf);
+    QVERIFY2(!text.isNull(), "pdftotext (poppler-utils) is needed: scripts/install-deps.sh");
+    const QStringList want = asExtracted(tape.text());
+    QCOMPARE(want.size(), 155);
+    QCOMPARE(trimmedLines(text), want);
+    // 155 lines of a 10-point font need more than one page, and pdftotext
+    // ends every page with a form feed.
+    QVERIFY2(text.count(QLatin1Char('\f')) >= 2, qPrintable(QString::number(text.count('\f'))));
+  }
+
+  void aFailedPrintSaysWhy() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TapeWindow tape(tapeFont());
+    tape.append(kLines);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("missing/tape.pdf"));
+    printer.setOutputFileName(pdf);
+    QCOMPARE(tape.printTo(printer), QStringLiteral("The tape could not be printed to ") + pdf +
+                                        QStringLiteral(": the file cannot be written"));
+  }
+
+  void saveAndPrintNeedLinesAndSitBesideClear() {
+    TapeWindow tape(tapeFont());
+    const auto enabled = [&tape] {
+      return QList<bool>{tape.saveAction()->isEnabled(), tape.printAction()->isEnabled(),
+                         tape.saveButton()->isEnabled(), tape.printButton()->isEnabled()};
+    };
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+    tape.append({"                               +1 +"});
+    QCOMPARE(enabled(), (QList<bool>{true, true, true, true}));
+    tape.clear();
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+
+    QCOMPARE(tape.saveButton()->text(), QStringLiteral("Save tape as..."));
+    QCOMPARE(tape.printButton()->text(), QStringLiteral("Print tape..."));
+    QCOMPARE(tape.saveAction()->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(tape.printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+    QCOMPARE(tape.saveAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(tape.printAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(tape.saveButton()->toolTip().contains(QStringLiteral("(Ctrl+S)")));
+    QVERIFY(tape.printButton()->toolTip().contains(QStringLiteral("(Ctrl+P)")));
+    // In one row, left to right, at the bottom of the window.
+    tape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tape));
+    QCOMPARE(tape.saveButton()->y(), tape.clearButton()->y());
+    QCOMPARE(tape.printButton()->y(), tape.clearButton()->y());
+    QVERIFY(tape.saveButton()->x() < tape.printButton()->x());
+    QVERIFY(tape.printButton()->x() < tape.clearButton()->x());
+    QVERIFY(tape.clearButton()->geometry().right() < tape.width());
+
+    // The context menu: the standard items, then save and print with their
+    // keys, then "Clear tape" (and the help).
+    tape.append({"                               +1 +"});
+    std::unique_ptr<QMenu> menu(tape.view()->createTapeContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator()) texts.append(action->text());
+    }
+    const qsizetype save = texts.indexOf(QStringLiteral("Save tape as..."));
+    QVERIFY2(save > 0, qPrintable(texts.join(QLatin1Char('|'))));
+    QCOMPARE(texts.mid(save, 3), (QStringList{"Save tape as...", "Print tape...", "Clear tape"}));
+    QCOMPARE(actionNamed(*menu, QStringLiteral("Save tape as..."))->shortcut(),
+             QKeySequence(QKeySequence::Save));
+  }
+
+  void ctrlSSavesThroughTheFileDialog() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TapeWindow tape(tapeFont());
+    tape.setOutputFolder(dir.path());
+    tape.append(kLines);
+    tape.show();
+    tape.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tape));
+
+    // The dialog suggests tape.txt in the output folder; it is taken as it
+    // stands (a name typed into Qt's own dialog races with its folder view).
+    QString suggested;
+    QString title;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+      title = dialog->windowTitle();
+      suggested = dialog->selectedFiles().value(0);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept is protected
+    });
+    QTest::keyClick(tape.view(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("Pennaru - Save Tape"));
+    QCOMPARE(suggested, dir.filePath(QStringLiteral("tape.txt")));
+    QCOMPARE(readAll(suggested), tape.text().toUtf8());
+
+    // A failure shows in the calculator's message box: here the folder goes
+    // away while the dialog is open.
+    const QString gone = dir.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("gone")));
+    tape.setOutputFolder(gone);
+    QString message;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+      QDir(gone).removeRecursively();
+      whenModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->accept();
+      });
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    tape.saveButton()->click();
+    QVERIFY2(message.startsWith(QString::fromUtf8(pennaru::kMessageTitle) +
+                                QStringLiteral("|The tape could not be saved to ") + gone +
+                                QStringLiteral("/tape.txt: ")),
+             qPrintable(message));
+  }
+
+  void ctrlPPrintsToAPdfFileWhereNoPrinterIsSetUp() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+      QSKIP("a printer is set up here; the test would print on it");
+    }
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TapeWindow tape(tapeFont());
+    tape.setOutputFolder(dir.path());
+    tape.append(kLines);
+    tape.show();
+    tape.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&tape));
+
+    bool shown = false;
+    whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+      shown = true;
+      dialog->accept();
+    });
+    QTest::keyClick(tape.view(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(shown);
+    const QString text = pdfText(dir.filePath(QStringLiteral("tape.pdf")));
+    QVERIFY2(!text.isNull(), "no PDF file, or pdftotext (poppler-utils) is missing");
+    QCOMPARE(trimmedLines(text), asExtracted(tape.text()));
+  }
+
+ private:
+  QTemporaryDir configHome_;
+};
+
+QTEST_MAIN(TapeOutputTest)
+#include "tape_output_test.moc"
