@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/commands.h"
-#include "calculator/window/keeper.h"
 #include "calculator/engine/control_ids.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
-#include "calculator/window/tape_window.h"
 #include "calculator/platform/tone.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/keeper.h"
+#include "calculator/window/tape_window.h"
 #include "decimal/bcd.h"
 
 namespace {

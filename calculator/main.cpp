@@ -26,14 +26,14 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/window/keeper.h"
-#include "calculator/platform/platform_failure.h"
 #include "calculator/engine/registers.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/platform/platform_failure.h"
 #include "calculator/platform/tone.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/keeper.h"
 #include "calculator/window/window_fonts.h"
 
 namespace {

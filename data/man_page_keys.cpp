@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "calculator/window/command_help.h"
 #include "calculator/engine/commands.h"
+#include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 
 namespace pennaru {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "calculator/engine/pasted_number.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/engine/pasted_number.h"
 
 namespace pennaru {
 

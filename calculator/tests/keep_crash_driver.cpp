@@ -19,13 +19,13 @@
 #include <cstring>
 #include <random>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/window/keeper.h"
 #include "calculator/engine/control_ids.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
 #include "calculator/platform/tone.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/keeper.h"
 #include "decimal/bcd.h"
 
 namespace {

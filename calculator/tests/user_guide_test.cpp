@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/window/key_bindings.h"
 #include "calculator/tests/key_table.h"
+#include "calculator/window/key_bindings.h"
 #include "decimal/bcd.h"
 
 namespace {

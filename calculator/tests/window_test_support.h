@@ -14,9 +14,9 @@
 #include <functional>
 #include <utility>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/platform/tone.h"
+#include "calculator/window/calculator_dialog.h"
 #include "decimal/bcd.h"
 
 namespace window_test {

@@ -21,22 +21,22 @@
 #include <iterator>
 #include <vector>
 
+#include "calculator/engine/commands.h"
+#include "calculator/engine/control_ids.h"
+#include "calculator/engine/digit_groups.h"
+#include "calculator/engine/tape_recorder.h"
+#include "calculator/keeping/settings_items.h"
+#include "calculator/layout/window_placement.h"
+#include "calculator/platform/tone.h"
 #include "calculator/window/about_text.h"
 #include "calculator/window/command_help.h"
-#include "calculator/engine/commands.h"
-#include "calculator/engine/digit_groups.h"
 #include "calculator/window/help_window.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
 #include "calculator/window/note_balloon.h"
-#include "calculator/engine/control_ids.h"
-#include "calculator/keeping/settings_items.h"
 #include "calculator/window/spoken_text.h"
-#include "calculator/engine/tape_recorder.h"
 #include "calculator/window/tape_window.h"
-#include "calculator/platform/tone.h"
 #include "calculator/window/window_fonts.h"
-#include "calculator/layout/window_placement.h"
 
 namespace pennaru {
 

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/window/calculator_dialog.h"
 #include "calculator/window/tape_window.h"
 
 namespace pennaru {

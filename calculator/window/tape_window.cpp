@@ -31,13 +31,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "calculator/window/command_help.h"
 #include "calculator/engine/commands.h"
 #include "calculator/engine/digit_groups.h"
+#include "calculator/engine/tape_recorder.h"
+#include "calculator/layout/tape_placement.h"
+#include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
-#include "calculator/layout/tape_placement.h"
-#include "calculator/engine/tape_recorder.h"
 
 namespace pennaru {
 

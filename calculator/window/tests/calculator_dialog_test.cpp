@@ -25,12 +25,12 @@
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/commands.h"
-#include "calculator/layout/dialog_template.h"
 #include "calculator/engine/control_ids.h"
-#include "calculator/tests/window_test_support.h"
-#include "calculator/platform/tone.h"
-#include "calculator/window/window_fonts.h"
+#include "calculator/layout/dialog_template.h"
 #include "calculator/layout/window_placement.h"
+#include "calculator/platform/tone.h"
+#include "calculator/tests/window_test_support.h"
+#include "calculator/window/window_fonts.h"
 #include "decimal/bcd.h"
 
 using pennaru::CalculatorDialog;

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/window/command_help.h"
-#include "calculator/layout/dialog_template.h"
-#include "calculator/window/key_bindings.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/layout/dialog_template.h"
 #include "calculator/tests/key_table.h"
+#include "calculator/window/command_help.h"
+#include "calculator/window/key_bindings.h"
 
 namespace {
 

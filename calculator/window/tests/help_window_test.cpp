@@ -17,10 +17,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/control_ids.h"
-#include "calculator/window/tape_window.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/tape_window.h"
 
 using pennaru::HelpWindow;
 using pennaru::RegisterId;

@@ -17,15 +17,15 @@
 #include <memory>
 #include <string>
 
-#include "calculator/window/calculator_dialog.h"
-#include "calculator/engine/digit_groups.h"
-#include "calculator/window/keeper.h"
-#include "calculator/keeping/kept_state.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/engine/digit_groups.h"
+#include "calculator/keeping/kept_state.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
-#include "calculator/window/tape_window.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/keeper.h"
+#include "calculator/window/tape_window.h"
 
 using pennaru::CalculatorDialog;
 using pennaru::Keeper;

@@ -12,15 +12,15 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/window/command_help.h"
 #include "calculator/engine/commands.h"
+#include "calculator/engine/control_ids.h"
+#include "calculator/tests/window_test_support.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/note_balloon.h"
-#include "calculator/engine/control_ids.h"
 #include "calculator/window/tape_window.h"
-#include "calculator/tests/window_test_support.h"
 
 using pennaru::CalculatorDialog;
 using pennaru::RegisterId;

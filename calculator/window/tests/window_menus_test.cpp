@@ -10,8 +10,8 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/calculator_dialog.h"
 
 using pennaru::RegisterId;
 using window_test::Calculator;

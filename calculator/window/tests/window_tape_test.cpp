@@ -15,10 +15,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "calculator/window/calculator_dialog.h"
 #include "calculator/engine/control_ids.h"
-#include "calculator/window/tape_window.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/tape_window.h"
 
 using pennaru::CalculatorDialog;
 using pennaru::TapeWindow;
