@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "calculator/engine/commands.h"
-#include "calculator/engine/tape_recorder.h"
+#include "calculator/engine/tape_format.h"
 
 namespace pennaru {
 

@@ -43,6 +43,7 @@
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/digit_groups.h"
+#include "calculator/engine/tape_format.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
@@ -57,24 +58,6 @@ struct RegisterSnapshot {
     return {engine.entry(), engine.accum(), engine.memory()};
   }
 };
-
-// The width of the number column: a register's longest text, the sign and
-// 32 digits.
-inline constexpr std::size_t kTapeNumberWidth = 33;
-// The width of the widest item line: the number, a blank and the longest key
-// label (">>n, Cpld"). Messages may be longer.
-inline constexpr std::size_t kTapeItemWidth = kTapeNumberWidth + 1 + 9;
-
-// With digits in groups the number column is wider by the most separators a
-// register's text takes (kMaxGroupSeparators), each counted as one character.
-inline constexpr std::size_t kTapeGroupedNumberWidth = kTapeNumberWidth + kMaxGroupSeparators;
-
-// The markers of the total lines.
-inline constexpr const char* kTapeAccumTotal = "*";
-inline constexpr const char* kTapeMemoryTotal = "*M";
-inline constexpr const char* kTapeEntryTotal = "*E";
-// The label of a paste's item line.
-inline constexpr const char* kTapePaste = "Paste";
 
 // The tape lines of the command with this id, given the registers before and
 // after it and its outcome. Empty when the command writes nothing.
