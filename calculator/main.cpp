@@ -28,12 +28,13 @@
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/registers.h"
+#include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
 #include "calculator/platform/platform_failure.h"
 #include "calculator/platform/tone.h"
 #include "calculator/window/calculator_dialog.h"
-#include "calculator/window/keeper.h"
+#include "calculator/window/dialog_kept_parts.h"
 #include "calculator/window/window_fonts.h"
 
 namespace {
@@ -110,7 +111,8 @@ int main(int argc, char* argv[]) {
   // state directory.
   pennaru::Settings settings;
   pennaru::StateStore store(pennaru::StateStore::defaultDirectory());
-  pennaru::Keeper keeper(dialog, engine, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog, engine);
+  pennaru::Keeper keeper(keptParts, settings, store);
   keeper.start();
   return dialog.run();
 }

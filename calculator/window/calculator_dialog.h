@@ -17,30 +17,26 @@
 // name and description; each display field's accessible name follows the
 // value it shows ("Accumulator, plus 123", spoken_text.h).
 //
-// Beside the window, each in a file of its own: where it opens on the screen
-// (window_placement.h), its fonts and the dialog units' character cell
-// (window_fonts.h) and the message box (message_box.h).
+// Beside the window, each in a file of its own: its controls made from the
+// template, with the Tab key's order (controls_from_template.h), its menus
+// (window_menus.h), where it opens on the screen (window_placement.h), its
+// fonts and the dialog units' character cell (window_fonts.h) and the message
+// box (message_box.h). The window only wires them to the engine.
 #ifndef PENNARU_CALCULATOR_WINDOW_CALCULATOR_DIALOG_H_
 #define PENNARU_CALCULATOR_WINDOW_CALCULATOR_DIALOG_H_
 
 #include <QDialog>
 #include <QRect>
-#include <QString>
-#include <array>
-#include <map>
 #include <string>
 
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/layout/dialog_template.h"
+#include "calculator/window/controls_from_template.h"
+#include "calculator/window/window_menus.h"
 
-class QAction;
 class QContextMenuEvent;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QTimer;
-class QWidget;
 
 namespace pennaru {
 
@@ -57,8 +53,6 @@ class CalculatorDialog : public QDialog {
   static constexpr int kExitResult = 1;
   // Shown when the dialog ends with result 0.
   static constexpr const char* kRegisterClassFailed = "Could Not Register Class";
-  // The property that holds each control's id.
-  static constexpr const char* kControlIdProperty = "controlId";
 
   CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent = nullptr);
 
@@ -101,19 +95,12 @@ class CalculatorDialog : public QDialog {
   // next key.
   NoteBalloon* note() const { return note_; }
 
-  // The menu of the window's background: "Show tape", "Copy", "Paste",
-  // "Help" and "About Pennaru", each with its first letter as mnemonic.
-  QMenu* windowMenu() const { return windowMenu_; }
-  static constexpr const char* kAboutTitle = "About Pennaru";
-  void showAbout();
+  // The menu of the window's background (window_menus.h).
+  QMenu* windowMenu() const { return menus_->windowMenu(); }
 
-  // The right-click menu of a register's display: Copy (the selection, or
-  // the whole text when nothing is selected) and Select All, and for Entry
-  // also Paste, which is Ctrl+V's paste with its refusals. The caller owns it.
+  // The right-click menu of a register's display (window_menus.h); Entry's
+  // Paste is Ctrl+V's paste with its refusals. The caller owns it.
   QMenu* createFieldMenu(RegisterId id);
-
-  // How long a button bound to a keyboard key shows as pressed, in ms.
-  static constexpr int kPressedLookMs = 120;
 
   // Runs the dialog modally and returns the process's exit code: 0 after
   // "Exit"; after a dialog result of 0, shows "Could Not Register Class" and
@@ -132,8 +119,8 @@ class CalculatorDialog : public QDialog {
   // The background menu's checkable items "Group digits" and "Keep Memory
   // and tape". Keeping is checked at first; the window itself keeps nothing,
   // it only says when the item is toggled (keepingToggled).
-  QAction* groupDigitsAction() const { return groupDigitsAction_; }
-  QAction* keepAction() const { return keepAction_; }
+  QAction* groupDigitsAction() const { return menus_->groupDigitsAction(); }
+  QAction* keepAction() const { return menus_->keepAction(); }
 
  signals:
   // A key or a paste was carried out: the registers or the tape may have
@@ -168,47 +155,23 @@ class CalculatorDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A button and the timer that ends its pressed look.
-  struct KeyButton {
-    QPushButton* button;
-    QTimer* release;
-  };
-
-  // The steps of building the window from the template.
-  void setUpFrame(const DialogTemplate& dialog, CharCell cell);
-  void createControl(const DialogItem& item, int dialogHeight, CharCell cell);
-  QWidget* createButton(const DialogItem& item);
-  QWidget* createLabel(const DialogItem& item);
-  QWidget* createDisplay(const DialogItem& item);
-  void describeDisplays();
-  void orderTabStops();
   void placeOnScreen(const DialogTemplate& dialog, CharCell cell);
+  void wireControls();
+  void wireMenus();
 
   // Acts on a bound key or a clipboard key; false for other keys.
   bool handleKey(const QKeyEvent& event);
   void showPressed(unsigned short id);
   void carryOut(const CommandOutcome& outcome);
   bool isDisplayField(const QObject* object) const;
-  void createTape();
-  void createWindowMenu();
-  // A menu item's text: the label with its first letter as mnemonic.
-  static QString menuText(const char* label);
-  void createSettingsItems();
 
   CalculatorEngine& engine_;
   Tone& tone_;
-  std::map<unsigned short, KeyButton> buttons_;
-  // Every control by its id.
-  std::map<unsigned short, QWidget*> controls_;
-  // The display fields, indexed by RegisterId.
-  std::array<QLineEdit*, kRegisterCount> fields_{};
+  TemplateControls controls_;
   TapeWindow* tape_ = nullptr;
   HelpWindow* help_ = nullptr;
   NoteBalloon* note_ = nullptr;
-  QMenu* windowMenu_ = nullptr;
-  QAction* showTapeAction_ = nullptr;
-  QAction* groupDigitsAction_ = nullptr;
-  QAction* keepAction_ = nullptr;
+  WindowMenus* menus_ = nullptr;
   // The digit-group separator (UTF-8) while digits are grouped, else empty.
   std::string groupSeparator_;
 };

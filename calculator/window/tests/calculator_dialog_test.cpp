@@ -105,7 +105,7 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
     const QByteArray where = QByteArray("item ") + QByteArray::number(i + 1) + " " + item.name;
     QVERIFY2(widget->objectName() == QLatin1String(item.name), where);
     QVERIFY2(widget->inherits(widgetClassOf(item.kind)), where);
-    QVERIFY2(widget->property(CalculatorDialog::kControlIdProperty).toInt() == item.id, where);
+    QVERIFY2(widget->property(pennaru::kControlIdProperty).toInt() == item.id, where);
     QVERIFY2(textOf(widget) == QString::fromUtf8(item.text), where);
     QVERIFY2(widget->geometry() == toQRect(pennaru::toPixels(item, dialog.cy, cell)), where);
     QVERIFY2(widget->isVisible(), where);

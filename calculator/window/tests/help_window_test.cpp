@@ -15,9 +15,12 @@
 #include <QSet>
 #include <QTextBrowser>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "calculator/engine/control_ids.h"
+#include "calculator/layout/dialog_template.h"
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/tape_window.h"
@@ -47,6 +50,33 @@ QString nameOf(const Calculator& calc, const QWidget* widget) {
     }
   }
   return widget != nullptr ? widget->objectName() : QStringLiteral("(none)");
+}
+
+// The Tab key's order as the template's rectangles give it, by the controls'
+// id names: the display fields and the buttons that are tab stops, in rows
+// from top to bottom, each from left to right. Two controls share a row when
+// their heights overlap ("Exit" sits a unit lower than "0"). Dialog units
+// grow upwards: a control spans y to y + cy.
+QStringList tabRowsOfTemplate() {
+  std::vector<const pennaru::DialogItem*> stops;
+  for (const pennaru::DialogItem& item : pennaru::calculatorTemplate.items) {
+    if (item.kind == pennaru::ControlKind::Display || item.flags.tabStop) stops.push_back(&item);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto* a, const auto* b) { return a->y + a->cy > b->y + b->cy; });
+  std::vector<std::vector<const pennaru::DialogItem*>> rows;
+  for (const pennaru::DialogItem* item : stops) {
+    const pennaru::DialogItem* first = rows.empty() ? nullptr : rows.back().front();
+    if (first == nullptr || item->y + item->cy <= first->y) rows.emplace_back();
+    rows.back().push_back(item);
+  }
+  QStringList names;
+  for (auto& row : rows) {
+    std::stable_sort(row.begin(), row.end(),
+                     [](const auto* a, const auto* b) { return a->x < b->x; });
+    for (const pennaru::DialogItem* item : row) names << QString::fromUtf8(item->name);
+  }
+  return names;
 }
 
 void pressF1(Calculator& calc) {
@@ -163,24 +193,25 @@ class HelpWindowTest : public QObject {
   }
 
   // Tab goes through the displays and then the keys row by row, top to
-  // bottom and left to right, and back to the top; Shift+Tab the other way.
-  // The keyboard starts in Entry, a key pressed while a button has the focus
-  // still acts as bound, and Space presses the focused button.
+  // bottom and left to right as the template places them, and back to the
+  // top; Shift+Tab the other way. The keyboard starts in Entry, a key
+  // pressed while a button has the focus still acts as bound, and Space
+  // presses the focused button.
   void tabFollowsTheWindowTopToBottomLeftToRight() {
     Calculator calc;
     calc.dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&calc.dialog));
     QTRY_COMPARE(nameOf(calc, QApplication::focusWidget()), QStringLiteral("[Entry]"));
 
-    const QStringList expected = {
-        "<<n", ">>n",  ">>n, Rnd", ">>n, Cpld", "MC",       "M-",      "+/-",    "1",
-        "2",   "3",    "-",        "C",         "M+",       "x",       "4",      "5",
-        "6",   "+",    "CE",       "MR",        "/",        "7",       "8",      "9",
-        "+=",  "Exit", "0",        "Del",       "[Memory]", "[Accum]", "[Entry]"};
+    // From Entry, once round: what follows Entry, then the controls before it.
+    const QStringList rows = tabRowsOfTemplate();
+    const qsizetype entry = rows.indexOf(QStringLiteral("DID_ENTRY_FIELD"));
+    QVERIFY(entry >= 0);
+    const QStringList expected = rows.mid(entry + 1) + rows.first(entry + 1);
     QStringList reached;
     for (qsizetype i = 0; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      reached << nameOf(calc, QApplication::focusWidget());
+      reached << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(reached, expected);
 

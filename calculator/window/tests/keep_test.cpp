@@ -19,12 +19,13 @@
 
 #include "calculator/engine/control_ids.h"
 #include "calculator/engine/digit_groups.h"
+#include "calculator/keeping/keeper.h"
 #include "calculator/keeping/kept_state.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/calculator_dialog.h"
-#include "calculator/window/keeper.h"
+#include "calculator/window/dialog_kept_parts.h"
 #include "calculator/window/tape_window.h"
 
 using pennaru::CalculatorDialog;
@@ -44,12 +45,13 @@ struct Run {
   Calculator calc;
   Settings settings;
   StateStore store;
+  pennaru::DialogKeptParts parts{calc.dialog, calc.engine};
   Keeper keeper;
 
   explicit Run(const QString& directory)
       : settings(directory + QStringLiteral("/config/pennaru.conf")),
         store(directory + QStringLiteral("/state")),
-        keeper(calc.dialog, calc.engine, settings, store) {
+        keeper(parts, settings, store) {
     keeper.start();
   }
   ~Run() {

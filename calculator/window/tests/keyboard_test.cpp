@@ -411,7 +411,7 @@ void KeyboardTest::keyShowsItsButtonPressedAndSendsOnce() {
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7"));
   QVERIFY(seven->isDown());
   QTRY_VERIFY_WITH_TIMEOUT(!seven->isDown(), 2000);
-  QTest::qWait(CalculatorDialog::kPressedLookMs);
+  QTest::qWait(pennaru::kPressedLookMs);
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7"));
   QCOMPARE(clicks.size(), 0);
 
@@ -420,7 +420,7 @@ void KeyboardTest::keyShowsItsButtonPressedAndSendsOnce() {
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7777"));
   QVERIFY(seven->isDown());
   QTRY_VERIFY_WITH_TIMEOUT(!seven->isDown(), 2000);
-  QTest::qWait(CalculatorDialog::kPressedLookMs);
+  QTest::qWait(pennaru::kPressedLookMs);
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7777"));
 
   // Copy and paste press no button.

@@ -1,22 +1,22 @@
 // Keeps what the user gave the calculator between runs: the settings
 // (settings.h) and, unless the user turns it off in the background menu,
-// Memory and the tape (state_store.h). Accum and Entry are not kept: like an
+// Memory and the tape (state_store.h). It reads and puts back the
+// calculator's kept parts (kept_parts.h) and knows no window. Accum and Entry are not kept: like an
 // adding machine, each run starts a new sum.
 //
 // At start it applies the settings (digit groups, keeping, the tape's size
-// and whether it is shown) and puts the kept Memory and tape back, Memory
-// through the engine's restoreMemory. A kept file that cannot be used is
-// moved aside by the store; the run starts fresh and says so once on stderr
-// and in the tape's first line. A state directory that cannot be written is
-// said once on stderr; the calculator then runs as it would without keeping.
+// and whether it is shown) and puts the kept Memory and tape back. A kept file that cannot be used
+// is moved aside by the store; the run starts fresh and says so once on stderr and in the tape's
+// first line. A state directory that cannot be written is said once on stderr; the calculator then
+// runs as it would without keeping.
 //
 // While keys are pressed it saves at most once every kSaveIntervalMs, from a
 // timer, never on the key's own path; only what changed since the last save
 // is written (Memory's text or the tape's revision). At the end of the
 // dialog ("Exit", Ctrl+Q, the close button) it saves at once, with the
 // settings. Turning keeping off deletes the kept file; turning it on saves.
-#ifndef PENNARU_CALCULATOR_WINDOW_KEEPER_H_
-#define PENNARU_CALCULATOR_WINDOW_KEEPER_H_
+#ifndef PENNARU_CALCULATOR_KEEPING_KEEPER_H_
+#define PENNARU_CALCULATOR_KEEPING_KEEPER_H_
 
 #include <QObject>
 #include <QString>
@@ -26,8 +26,7 @@
 
 namespace pennaru {
 
-class CalculatorDialog;
-class CalculatorEngine;
+class KeptParts;
 class Settings;
 class StateStore;
 
@@ -38,11 +37,10 @@ class Keeper : public QObject {
   // The least time between two saves while keys are pressed.
   static constexpr int kSaveIntervalMs = 1000;
 
-  Keeper(CalculatorDialog& dialog, CalculatorEngine& engine, Settings& settings, StateStore& store,
-         QObject* parent = nullptr);
+  Keeper(KeptParts& parts, Settings& settings, StateStore& store, QObject* parent = nullptr);
 
   // Applies the settings and puts back what was kept. Call once, before the
-  // dialog runs.
+  // calculator runs.
   void start();
 
   // Writes Memory and the tape now if keeping is on and they changed since
@@ -65,8 +63,7 @@ class Keeper : public QObject {
   void end();
   void sayOnce(const QString& line);
 
-  CalculatorDialog& dialog_;
-  CalculatorEngine& engine_;
+  KeptParts& parts_;
   Settings& settings_;
   StateStore& store_;
   QTimer timer_;
@@ -83,4 +80,4 @@ class Keeper : public QObject {
 
 }  // namespace pennaru
 
-#endif  // PENNARU_CALCULATOR_WINDOW_KEEPER_H_
+#endif  // PENNARU_CALCULATOR_KEEPING_KEEPER_H_

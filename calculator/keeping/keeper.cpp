@@ -1,35 +1,31 @@
 // Settings, Memory and the tape kept between runs.
-#include "calculator/window/keeper.h"
+#include "calculator/keeping/keeper.h"
 
 #include <QSize>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "calculator/engine/calculator_engine.h"
+#include "calculator/keeping/kept_parts.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
-#include "calculator/window/calculator_dialog.h"
-#include "calculator/window/tape_window.h"
 
 namespace pennaru {
 
-Keeper::Keeper(CalculatorDialog& dialog, CalculatorEngine& engine, Settings& settings,
-               StateStore& store, QObject* parent)
-    : QObject(parent), dialog_(dialog), engine_(engine), settings_(settings), store_(store) {
+Keeper::Keeper(KeptParts& parts, Settings& settings, StateStore& store, QObject* parent)
+    : QObject(parent), parts_(parts), settings_(settings), store_(store) {
   timer_.setSingleShot(true);
   timer_.setInterval(kSaveIntervalMs);
   connect(&timer_, &QTimer::timeout, this, &Keeper::saveNow);
 }
 
 void Keeper::start() {
-  TapeWindow& tape = *dialog_.tape();
-  dialog_.setDigitGrouping(settings_.groupDigits());
+  parts_.setDigitGrouping(settings_.groupDigits());
   const QSize tapeSize = settings_.tapeSize();
-  if (tapeSize.isValid()) tape.setOpeningSize(tapeSize);
+  if (tapeSize.isValid()) parts_.setTapeOpeningSize(tapeSize);
 
   keeping_ = settings_.keepMemoryAndTape();
-  dialog_.keepAction()->setChecked(keeping_);
+  parts_.setKeepingChecked(keeping_);
   if (keeping_) {
     writable_ = store_.canWrite();
     if (!writable_) {
@@ -40,29 +36,22 @@ void Keeper::start() {
   }
   // What was put back is what is kept; after a damaged file, the tape's
   // notice is not yet, and the next save writes it.
-  savedMemory_ = engine_.displayText(RegisterId::Memory);
-  savedRevision_ = tape.revision();
+  savedMemory_ = parts_.memory();
+  savedRevision_ = parts_.tapeRevision();
   saved_ = !damaged_;
 
-  connect(&dialog_, &CalculatorDialog::commandCarriedOut, this, &Keeper::scheduleSave);
-  connect(&tape, &TapeWindow::linesChanged, this, &Keeper::scheduleSave);
-  connect(&dialog_, &CalculatorDialog::keepingToggled, this, &Keeper::setKeeping);
-  connect(&dialog_, &CalculatorDialog::digitGroupingToggled, this, [this](bool on) {
+  connect(&parts_, &KeptParts::changed, this, &Keeper::scheduleSave);
+  connect(&parts_, &KeptParts::keepingToggled, this, &Keeper::setKeeping);
+  connect(&parts_, &KeptParts::digitGroupingToggled, this, [this](bool on) {
     settings_.setGroupDigits(on);
     settings_.sync();
   });
-  connect(&tape, &TapeWindow::shownChanged, this, [this](bool shown) {
+  connect(&parts_, &KeptParts::tapeShownChanged, this, [this](bool shown) {
     if (shown) tapeWasShown_ = true;
   });
-  connect(&dialog_, &CalculatorDialog::ending, this, &Keeper::end);
+  connect(&parts_, &KeptParts::ending, this, &Keeper::end);
 
-  // The tape opens beside the calculator once the calculator is on the
-  // screen, as Ctrl+T would open it.
-  if (settings_.tapeShown()) {
-    QTimer::singleShot(0, &dialog_, [this] {
-      if (dialog_.isVisible() && !dialog_.tape()->isVisible()) dialog_.toggleTape();
-    });
-  }
+  if (settings_.tapeShown()) parts_.showTapeWhenShown();
 }
 
 void Keeper::restore() {
@@ -78,12 +67,11 @@ void Keeper::restore() {
   }
   // Memory is checked before anything is taken, so a file is used whole or
   // not at all.
-  if (!engine_.restoreMemory(loaded.state.memory)) {
+  if (!parts_.restoreMemory(loaded.state.memory)) {
     reportDamaged(store_.moveAside());
     return;
   }
-  dialog_.refreshDisplay(RegisterId::Memory);
-  dialog_.tape()->append(loaded.state.tape);
+  parts_.appendToTape(loaded.state.tape);
 }
 
 void Keeper::reportDamaged(bool movedAside) {
@@ -98,7 +86,7 @@ void Keeper::reportDamaged(bool movedAside) {
                                         "starting afresh")
                                         .arg(where);
   std::fprintf(stderr, "pennaru: %s\n", line.toLocal8Bit().constData());
-  dialog_.tape()->append({damagedNotice(where).toStdString()});
+  parts_.appendToTape({damagedNotice(where).toStdString()});
 }
 
 QString Keeper::damagedNotice(const QString& movedTo) {
@@ -113,19 +101,18 @@ void Keeper::scheduleSave() {
 void Keeper::saveNow() {
   timer_.stop();
   if (!keeping_ || !writable_) return;
-  const TapeWindow& tape = *dialog_.tape();
-  std::string memory = engine_.displayText(RegisterId::Memory);
-  if (saved_ && memory == savedMemory_ && tape.revision() == savedRevision_) return;
+  std::string memory = parts_.memory();
+  if (saved_ && memory == savedMemory_ && parts_.tapeRevision() == savedRevision_) return;
   KeptState state;
   state.memory = memory;
-  state.tape.assign(tape.lines().begin(), tape.lines().end());
+  state.tape.assign(parts_.tapeLines().begin(), parts_.tapeLines().end());
   if (!store_.save(state)) {
     sayOnce(QStringLiteral("pennaru: cannot keep Memory and the tape: %1 cannot be written")
                 .arg(store_.filePath()));
     return;
   }
   savedMemory_ = std::move(memory);
-  savedRevision_ = tape.revision();
+  savedRevision_ = parts_.tapeRevision();
   saved_ = true;
 }
 
@@ -147,11 +134,11 @@ void Keeper::setKeeping(bool on) {
   }
 }
 
-// The dialog is about to end: the tape is still as the user left it.
+// The calculator is about to end: the tape is still as the user left it.
 void Keeper::end() {
-  TapeWindow& tape = *dialog_.tape();
-  settings_.setTapeShown(tape.isVisible());
-  if (tapeWasShown_ || tape.isVisible()) settings_.setTapeSize(tape.size());
+  const bool shown = parts_.tapeShown();
+  settings_.setTapeShown(shown);
+  if (tapeWasShown_ || shown) settings_.setTapeSize(parts_.tapeSize());
   settings_.sync();
   saveNow();
 }

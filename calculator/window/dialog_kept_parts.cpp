@@ -1,0 +1,73 @@
+// The calculator window's kept parts.
+#include "calculator/window/dialog_kept_parts.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "calculator/engine/calculator_engine.h"
+#include "calculator/window/calculator_dialog.h"
+#include "calculator/window/tape_window.h"
+
+namespace pennaru {
+
+DialogKeptParts::DialogKeptParts(CalculatorDialog& dialog, CalculatorEngine& engine)
+    : KeptParts(&dialog), dialog_(dialog), engine_(engine) {
+  connect(&dialog, &CalculatorDialog::commandCarriedOut, this, &KeptParts::changed);
+  connect(dialog.tape(), &TapeWindow::linesChanged, this, &KeptParts::changed);
+  connect(&dialog, &CalculatorDialog::digitGroupingToggled, this, &KeptParts::digitGroupingToggled);
+  connect(&dialog, &CalculatorDialog::keepingToggled, this, &KeptParts::keepingToggled);
+  connect(dialog.tape(), &TapeWindow::shownChanged, this, &KeptParts::tapeShownChanged);
+  connect(&dialog, &CalculatorDialog::ending, this, &KeptParts::ending);
+}
+
+std::string DialogKeptParts::memory() const {
+  return engine_.displayText(RegisterId::Memory);
+}
+
+const std::deque<std::string>& DialogKeptParts::tapeLines() const {
+  return dialog_.tape()->lines();
+}
+
+std::uint64_t DialogKeptParts::tapeRevision() const {
+  return dialog_.tape()->revision();
+}
+
+bool DialogKeptParts::tapeShown() const {
+  return dialog_.tape()->isVisible();
+}
+
+QSize DialogKeptParts::tapeSize() const {
+  return dialog_.tape()->size();
+}
+
+bool DialogKeptParts::restoreMemory(const std::string& text) {
+  if (!engine_.restoreMemory(text)) return false;
+  dialog_.refreshDisplay(RegisterId::Memory);
+  return true;
+}
+
+void DialogKeptParts::appendToTape(const std::vector<std::string>& lines) {
+  dialog_.tape()->append(lines);
+}
+
+void DialogKeptParts::setDigitGrouping(bool on) {
+  dialog_.setDigitGrouping(on);
+}
+
+void DialogKeptParts::setKeepingChecked(bool on) {
+  dialog_.keepAction()->setChecked(on);
+}
+
+void DialogKeptParts::setTapeOpeningSize(QSize size) {
+  dialog_.tape()->setOpeningSize(size);
+}
+
+// The tape opens beside the calculator once the calculator is on the screen,
+// as Ctrl+T would open it.
+void DialogKeptParts::showTapeWhenShown() {
+  QTimer::singleShot(0, &dialog_, [this] {
+    if (dialog_.isVisible() && !dialog_.tape()->isVisible()) dialog_.toggleTape();
+  });
+}
+
+}  // namespace pennaru
