@@ -26,37 +26,16 @@
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/commands.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
-#include "calculator/platform/tone.h"
+#include "calculator/tests/unattended_window.h"
 #include "calculator/window/calculator_dialog.h"
-#include "calculator/window/keeper.h"
+#include "calculator/window/dialog_kept_parts.h"
 #include "calculator/window/tape_window.h"
 #include "decimal/bcd.h"
 
 namespace {
-
-class SilentTone : public pennaru::Tone {
- public:
-  void sound() override {}
-};
-
-// Closes every message box right after it is shown.
-class MessageBoxCloser : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-        ++closed;
-        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
-      }
-    }
-    return false;
-  }
-
- public:
-  long closed = 0;
-};
 
 // The resident memory of this process in kB, from /proc/self/status.
 long residentKb() {
@@ -103,19 +82,20 @@ int main(int argc, char* argv[]) {
 
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  MessageBoxCloser closer;
+  window_test::MessageBoxCloser closer;
   application.installEventFilter(&closer);
 
   pennaru::BCD entry, accum, memory;
   pennaru::CalculatorEngine engine(entry, accum, memory);
-  SilentTone tone;
+  window_test::SilentTone tone;
   pennaru::CalculatorDialog dialog(engine, tone);
   // Memory and the tape kept as the calculator keeps them (a save at most
   // once a second), in a temporary directory, never the real home.
   QTemporaryDir kept;
   pennaru::Settings settings(kept.path() + QStringLiteral("/pennaru.conf"));
   pennaru::StateStore store(kept.path());
-  pennaru::Keeper keeper(dialog, engine, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog, engine);
+  pennaru::Keeper keeper(keptParts, settings, store);
   keeper.start();
   // "nokeep" as the third argument turns keeping off, as its menu item does,
   // to compare the keys' speed with and without it.

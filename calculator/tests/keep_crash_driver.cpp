@@ -21,32 +21,15 @@
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
-#include "calculator/platform/tone.h"
+#include "calculator/tests/unattended_window.h"
 #include "calculator/window/calculator_dialog.h"
-#include "calculator/window/keeper.h"
+#include "calculator/window/dialog_kept_parts.h"
 #include "decimal/bcd.h"
 
 namespace {
-
-class SilentTone : public pennaru::Tone {
- public:
-  void sound() override {}
-};
-
-// Closes every message box as soon as it is shown.
-class MessageBoxCloser : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
-      }
-    }
-    return false;
-  }
-};
 
 int check(const QString& directory) {
   pennaru::StateStore store(directory);
@@ -80,16 +63,17 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
-  MessageBoxCloser closer;
+  window_test::MessageBoxCloser closer;
   application.installEventFilter(&closer);
 
   pennaru::BCD entry, accum, memory;
   pennaru::CalculatorEngine engine(entry, accum, memory);
-  SilentTone tone;
+  window_test::SilentTone tone;
   pennaru::CalculatorDialog dialog(engine, tone);
   pennaru::Settings settings(directory + QStringLiteral("/pennaru.conf"));
   pennaru::StateStore store(directory);
-  pennaru::Keeper keeper(dialog, engine, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog, engine);
+  pennaru::Keeper keeper(keptParts, settings, store);
   keeper.setSaveInterval(0);
   keeper.start();
   dialog.show();

@@ -1,6 +1,7 @@
 // Helpers of the window tests on Qt's offscreen platform: a calculator window
-// on fresh registers with a tone that only counts, and a watcher that closes
-// the application's modal message box and records what it showed.
+// on fresh registers with a tone that only counts (unattended_window.h), and a
+// watcher that closes the application's modal message box and records what
+// it showed.
 #ifndef PENNARU_CALCULATOR_TESTS_WINDOW_TEST_SUPPORT_H_
 #define PENNARU_CALCULATOR_TESTS_WINDOW_TEST_SUPPORT_H_
 
@@ -15,17 +16,11 @@
 #include <utility>
 
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/platform/tone.h"
+#include "calculator/tests/unattended_window.h"
 #include "calculator/window/calculator_dialog.h"
 #include "decimal/bcd.h"
 
 namespace window_test {
-
-class CountingTone : public pennaru::Tone {
- public:
-  void sound() override { ++count; }
-  int count = 0;
-};
 
 // A window on fresh registers, with a tone that only counts.
 struct Calculator {
@@ -50,7 +45,7 @@ struct Calculator {
   // The push button with this control id.
   QPushButton* button(unsigned short id) const {
     for (auto* button : dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-      if (button->property(pennaru::CalculatorDialog::kControlIdProperty).toInt() == id) {
+      if (button->property(pennaru::kControlIdProperty).toInt() == id) {
         return button;
       }
     }
