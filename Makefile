@@ -1,6 +1,6 @@
 # The project's front door. Every target first installs what is missing
 # (scripts/install-deps.sh), then works through the CMake presets.
-.PHONY: deps build test run asan bench fuzz screenshot package docs clean
+.PHONY: deps build test run asan bench fuzz screenshot package docs docs-regenerate clean
 
 JOBS ?= $(shell nproc)
 
@@ -53,6 +53,13 @@ docs: deps
 	} > build/docs/mainpage.md
 	rm -rf build/docs/html
 	doxygen docs/Doxyfile
+
+# The generated parts of docs/user-guide.md and README.md (the key table, the
+# README's taste of how the calculator counts), written again from the
+# command table and the guide; the test documents_current checks them.
+docs-regenerate: deps
+	cmake --preset dev
+	cmake --build --preset dev --target docs-regenerate
 
 clean:
 	rm -rf build

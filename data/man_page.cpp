@@ -1,61 +1,73 @@
-// Writes the manual page pennaru(1): copies its template and puts the list of
-// keys in place of the line `.\" key table`, one entry per command in the
-// order of the calculator's command table, with the label of its button, so
-// the page names exactly the keys the window binds; and the user guide's
-// section on how the calculator counts, with its worked examples, in place of
-// the line `.\" examples`, so the page and the help say the same.
-//
-//   pennaru_man_page TEMPLATE GUIDE OUTPUT
-#include <cstdio>
-#include <fstream>
-#include <string>
+// The manual page from its template, the tables and the user guide.
+#include "data/man_page.h"
 
-#include "data/man_page_examples.h"
-#include "data/man_page_keys.h"
+#include <utility>
+#include <vector>
 
-int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fputs("usage: pennaru_man_page TEMPLATE GUIDE OUTPUT\n", stderr);
-    return 2;
-  }
-  std::ifstream in(argv[1]);
-  if (!in) {
-    std::fprintf(stderr, "pennaru_man_page: cannot read %s\n", argv[1]);
-    return 1;
-  }
-  std::ifstream guide(argv[2]);
-  const std::string examples = guide ? pennaru::manPageExamples(guide) : std::string();
-  if (examples.empty()) {
-    std::fprintf(stderr, "pennaru_man_page: %s has no section '## How the calculator counts'\n",
-                 argv[2]);
-    return 1;
-  }
-  std::string page;
-  int placed = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line == ".\\\" key table") {
-      page += pennaru::manPageKeyList();
-      ++placed;
-    } else if (line == ".\\\" examples") {
-      page += examples;
-      ++placed;
-    } else {
-      page += line + '\n';
+#include "data/guide_markdown.h"
+#include "data/key_table.h"
+#include "data/roff.h"
+
+namespace pennaru {
+
+namespace {
+
+// The section "How the calculator counts": each paragraph a paragraph, each
+// worked example a tagged paragraph, its keys in bold, then what they do and
+// what Accum shows.
+std::string examples(const std::vector<MarkdownBlock>& blocks) {
+  std::string out;
+  for (const MarkdownBlock& block : blocks) {
+    if (block.kind == MarkdownBlock::Kind::Paragraph) {
+      out += ".PP\n" + roffInline(block.text) + "\n";
+    } else if (block.kind == MarkdownBlock::Kind::TableRow && block.cells.size() == 3) {
+      out += ".TP\n" + roffInline(block.cells[0]) + "\n" + roffInline(block.cells[1]) +
+             ". Accum: " + roffInline(block.cells[2]) + ".\n";
     }
   }
-  if (placed != 2) {
-    std::fprintf(stderr,
-                 "pennaru_man_page: %s needs the lines '.\\\" key table' and "
-                 "'.\\\" examples'\n",
-                 argv[1]);
-    return 1;
-  }
-  std::ofstream out(argv[3], std::ios::binary);
-  out << page;
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "pennaru_man_page: cannot write %s\n", argv[3]);
-    return 1;
-  }
-  return 0;
+  return out;
 }
+
+}  // namespace
+
+std::optional<std::string> manPage(std::string_view pageTemplate, std::string_view guide,
+                                   std::string& error) {
+  const std::vector<MarkdownBlock> counting = markdownSection(guide, "How the calculator counts");
+  if (counting.empty()) {
+    error = "the guide has no section \"## How the calculator counts\"";
+    return std::nullopt;
+  }
+  std::vector<std::pair<std::string, std::string>> parts = {
+      {".\\\" key table", keyTableRoff()},
+      {".\\\" examples", examples(counting)},
+  };
+  std::vector<int> placed(parts.size(), 0);
+  std::string page;
+  std::size_t at = 0;
+  while (at < pageTemplate.size()) {
+    std::size_t next = pageTemplate.find('\n', at);
+    next = next == std::string_view::npos ? pageTemplate.size() : next + 1;
+    const std::string_view line = pageTemplate.substr(at, next - at);
+    std::string_view bare = line;
+    if (bare.ends_with('\n')) bare.remove_suffix(1);
+    bool part = false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (bare == parts[i].first) {
+        page += parts[i].second;
+        ++placed[i];
+        part = true;
+      }
+    }
+    if (!part) page += line;
+    at = next;
+  }
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (placed[i] != 1) {
+      error = "the template needs the line '" + parts[i].first + "' once";
+      return std::nullopt;
+    }
+  }
+  return page;
+}
+
+}  // namespace pennaru

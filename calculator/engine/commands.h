@@ -7,11 +7,12 @@
 //
 // Everything else is made from these rows: the button labels of the dialog
 // template (dialog_template.cpp), the tape's key labels, the tooltips and
-// accessible texts of the window, the manual page, the README's key table
-// (kept equal by commands_test), and the keys that the engine's tests, the
-// fuzzer and the soak tool press. Adding a key means: its id in control_ids.h, a
-// row here, its place in the template, and its meaning in the engine; its
-// keyboard keys are rows in key_bindings.h. The table knows no
+// accessible texts of the window, the key table of the manual page, the user
+// guide and the README (data/key_table.h; `make docs-regenerate` rewrites the
+// committed copies), and the keys that the engine's tests, the fuzzer and the
+// soak tool press. Adding a key means: its id in control_ids.h, a row here,
+// its place in the template, and its meaning in the engine; its keyboard keys
+// are rows in key_bindings.h. The table knows no
 // window toolkit, so the engine's tools read it without Qt.
 #ifndef PENNARU_CALCULATOR_ENGINE_COMMANDS_H_
 #define PENNARU_CALCULATOR_ENGINE_COMMANDS_H_
@@ -54,7 +55,7 @@ constexpr Command digit(unsigned short id, const char* label) {
 
 }  // namespace commands_detail
 
-// Every command, in the order the README's key table lists them.
+// Every command, in the order the documents' key table lists them.
 inline constexpr auto kCommands = [] {
   using namespace commands_detail;
   return std::array{

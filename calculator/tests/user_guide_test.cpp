@@ -1,23 +1,22 @@
-// The user guide (docs/user-guide.md), which is the calculator's help, the
-// README's section on the calculator and the manual page's examples: its key
-// table is the command table, its worked examples give what it says when the
-// engine runs them, it quotes every message of the engine word for word and
-// no other, the README carries it unchanged, and the manual page carries its
-// examples.
+// The user guide (docs/user-guide.md), which is the calculator's help and the
+// source of the manual page's examples: its key table is the command table,
+// its worked examples give what it says when the engine runs them, it quotes
+// every message of the engine word for word and no other, the README points
+// to it instead of carrying a copy, and the manual page carries its examples.
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calculator/engine/calculator_engine.h"
-#include "calculator/tests/key_table.h"
 #include "calculator/window/key_bindings.h"
+#include "data/guide_markdown.h"
+#include "data/key_table.h"
 #include "decimal/bcd.h"
 
 namespace {
@@ -87,7 +86,7 @@ class UserGuide : public ::testing::Test {
 
 TEST_F(UserGuide, KeyTableIsTheCommandTable) {
   ASSERT_FALSE(guide.empty()) << PENNARU_USER_GUIDE;
-  const std::string expected = key_table::markdown();
+  const std::string expected = pennaru::keyTableMarkdown();
   EXPECT_NE(guide.find(expected), std::string::npos) << "The guide's key table should read:\n"
                                                      << expected;
 }
@@ -179,31 +178,34 @@ TEST_F(UserGuide, QuotesEveryMessageWordForWordAndNoOther) {
   EXPECT_EQ(quoted, messages);
 }
 
-// The README's copy of the guide: from the guide's first section on, each
-// heading one level lower, between the two marks.
-TEST_F(UserGuide, ReadmeCarriesTheGuideUnchanged) {
-  const std::string readme = readFile(PENNARU_README);
-  const std::string begin =
-      "<!-- The user guide, docs/user-guide.md, from its first section on. -->\n\n";
-  const std::string end = "\n\n<!-- End of the user guide. -->";
-  const std::size_t from = readme.find(begin);
-  const std::size_t to = readme.find(end);
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  const std::string copy = readme.substr(from + begin.size(), to - from - begin.size());
-
-  std::string expected;
-  const std::vector<std::string> guideLines = lines(guide);
-  auto first = std::find_if(guideLines.begin(), guideLines.end(),
-                            [](const std::string& line) { return line.rfind("## ", 0) == 0; });
-  ASSERT_NE(first, guideLines.end());
-  for (auto line = first; line != guideLines.end(); ++line) {
-    if (!expected.empty()) expected += '\n';
-    expected += (line->rfind('#', 0) == 0 ? "#" : "") + *line;
+// The README points to the guide and carries no copy of it: apart from its
+// generated parts (the taste of how the calculator counts, the key table),
+// no line of the guide's text is in the README.
+TEST_F(UserGuide, ReadmePointsToTheGuideInsteadOfACopy) {
+  std::string readme = readFile(PENNARU_README);
+  ASSERT_FALSE(readme.empty()) << PENNARU_README;
+  EXPECT_NE(readme.find("](docs/user-guide.md)"), std::string::npos);
+  EXPECT_NE(readme.find("](docs/user-guide.md#how-the-calculator-counts)"), std::string::npos);
+  for (const char* name : {"how it counts", "key table"}) {
+    const std::optional<pennaru::GeneratedPart> part = pennaru::findGeneratedPart(readme, name);
+    ASSERT_TRUE(part) << name;
+    readme.erase(part->begin, part->end - part->begin);
   }
-  while (!expected.empty() && expected.back() == '\n') expected.pop_back();
-  EXPECT_EQ(copy, expected) << "Copy docs/user-guide.md from its first \"## \" heading on into "
-                               "the README, each heading one level lower";
+  const std::set<std::string> readmeLines = [&] {
+    const std::vector<std::string> all = lines(readme);
+    return std::set<std::string>(all.begin(), all.end());
+  }();
+  std::vector<std::string> copied;
+  for (const std::string& line : lines(guide)) {
+    // Headings, table rows, marks and short lines may well be said twice.
+    if (line.size() < 40 || line.front() == '#' || line.front() == '|' ||
+        line.starts_with("<!--")) {
+      continue;
+    }
+    if (readmeLines.contains(line)) copied.push_back(line);
+  }
+  EXPECT_TRUE(copied.empty()) << "The README copies the guide's line \"" << copied.front()
+                              << "\" and " << copied.size() - 1 << " more";
 }
 
 // The manual page's EXAMPLES come from the guide: each worked example's keys

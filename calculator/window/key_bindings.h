@@ -1,6 +1,6 @@
 // The calculator's keyboard: one row per key that sends a command of the
 // command table (commands.h), with the modifiers held with it and the name
-// tooltips, the manual page and the README give it.
+// tooltips and the documents' key table give it.
 //
 // A row names its key and every modifier that must be held with it (Ctrl,
 // Alt, Meta, Shift), as a QKeyCombination. Whether Shift counts is the row's
@@ -41,7 +41,7 @@ struct KeyBinding {
   QKeyCombination keys;  // the key and the modifiers held with it
   Shift shift;
   unsigned short id;  // the command id (commands.h), as the key's button sends it
-  const char* name;   // the key as tooltips, the manual page and the README name it
+  const char* name;   // the key as tooltips and the documents' key table name it
 };
 
 // Every key binding, command by command in the order of the command table;

@@ -14,7 +14,7 @@
 
 #include "calculator/engine/commands.h"
 #include "calculator/window/key_bindings.h"
-#include "data/man_page_keys.h"
+#include "data/roff.h"
 
 namespace {
 

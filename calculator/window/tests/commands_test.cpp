@@ -1,22 +1,19 @@
 // The command table: one row for every key of the window and none more, the
-// digit rule the engine relies on, the control ids, keys bound once, and the
-// README's key table made from the rows.
+// digit rule the engine relies on, the control ids and keys bound once. The
+// documents' key table made from the rows is data/key_table.h's.
 #include "calculator/engine/commands.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calculator/engine/control_ids.h"
 #include "calculator/layout/dialog_template.h"
-#include "calculator/tests/key_table.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 
@@ -149,16 +146,6 @@ TEST(Commands, EveryDisplayHasHelpAndALabel) {
     EXPECT_EQ(help->labelId, label);
     EXPECT_STRNE(help->help, "");
   }
-}
-
-TEST(Commands, ReadmeKeyTableIsTheTable) {
-  std::ifstream readme(PENNARU_README);
-  ASSERT_TRUE(readme) << PENNARU_README;
-  std::stringstream text;
-  text << readme.rdbuf();
-  const std::string expected = key_table::markdown();
-  EXPECT_NE(text.str().find(expected), std::string::npos) << "The README's key table should read:\n"
-                                                          << expected;
 }
 
 }  // namespace

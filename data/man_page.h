@@ -1,0 +1,26 @@
+// The manual page pennaru(1), written from its template (pennaru.1.in) with
+// its generated parts put in place of comment lines of the template:
+//
+//   .\" key table   the key table (key_table.h)
+//   .\" examples    the guide's section "How the calculator counts": its
+//                   paragraphs, and its worked examples as tagged paragraphs
+//                   ("Accum: \-93.")
+//
+// so that the page, the help and the README say the same.
+#ifndef PENNARU_DATA_MAN_PAGE_H_
+#define PENNARU_DATA_MAN_PAGE_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pennaru {
+
+// The page; nullopt, with the reason in `error`, when the template lacks a
+// part's line (or has it twice) or the guide lacks a section the page needs.
+std::optional<std::string> manPage(std::string_view pageTemplate, std::string_view guide,
+                                   std::string& error);
+
+}  // namespace pennaru
+
+#endif  // PENNARU_DATA_MAN_PAGE_H_
