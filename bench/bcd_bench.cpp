@@ -45,7 +45,7 @@
 
 #include "bench/intel_decimal.h"
 #include "bench/packed_loops.h"
-#include "decimal/adder_counters.h"
+#include "decimal/internal/adder_counters.h"
 #include "decimal/bcd.h"
 
 namespace pennaru::bench {

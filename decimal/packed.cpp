@@ -4,7 +4,7 @@
 // byte is the sign, so the units digit sits in a high nibble there, where a
 // digit string keeps it in a low one.
 #include "decimal/bcd.h"
-#include "decimal/digit_places.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru {
 namespace {

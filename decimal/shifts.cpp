@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "decimal/adder_call.h"
 #include "decimal/bcd.h"
-#include "decimal/digit_places.h"
+#include "decimal/internal/adder_call.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru {
 namespace {

@@ -5,8 +5,8 @@
 // the result gets and which condition code it carries.
 #include <cstring>
 
-#include "decimal/adder_call.h"
 #include "decimal/bcd.h"
+#include "decimal/internal/adder_call.h"
 
 namespace pennaru {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "decimal/bcd.h"
-#include "decimal/digit_places.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru {
 

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstring>
 
-#include "decimal/adder_counters.h"
-#include "decimal/adder_table.h"
+#include "decimal/internal/adder_counters.h"
+#include "decimal/internal/adder_table.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 

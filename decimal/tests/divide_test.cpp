@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "decimal/adder_counters.h"
+#include "decimal/internal/adder_counters.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "decimal/adder_counters.h"
-#include "decimal/adder_path.h"
+#include "decimal/internal/adder_counters.h"
+#include "decimal/internal/adder_path.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 
@@ -300,10 +300,10 @@ TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
 // AVX-512 VBMI and AVX2 the processor has, or the scalar steps.
 TEST(AdderPath, NamedPathIsTaken) {
   using detail::AdderPath;
-  const AdderPath path = detail::adderPath();
+  const AdderPath path = detail::adderPath().path;
   RecordProperty("adder_path", detail::adderPathName(path));
   EXPECT_TRUE(detail::adderPathSupported(path));
-  EXPECT_EQ(detail::adderPath(), path) << "chosen once";
+  EXPECT_EQ(&detail::adderPath(), &detail::adderPath()) << "chosen once";
 
   const char* named = std::getenv("PENNARU_ADDER_PATH");
   if (named == nullptr) {

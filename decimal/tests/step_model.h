@@ -9,7 +9,7 @@
 #include <cstring>
 #include <random>
 
-#include "decimal/adder_table.h"
+#include "decimal/internal/adder_table.h"
 #include "decimal/bcd.h"
 
 namespace pennaru::model {

@@ -11,8 +11,8 @@
 //   byte 3  subtract with borrow     f - s - 1  (likewise)
 // For an index whose nibbles are not both decimal digits, all four bytes hold
 // the index byte itself: the result digit is then s and the "carry" is f.
-#ifndef PENNARU_DECIMAL_ADDER_TABLE_H_
-#define PENNARU_DECIMAL_ADDER_TABLE_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_ADDER_TABLE_H_
+#define PENNARU_DECIMAL_INTERNAL_ADDER_TABLE_H_
 
 #include <array>
 #include <cstddef>
@@ -74,4 +74,4 @@ static_assert(kAdderRowBytes * 16 == adderTable.size());
 
 }  // namespace pennaru
 
-#endif  // PENNARU_DECIMAL_ADDER_TABLE_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_ADDER_TABLE_H_

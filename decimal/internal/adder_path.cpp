@@ -1,5 +1,5 @@
 // The choice of the table-reading path, made once per process.
-#include "decimal/adder_path.h"
+#include "decimal/internal/adder_path.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +8,15 @@ namespace pennaru::detail {
 namespace {
 
 constexpr const char* kNames[kAdderPaths] = {"scalar", "ssse3", "avx2", "avx512vbmi"};
+
+// The table of kernels, by path.
+constexpr const AdderKernels* kKernels[kAdderPaths] = {
+#ifdef PENNARU_VECTOR_PATHS
+    &kScalarKernels, &kSsse3Kernels, &kAvx2Kernels, &kAvx512VbmiKernels
+#else
+    &kScalarKernels, &kScalarKernels, &kScalarKernels, &kScalarKernels
+#endif
+};
 
 AdderPath choosePath() noexcept {
   // SSSE3's 16-byte lookups need ten per 16 places and do not beat the
@@ -57,11 +66,11 @@ bool adderPathSupported(AdderPath path) noexcept {
 #endif
 }
 
-AdderPath adderPath() noexcept {
+const AdderKernels& adderPath() noexcept {
   // Initialised once, by the first call on any thread (the language makes
   // that initialisation thread-safe), and never changed afterwards.
-  static const AdderPath path = choosePath();
-  return path;
+  static const AdderKernels& kernels = *kKernels[static_cast<int>(choosePath())];
+  return kernels;
 }
 
 }  // namespace pennaru::detail

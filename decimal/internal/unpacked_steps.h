@@ -3,16 +3,16 @@
 // multiplication and division. A step there takes no nibble apart, and a
 // string lines up at any place by an offset. Every step is one read of
 // adderTable. Not part of the public interface.
-#ifndef PENNARU_DECIMAL_UNPACKED_STEPS_H_
-#define PENNARU_DECIMAL_UNPACKED_STEPS_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_UNPACKED_STEPS_H_
+#define PENNARU_DECIMAL_INTERNAL_UNPACKED_STEPS_H_
 
 #include <cassert>
 #include <cstddef>
 #include <utility>
 
-#include "decimal/adder_counters.h"
-#include "decimal/adder_table.h"
-#include "decimal/digit_places.h"
+#include "decimal/internal/adder_counters.h"
+#include "decimal/internal/adder_table.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru::detail {
 
@@ -41,8 +41,7 @@ inline unsigned addToItself(const UnpackedDigits& in, UnpackedDigits& out, int c
 // subtrahend's place.
 class Subtrahend {
  public:
-  explicit Subtrahend(const UnpackedDigits& digits) noexcept
-      : low_(digitsLow(digits)), length_(digitsLength(digits)) {
+  explicit Subtrahend(const UnpackedDigits& digits) noexcept {
     for (int j = 0; j < BCD::kMaxDigits; ++j) {
       digits_[BCD::kMaxDigits + j] = digits.digit[j];
       columns_[BCD::kMaxDigits + j] =
@@ -61,22 +60,16 @@ class Subtrahend {
     assert(place >= 0 && place < BCD::kMaxDigits);
     return columns_ + BCD::kMaxDigits - place;
   }
-  // The lowest place with a non-zero digit, 32 for zero.
-  int low() const noexcept { return low_; }
-  // The number of significant digits, 0 for zero.
-  int length() const noexcept { return length_; }
 
  private:
   unsigned char digits_[2 * BCD::kMaxDigits];
   unsigned char columns_[2 * BCD::kMaxDigits];
-  int low_;
-  int length_;
 };
 
 // digits := digits - the lined-up subtrahend (columns from
 // Subtrahend::columns) at places begin to end - 1, starting with no borrow;
 // returns the borrow out of place end - 1. The target digit comes first in
-// every step, as in the plain mode.
+// every step, as in the plain mode. The caller counts the reads.
 inline unsigned subtractDigits(UnpackedDigits& digits, const unsigned char* columns, int begin,
                                int end) noexcept {
   assert(begin >= 0 && end <= BCD::kMaxDigits);
@@ -87,7 +80,6 @@ inline unsigned subtractDigits(UnpackedDigits& digits, const unsigned char* colu
     borrow = entry >> 4;
     digits.digit[j] = static_cast<unsigned char>(entry & 0x0F);
   }
-  countTableReads(end > begin ? end - begin : 0);
   return borrow;
 }
 
@@ -102,8 +94,6 @@ class Addend {
   Addend() noexcept = default;
 
   void set(const UnpackedDigits& digits) noexcept {
-    low_ = digitsLow(digits);
-    length_ = digitsLength(digits);
     for (int j = 0; j < BCD::kMaxDigits; ++j) {
       rows_[BCD::kMaxDigits + j] = adderTable.data() + adderRowOffset(digits.digit[j]);
     }
@@ -114,15 +104,9 @@ class Addend {
     assert(place >= 0 && place < BCD::kMaxDigits);
     return rows_ + BCD::kMaxDigits - place;
   }
-  // The lowest place with a non-zero digit, 32 for zero.
-  int low() const noexcept { return low_; }
-  // The number of significant digits, 0 for zero.
-  int length() const noexcept { return length_; }
 
  private:
   const unsigned char* rows_[2 * BCD::kMaxDigits];
-  int low_;
-  int length_;
 };
 
 // N additions of lined-up addends (rows from Addend::rows) into the target,
@@ -174,4 +158,4 @@ inline unsigned carryOnDigits(UnpackedDigits& digits, int j, unsigned op) noexce
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_UNPACKED_STEPS_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_UNPACKED_STEPS_H_

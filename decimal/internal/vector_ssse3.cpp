@@ -1,13 +1,12 @@
-// The vector steps with SSSE3: `pshufb` looks up 16 bytes in a 16-byte
+// The vector path with SSSE3: `pshufb` looks up 16 bytes in a 16-byte
 // register, so a row of the table (the entries of one first digit, one
 // column) answers 16 places at once for their second digits; each place
 // takes the row of its own first digit. Compiled with -mssse3; used only
 // when the processor has it (adder_path.cpp).
-#include <tmmintrin.h>
-
 #include <cstdint>
 
-#include "decimal/vector_steps.h"
+#include "decimal/internal/vector_lanes.h"
+#include "decimal/internal/vector_path.h"
 
 namespace pennaru::detail {
 namespace {
@@ -18,37 +17,12 @@ struct Halves {
 };
 
 struct Ssse3Lanes {
-  // Runs of at most this many places step in turn (measured: below it the
-  // lookups and the carries' resolution cost more than the reads they save).
   static constexpr int kShortestRun = 16;
 
-  // For each decimal first digit f and the two columns: the 16 bytes of
-  // column op + c of the entries f * 16 + s, s = 0 to 15.
-  struct Columns {
-    __m128i row[10][2];
-  };
-
-  // A row's 16 entries are 64 bytes of the table; the bytes of one column
-  // are gathered four entries at a time and the four parts joined.
-  static __m128i rowColumn(const unsigned char* row, unsigned byte) {
-    const __m128i pick = _mm_add_epi8(_mm_setr_epi8(0, 4, 8, 12, -128, -128, -128, -128, -128, -128,
-                                                    -128, -128, -128, -128, -128, -128),
-                                      _mm_set1_epi8(static_cast<char>(byte)));
-    __m128i part[4];
-    for (int q = 0; q < 4; ++q) {
-      part[q] =
-          _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 16 * q)), pick);
-    }
-    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(part[0], part[1]),
-                              _mm_unpacklo_epi32(part[2], part[3]));
-  }
-
+  static __m128i widen(__m128i row) { return row; }
+  using Columns = RowColumns<Ssse3Lanes>;
   static Columns columns(const unsigned char* table, unsigned op) {
-    Columns c;
-    for (int f = 0; f < 10; ++f) {
-      for (unsigned k = 0; k < 2; ++k) c.row[f][k] = rowColumn(table + 64 * f, op + k);
-    }
-    return c;
+    return Columns::load(table, op);
   }
 
   static Halves zero() { return {{_mm_setzero_si128(), _mm_setzero_si128()}}; }
@@ -75,11 +49,8 @@ struct Ssse3Lanes {
     }
   }
 
-  // Bit 4 of each byte moved to bit 7, where movemask reads it.
   static std::uint64_t carryMask(Halves bytes) {
-    const auto low = static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(bytes.half[0], 3)));
-    const auto high = static_cast<unsigned>(_mm_movemask_epi8(_mm_slli_epi16(bytes.half[1], 3)));
-    return std::uint64_t{low} | std::uint64_t{high} << 16;
+    return std::uint64_t{carryBits(bytes.half[0])} | std::uint64_t{carryBits(bytes.half[1])} << 16;
   }
 
   static Halves select(std::uint64_t carryIn, Halves none, Halves with) {
@@ -99,29 +70,22 @@ struct Ssse3Lanes {
   }
 
   static std::uint32_t equalMask(Halves a, Halves b) {
-    const auto low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a.half[0], b.half[0])));
-    const auto high =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a.half[1], b.half[1])));
-    return low | high << 16;
+    return byteMask(_mm_cmpeq_epi8(a.half[0], b.half[0]), _mm_cmpeq_epi8(a.half[1], b.half[1]));
   }
   // Digits 0 to 15 compare alike as signed bytes.
   static std::uint32_t lessMask(Halves a, Halves b) {
-    const auto low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(b.half[0], a.half[0])));
-    const auto high =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(b.half[1], a.half[1])));
-    return low | high << 16;
+    return byteMask(_mm_cmpgt_epi8(b.half[0], a.half[0]), _mm_cmpgt_epi8(b.half[1], a.half[1]));
+  }
+
+ private:
+  static std::uint32_t byteMask(__m128i low, __m128i high) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(low)) |
+           static_cast<std::uint32_t>(_mm_movemask_epi8(high)) << 16;
   }
 };
 
 }  // namespace
 
-int accumulateProductSsse3(const VectorProduct& in, unsigned char* product,
-                           VectorCounts& counts) noexcept {
-  return accumulateProduct<Ssse3Lanes>(in, product, counts);
-}
-
-void divideDigitsSsse3(VectorQuotient& in, VectorCounts& counts) noexcept {
-  divideDigits<Ssse3Lanes>(in, counts);
-}
+const AdderKernels kSsse3Kernels = vectorKernels<Ssse3Lanes>(AdderPath::kSsse3);
 
 }  // namespace pennaru::detail

@@ -2,8 +2,8 @@
 // nibble is a decimal digit: the steps that can change something, each one
 // read of adderTable. Used by bcdAdder only; why steps may be left out is in
 // docs/decimal-design.md ("The adder"). Not part of the public interface.
-#ifndef PENNARU_DECIMAL_PACKED_STEPS_H_
-#define PENNARU_DECIMAL_PACKED_STEPS_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_PACKED_STEPS_H_
+#define PENNARU_DECIMAL_INTERNAL_PACKED_STEPS_H_
 
 #include <bit>
 #include <cassert>
@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "decimal/adder_counters.h"
-#include "decimal/adder_table.h"
-#include "decimal/carry_lookahead.h"
-#include "decimal/digit_places.h"
+#include "decimal/internal/adder_counters.h"
+#include "decimal/internal/adder_table.h"
+#include "decimal/internal/carry_lookahead.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru::detail {
 
@@ -198,4 +198,4 @@ inline unsigned subtractFromAligned(unsigned char* target, u128 operand,
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_PACKED_STEPS_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_PACKED_STEPS_H_

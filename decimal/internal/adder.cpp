@@ -7,10 +7,10 @@
 // memory, walks every step of the mode one digit at a time.
 #include <cstdint>
 
-#include "decimal/adder_table.h"
 #include "decimal/bcd.h"
-#include "decimal/digit_places.h"
-#include "decimal/packed_steps.h"
+#include "decimal/internal/adder_table.h"
+#include "decimal/internal/digit_places.h"
+#include "decimal/internal/packed_steps.h"
 
 namespace pennaru {
 namespace {

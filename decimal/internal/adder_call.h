@@ -1,13 +1,13 @@
 // The library's own calls of the digit adder, named: add or subtract a digit
 // string into another with its units digit at a given place. Not part of the
 // public interface.
-#ifndef PENNARU_DECIMAL_ADDER_CALL_H_
-#define PENNARU_DECIMAL_ADDER_CALL_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_ADDER_CALL_H_
+#define PENNARU_DECIMAL_INTERNAL_ADDER_CALL_H_
 
 #include <cassert>
 
 #include "decimal/bcd.h"
-#include "decimal/digit_places.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru::detail {
 
@@ -30,4 +30,4 @@ inline int adderAtPlace(unsigned char* target, const unsigned char* operand, int
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_ADDER_CALL_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_ADDER_CALL_H_

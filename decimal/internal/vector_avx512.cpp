@@ -1,4 +1,4 @@
-// The vector steps with AVX-512 VBMI: `vpermi2b` looks up 64 bytes in a
+// The vector path with AVX-512 VBMI: `vpermi2b` looks up 64 bytes in a
 // 128-byte table held in two registers and `vpermb` in a 64-byte one, so
 // one column of the table's entries 0 to 191 (every index whose first digit
 // is decimal lies below 0xA0) sits in three registers, and each place is
@@ -17,14 +17,13 @@
 
 #include <cstdint>
 
-#include "decimal/vector_steps.h"
+#include "decimal/internal/vector_lanes.h"
+#include "decimal/internal/vector_path.h"
 
 namespace pennaru::detail {
 namespace {
 
-struct Avx512Lanes {
-  // Runs of at most this many places step in turn (measured: below it the
-  // lookups and the carries' resolution cost more than the reads they save).
+struct Avx512Lanes : WholeRegister {
   static constexpr int kShortestRun = 4;
 
   // For the two columns: entries 0 to 63, 64 to 127 and 128 to 191.
@@ -36,13 +35,13 @@ struct Avx512Lanes {
     // Byte j of the pick: the column's byte of entry j mod 32 among the 128
     // bytes of two registers.
     alignas(64) unsigned char pick[64];
-    for (int j = 0; j < 64; ++j) pick[j] = static_cast<unsigned char>(4 * (j % 32));
+    for (int j = 0; j < 64; ++j) pick[j] = static_cast<unsigned char>(kAdderEntryBytes * (j % 32));
     const __m512i base = _mm512_load_si512(pick);
     Columns c;
     for (unsigned k = 0; k < 2; ++k) {
       const __m512i index = _mm512_add_epi8(base, _mm512_set1_epi8(static_cast<char>(op + k)));
       for (int r = 0; r < 3; ++r) {
-        const unsigned char* bytes = table + 256 * r;
+        const unsigned char* bytes = table + 64 * kAdderEntryBytes * static_cast<std::size_t>(r);
         const __m512i first = _mm512_permutex2var_epi8(_mm512_loadu_si512(bytes), index,
                                                        _mm512_loadu_si512(bytes + 64));
         const __m512i second = _mm512_permutex2var_epi8(_mm512_loadu_si512(bytes + 128), index,
@@ -51,14 +50,6 @@ struct Avx512Lanes {
       }
     }
     return c;
-  }
-
-  static __m256i zero() { return _mm256_setzero_si256(); }
-  static __m256i load(const unsigned char* p) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  }
-  static void store(unsigned char* p, __m256i v) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
   }
 
   static void lookUp(const Columns& c, __m256i first, __m256i second, __m256i& none,
@@ -92,13 +83,6 @@ struct Avx512Lanes {
 
 }  // namespace
 
-int accumulateProductAvx512(const VectorProduct& in, unsigned char* product,
-                            VectorCounts& counts) noexcept {
-  return accumulateProduct<Avx512Lanes>(in, product, counts);
-}
-
-void divideDigitsAvx512(VectorQuotient& in, VectorCounts& counts) noexcept {
-  divideDigits<Avx512Lanes>(in, counts);
-}
+const AdderKernels kAvx512VbmiKernels = vectorKernels<Avx512Lanes>(AdderPath::kAvx512Vbmi);
 
 }  // namespace pennaru::detail

@@ -3,8 +3,8 @@
 // each with both carry columns, and the carries are resolved afterwards for
 // all places at once. Used by the adder's fast path on digit strings. Not
 // part of the public interface.
-#ifndef PENNARU_DECIMAL_CARRY_LOOKAHEAD_H_
-#define PENNARU_DECIMAL_CARRY_LOOKAHEAD_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_CARRY_LOOKAHEAD_H_
+#define PENNARU_DECIMAL_INTERNAL_CARRY_LOOKAHEAD_H_
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #define PENNARU_CARRY_LOOKAHEAD 1
@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "decimal/digit_places.h"
+#include "decimal/internal/digit_places.h"
 
 namespace pennaru::detail {
 
@@ -72,4 +72,4 @@ inline Resolved resolveCarries(const std::uint16_t* pairs) noexcept {
 
 #endif
 
-#endif  // PENNARU_DECIMAL_CARRY_LOOKAHEAD_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_CARRY_LOOKAHEAD_H_

@@ -9,8 +9,8 @@
 //
 // The counts are per thread: an operation's counts are what takeAdderCounts()
 // returns after it, when it was called before it too.
-#ifndef PENNARU_DECIMAL_ADDER_COUNTERS_H_
-#define PENNARU_DECIMAL_ADDER_COUNTERS_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_ADDER_COUNTERS_H_
+#define PENNARU_DECIMAL_INTERNAL_ADDER_COUNTERS_H_
 
 #include <cstdint>
 
@@ -34,6 +34,11 @@ inline void countAdderCall() noexcept {
 inline void countTableReads(int reads) noexcept {
   detail::adderCounts.tableReads += static_cast<std::uint64_t>(reads);
 }
+// Work counted elsewhere (a kernel's own counts), added at once.
+inline void countWork(const AdderCounts& counts) noexcept {
+  detail::adderCounts.adderCalls += counts.adderCalls;
+  detail::adderCounts.tableReads += counts.tableReads;
+}
 // The counts of this thread since the last call, which are then set to 0.
 inline AdderCounts takeAdderCounts() noexcept {
   const AdderCounts counts = detail::adderCounts;
@@ -45,6 +50,7 @@ inline constexpr bool kCountingAdder = false;
 
 inline void countAdderCall() noexcept {}
 inline void countTableReads(int) noexcept {}
+inline void countWork(const AdderCounts&) noexcept {}
 inline AdderCounts takeAdderCounts() noexcept {
   return {};
 }
@@ -52,4 +58,4 @@ inline AdderCounts takeAdderCounts() noexcept {
 
 }  // namespace pennaru
 
-#endif  // PENNARU_DECIMAL_ADDER_COUNTERS_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_ADDER_COUNTERS_H_

@@ -1,54 +1,23 @@
-// The vector steps with AVX2: the SSSE3 way (vector_ssse3.cpp) on all 32
+// The vector path with AVX2: the SSSE3 way (vector_ssse3.cpp) on all 32
 // places in one register, each row of the table in both of its 16-byte
 // lanes. Compiled with -mavx2; used only when the processor has it
 // (adder_path.cpp).
-#include <immintrin.h>
-
 #include <cstdint>
 
-#include "decimal/vector_steps.h"
+#include "decimal/internal/vector_lanes.h"
+#include "decimal/internal/vector_path.h"
 
 namespace pennaru::detail {
 namespace {
 
-struct Avx2Lanes {
-  // Runs of at most this many places step in turn (measured: below it the
-  // lookups and the carries' resolution cost more than the reads they save).
+struct Avx2Lanes : WholeRegister {
   static constexpr int kShortestRun = 8;
 
-  struct Columns {
-    __m256i row[10][2];
-  };
-
-  static __m128i rowColumn(const unsigned char* row, unsigned byte) {
-    const __m128i pick = _mm_add_epi8(_mm_setr_epi8(0, 4, 8, 12, -128, -128, -128, -128, -128, -128,
-                                                    -128, -128, -128, -128, -128, -128),
-                                      _mm_set1_epi8(static_cast<char>(byte)));
-    __m128i part[4];
-    for (int q = 0; q < 4; ++q) {
-      part[q] =
-          _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 16 * q)), pick);
-    }
-    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(part[0], part[1]),
-                              _mm_unpacklo_epi32(part[2], part[3]));
-  }
-
+  // Each row in both 16-byte lanes.
+  static __m256i widen(__m128i row) { return _mm256_broadcastsi128_si256(row); }
+  using Columns = RowColumns<Avx2Lanes>;
   static Columns columns(const unsigned char* table, unsigned op) {
-    Columns c;
-    for (int f = 0; f < 10; ++f) {
-      for (unsigned k = 0; k < 2; ++k) {
-        c.row[f][k] = _mm256_broadcastsi128_si256(rowColumn(table + 64 * f, op + k));
-      }
-    }
-    return c;
-  }
-
-  static __m256i zero() { return _mm256_setzero_si256(); }
-  static __m256i load(const unsigned char* p) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-  }
-  static void store(unsigned char* p, __m256i v) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+    return Columns::load(table, op);
   }
 
   static void lookUp(const Columns& c, __m256i first, __m256i second, __m256i& none,
@@ -91,13 +60,6 @@ struct Avx2Lanes {
 
 }  // namespace
 
-int accumulateProductAvx2(const VectorProduct& in, unsigned char* product,
-                          VectorCounts& counts) noexcept {
-  return accumulateProduct<Avx2Lanes>(in, product, counts);
-}
-
-void divideDigitsAvx2(VectorQuotient& in, VectorCounts& counts) noexcept {
-  divideDigits<Avx2Lanes>(in, counts);
-}
+const AdderKernels kAvx2Kernels = vectorKernels<Avx2Lanes>(AdderPath::kAvx2);
 
 }  // namespace pennaru::detail

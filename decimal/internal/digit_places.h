@@ -13,8 +13,8 @@
 //  - one digit a byte (`UnpackedDigits`): byte p holds the digit at place p,
 //    so that a step takes no nibble apart and a string lines up at any place
 //    by an offset.
-#ifndef PENNARU_DECIMAL_DIGIT_PLACES_H_
-#define PENNARU_DECIMAL_DIGIT_PLACES_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_DIGIT_PLACES_H_
+#define PENNARU_DECIMAL_INTERNAL_DIGIT_PLACES_H_
 
 #include <bit>
 #include <cassert>
@@ -187,4 +187,4 @@ inline int digitsLow(const UnpackedDigits& digits) noexcept {
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_DIGIT_PLACES_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_DIGIT_PLACES_H_

@@ -1,0 +1,103 @@
+// Which way the library's multiplication and division read the adder's
+// table, as a table of kernels: one entry at a time (the scalar path, on
+// every processor, and the reference), or many places at once with the
+// vector instructions the processor has (vector_path.h). Every path gives
+// the same digits, signs, codes and adder results. The path is chosen once
+// per process; the operations call its kernels and nothing else decides.
+// Not part of the public interface.
+#ifndef PENNARU_DECIMAL_INTERNAL_ADDER_PATH_H_
+#define PENNARU_DECIMAL_INTERNAL_ADDER_PATH_H_
+
+#include "decimal/bcd.h"
+#include "decimal/internal/adder_counters.h"
+#include "decimal/internal/adder_table.h"
+#include "decimal/internal/digit_places.h"
+#include "decimal/internal/multiples.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The vector paths are built (vector_*.cpp); decimal/CMakeLists.txt adds
+// them for the same processors.
+#define PENNARU_VECTOR_PATHS 1
+#endif
+
+namespace pennaru::detail {
+
+// From the narrowest to the widest.
+enum class AdderPath : int { kScalar = 0, kSsse3 = 1, kAvx2 = 2, kAvx512Vbmi = 3 };
+inline constexpr int kAdderPaths = 4;
+
+// The work of a multiplication of decimal digits, as multiply.cpp prepares
+// it: the multiplicand, its double and its quadruple (kSingle, kDouble,
+// kQuadruple), those that no multiplier digit adds left unset.
+struct ProductWork {
+  const unsigned char* table = adderTable.data();
+  UnpackedDigits multiplier;
+  int multiplierLength;
+  unsigned present;  // bit d set for each digit d the multiplier holds
+  unsigned formed;   // bit m set for each multiple formed
+  int length;        // of the multiplicand
+  MultipleDigits multiples[kMultiples];
+};
+
+// The work of a division of decimal digits, as divide.cpp prepares it.
+struct QuotientWork {
+  const unsigned char* table = adderTable.data();
+  UnpackedDigits working;  // the dividend; the remainder after
+  int dividendLength;
+  int places;                            // places worked: places - 1 down to 0
+  MultipleDigits multiples[kMultiples];  // a multiple with a 33rd digit never goes
+  UnpackedDigits quotient;               // out
+};
+
+// One row of the table of kernels: what a path does with a multiplication's
+// or a division's digits. A kernel hands back the adder's work it did in
+// `counts` (the scalar one counts as it goes and hands back nothing), so
+// that no kernel built for a wider instruction set calls code the others
+// share.
+struct AdderKernels {
+  AdderPath path;
+  // The product into `product`; returns 0, or the code that ends the
+  // multiplication (its product then unset).
+  int (*multiply)(const ProductWork& work, UnpackedDigits& product, AdderCounts& counts) noexcept;
+  // The quotient and the remainder, into work.quotient and work.working.
+  void (*divide)(QuotientWork& work, AdderCounts& counts) noexcept;
+};
+
+// The rows, one per path (scalar_path.cpp and vector_*.cpp).
+extern const AdderKernels kScalarKernels;
+#ifdef PENNARU_VECTOR_PATHS
+extern const AdderKernels kSsse3Kernels;
+extern const AdderKernels kAvx2Kernels;
+extern const AdderKernels kAvx512VbmiKernels;
+#endif
+
+// "scalar", "ssse3", "avx2", "avx512vbmi": the names PENNARU_ADDER_PATH
+// takes.
+const char* adderPathName(AdderPath path) noexcept;
+
+// Whether this processor can take the path.
+bool adderPathSupported(AdderPath path) noexcept;
+
+// The path every operation of this process takes, chosen on first use and
+// fixed from then on: AVX-512 VBMI or else AVX2 when the processor has it,
+// else the scalar steps; or the path the environment variable
+// PENNARU_ADDER_PATH names (for tests and benchmarks). A named path the
+// processor lacks gives the widest below it that it has.
+const AdderKernels& adderPath() noexcept;
+
+// The chosen path's kernels, their work counted.
+inline int multiplyDigits(const ProductWork& work, UnpackedDigits& product) noexcept {
+  AdderCounts counts;
+  const int code = adderPath().multiply(work, product, counts);
+  countWork(counts);
+  return code;
+}
+inline void divideDigits(QuotientWork& work) noexcept {
+  AdderCounts counts;
+  adderPath().divide(work, counts);
+  countWork(counts);
+}
+
+}  // namespace pennaru::detail
+
+#endif  // PENNARU_DECIMAL_INTERNAL_ADDER_PATH_H_
