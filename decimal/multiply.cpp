@@ -5,11 +5,11 @@
 // order of internal/reference_schedule.h.
 #include "decimal/bcd.h"
 #include "decimal/internal/adder_call.h"
-#include "decimal/internal/adder_path.h"
 #include "decimal/internal/adder_table.h"
 #include "decimal/internal/digit_places.h"
+#include "decimal/internal/kernels/adder_path.h"
+#include "decimal/internal/kernels/reference_schedule.h"
 #include "decimal/internal/multiples.h"
-#include "decimal/internal/reference_schedule.h"
 
 namespace pennaru {
 namespace {

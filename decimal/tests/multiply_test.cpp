@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "decimal/internal/adder_counters.h"
-#include "decimal/internal/adder_path.h"
+#include "decimal/internal/kernels/adder_path.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 

@@ -5,8 +5,8 @@
 // when the processor has it (adder_path.cpp).
 #include <cstdint>
 
-#include "decimal/internal/vector_lanes.h"
-#include "decimal/internal/vector_path.h"
+#include "decimal/internal/kernels/vector_lanes.h"
+#include "decimal/internal/kernels/vector_path.h"
 
 namespace pennaru::detail {
 namespace {

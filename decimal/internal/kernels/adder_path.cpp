@@ -1,5 +1,5 @@
 // The choice of the table-reading path, made once per process.
-#include "decimal/internal/adder_path.h"
+#include "decimal/internal/kernels/adder_path.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,10 +5,10 @@
 
 #include "decimal/bcd.h"
 #include "decimal/internal/adder_counters.h"
-#include "decimal/internal/adder_path.h"
 #include "decimal/internal/digit_places.h"
+#include "decimal/internal/kernels/adder_path.h"
+#include "decimal/internal/kernels/reference_schedule.h"
 #include "decimal/internal/multiples.h"
-#include "decimal/internal/reference_schedule.h"
 #include "decimal/internal/unpacked_steps.h"
 
 namespace pennaru::detail {

@@ -10,8 +10,8 @@
 // instantiate it with types local to their own source files, compiled for
 // their own instruction sets, so no code built for a wider instruction set
 // can stand in for code other files share.
-#ifndef PENNARU_DECIMAL_INTERNAL_REFERENCE_SCHEDULE_H_
-#define PENNARU_DECIMAL_INTERNAL_REFERENCE_SCHEDULE_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_REFERENCE_SCHEDULE_H_
+#define PENNARU_DECIMAL_INTERNAL_KERNELS_REFERENCE_SCHEDULE_H_
 
 #include "decimal/bcd.h"
 #include "decimal/internal/multiples.h"
@@ -156,4 +156,4 @@ bool borrowsInTurn(const unsigned char* working, const unsigned char* lined, int
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_INTERNAL_REFERENCE_SCHEDULE_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_KERNELS_REFERENCE_SCHEDULE_H_

@@ -33,15 +33,15 @@
 //                                              (measured per path: below it the
 //                                              lookups and the carries' resolution
 //                                              cost more than the reads they save)
-#ifndef PENNARU_DECIMAL_INTERNAL_VECTOR_PATH_H_
-#define PENNARU_DECIMAL_INTERNAL_VECTOR_PATH_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
+#define PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 
 #include <cstdint>
 #include <cstring>
 
 #include "decimal/bcd.h"
-#include "decimal/internal/adder_path.h"
-#include "decimal/internal/reference_schedule.h"
+#include "decimal/internal/kernels/adder_path.h"
+#include "decimal/internal/kernels/reference_schedule.h"
 
 namespace pennaru::detail {
 
@@ -190,4 +190,4 @@ constexpr AdderKernels vectorKernels(AdderPath path) {
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_INTERNAL_VECTOR_PATH_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_

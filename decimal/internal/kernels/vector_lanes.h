@@ -3,8 +3,8 @@
 // internal linkage, so each file has its own copy, built for its own
 // processors. Helpers for an instruction set stand under its macro and
 // exist only in the files built for it. Not part of the public interface.
-#ifndef PENNARU_DECIMAL_INTERNAL_VECTOR_LANES_H_
-#define PENNARU_DECIMAL_INTERNAL_VECTOR_LANES_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_LANES_H_
+#define PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_LANES_H_
 
 #include <immintrin.h>
 
@@ -75,4 +75,4 @@ struct WholeRegister {
 }  // namespace
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_INTERNAL_VECTOR_LANES_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_LANES_H_

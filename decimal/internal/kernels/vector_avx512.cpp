@@ -17,8 +17,8 @@
 
 #include <cstdint>
 
-#include "decimal/internal/vector_lanes.h"
-#include "decimal/internal/vector_path.h"
+#include "decimal/internal/kernels/vector_lanes.h"
+#include "decimal/internal/kernels/vector_path.h"
 
 namespace pennaru::detail {
 namespace {

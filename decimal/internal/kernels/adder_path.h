@@ -5,8 +5,8 @@
 // the same digits, signs, codes and adder results. The path is chosen once
 // per process; the operations call its kernels and nothing else decides.
 // Not part of the public interface.
-#ifndef PENNARU_DECIMAL_INTERNAL_ADDER_PATH_H_
-#define PENNARU_DECIMAL_INTERNAL_ADDER_PATH_H_
+#ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_ADDER_PATH_H_
+#define PENNARU_DECIMAL_INTERNAL_KERNELS_ADDER_PATH_H_
 
 #include "decimal/bcd.h"
 #include "decimal/internal/adder_counters.h"
@@ -100,4 +100,4 @@ inline void divideDigits(QuotientWork& work) noexcept {
 
 }  // namespace pennaru::detail
 
-#endif  // PENNARU_DECIMAL_INTERNAL_ADDER_PATH_H_
+#endif  // PENNARU_DECIMAL_INTERNAL_KERNELS_ADDER_PATH_H_
