@@ -35,6 +35,7 @@
 #include "calculator/platform/tone.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
+#include "calculator/window/user_language.h"
 #include "calculator/window/window_fonts.h"
 
 namespace {
@@ -91,6 +92,9 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, qtArgv);
   endStartup();
   startupTone = nullptr;
+  // The texts in the user's language, where the program has it.
+  pennaru::installTranslations(application, pennaru::programLanguage(),
+                               pennaru::translationsDirectory());
 
   // The desktop entry's name and the menu's icon (the PNGs built in from data/),
   // by which task bars match the window to its menu entry.

@@ -1,7 +1,7 @@
 # The Debian packages, built by CPack from the install components (the
 # `package` preset; `make package`):
-#   pennaru          component application: the calculator, its desktop entry,
-#                    icons, AppStream metadata and manual page
+#   pennaru          component application: the calculator, its translations,
+#                    desktop entry, icons, AppStream metadata and manual page
 #   libpennaru-dev   component development: the headers, the static library,
 #                    the CMake package and the pkg-config files
 # Each carries usr/share/doc/<package>/copyright (machine-readable, made from
@@ -39,10 +39,13 @@ set(CPACK_DEBIAN_APPLICATION_PACKAGE_SECTION math)
 # the others of qt6-qpa-plugins) always, the Wayland one as a recommendation,
 # so that the calculator runs natively on a Wayland desktop. The window is
 # measured in Liberation Sans, and falls back to another sans-serif face;
-# grouped digits take their thin space from DejaVu Sans Mono.
+# grouped digits take their thin space from DejaVu Sans Mono. Its own
+# translations are in the package; Qt's, for the print and save dialogs, come
+# with qt6-translations-l10n.
 set(CPACK_DEBIAN_APPLICATION_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_APPLICATION_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_APPLICATION_PACKAGE_RECOMMENDS "fonts-liberation, fonts-dejavu-core, qt6-wayland")
+set(CPACK_DEBIAN_APPLICATION_PACKAGE_RECOMMENDS
+    "fonts-liberation, fonts-dejavu-core, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_APPLICATION_DESCRIPTION
     "desktop calculator for exact integers of up to 32 decimal digits
 Pennaru is a calculator for whole numbers of up to 32 decimal digits, worked

@@ -2,9 +2,10 @@
 # Checks the Debian packages that `make package` leaves in build/:
 #   - lintian on both packages finds no error (its warnings are shown);
 #   - the application package: its Depends (the libraries dpkg-shlibdeps
-#     found, the platform plugins) and Recommends (qt6-wayland, the fonts);
-#   - the application package, unpacked with dpkg-deb -x: its desktop entry
-#     and AppStream metadata validate, and its program starts on a virtual X
+#     found, the platform plugins) and Recommends (qt6-wayland, the fonts,
+#     Qt's translations);
+#   - the application package, unpacked with dpkg-deb -x: its translations
+#     are there, its desktop entry and AppStream metadata validate, and its program starts on a virtual X
 #     screen, shows its window with the entry's class and the icon in every
 #     size the package holds, and ends with exit code 0 after "Exit"
 #     (data/tests/desktop_window_test.sh);
@@ -59,6 +60,12 @@ check_application() {
     usr/share/man/man1/pennaru.1.gz usr/share/doc/pennaru/copyright; do
     [ -f "$tree/$file" ] || fail "$tree/$file is missing"
   done
+  # A translation for each source in translations/.
+  for file in translations/pennaru_*.ts; do
+    file=$(basename "$file" .ts).qm
+    [ -f "$tree/usr/share/pennaru/translations/$file" ] ||
+      fail "$tree/usr/share/pennaru/translations/$file is missing"
+  done
   desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"
   appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml"
   bash data/tests/desktop_window_test.sh "$tree/usr/bin/pennaru" "$layout_tool" \
@@ -93,7 +100,7 @@ echo "Recommends: $recommends"
 for package in libqt6widgets6 libqt6printsupport6 libqt6gui6 libqt6core6 libasound2 qt6-qpa-plugins; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name $package"
 done
-for package in qt6-wayland fonts-liberation fonts-dejavu-core; do
+for package in qt6-wayland fonts-liberation fonts-dejavu-core qt6-translations-l10n; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$recommends" || fail "Recommends does not name $package"
 done
 dpkg-deb -x "$application" "$work/app"

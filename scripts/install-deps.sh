@@ -16,6 +16,9 @@ packages=(
   # calculator window, its tone and its pinned fonts (DejaVu Sans Mono draws
   # the thin space of grouped digits, which Liberation Mono lacks)
   qt6-base-dev libasound2-dev fonts-liberation fonts-dejavu-core
+  # its translations: Qt's lupdate and lrelease, and Qt's own translations
+  # of its standard dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # running the window without a screen: process tests (xclip reads the
   # clipboard) and the screenshot
   xvfb xauth xdotool x11-apps imagemagick xclip

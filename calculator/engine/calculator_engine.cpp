@@ -7,23 +7,34 @@
 
 #include "calculator/engine/control_ids.h"
 #include "calculator/engine/pasted_number.h"
+#include "calculator/engine/translatable.h"
 
 namespace pennaru {
 
 namespace {
 
-// Every text the engine can show, exactly as the user sees it.
-constexpr const char* kDivideByZero = "Divide by zero error ";  // the trailing blank belongs to it
-constexpr const char* kMultiplyOverflow = "Multiply overflow error";
-constexpr const char* kAdderFailed = "non-zero condition code from BCD Adder";
-constexpr const char* kShiftAmountTooLarge = "Shift Amount in Entry Register is > 32";
-constexpr const char* kShiftLeftTooLarge = "Shft Amt + Sig Digits is > 32";
-constexpr const char* kShiftRightFailed = "Non-zero condcode returned on shift right";
-constexpr const char* kShiftRightRoundFailed = "Non-zero condcode returned on shift right, round";
+// Every text the engine can show, exactly as the user sees it in English;
+// the window shows it translated (translatable.h).
+constexpr const char* kDivideByZero = PENNARU_TR_NOOP(
+    "pennaru::Messages", "Divide by zero error ");  // the trailing blank belongs to it
+constexpr const char* kMultiplyOverflow =
+    PENNARU_TR_NOOP("pennaru::Messages", "Multiply overflow error");
+constexpr const char* kAdderFailed =
+    PENNARU_TR_NOOP("pennaru::Messages", "non-zero condition code from BCD Adder");
+constexpr const char* kShiftAmountTooLarge =
+    PENNARU_TR_NOOP("pennaru::Messages", "Shift Amount in Entry Register is > 32");
+constexpr const char* kShiftLeftTooLarge =
+    PENNARU_TR_NOOP("pennaru::Messages", "Shft Amt + Sig Digits is > 32");
+constexpr const char* kShiftRightFailed =
+    PENNARU_TR_NOOP("pennaru::Messages", "Non-zero condcode returned on shift right");
+constexpr const char* kShiftRightRoundFailed =
+    PENNARU_TR_NOOP("pennaru::Messages", "Non-zero condcode returned on shift right, round");
 constexpr const char* kShiftRightCoupledFailed =
-    "Non-zero condcode returned on shift right coupled";
-constexpr const char* kShiftLeftFailed = "Non-zero condcode returned on shift left";
-constexpr const char* kDeleteFailed = "Non-zero condcode returned on delete/shift right";
+    PENNARU_TR_NOOP("pennaru::Messages", "Non-zero condcode returned on shift right coupled");
+constexpr const char* kShiftLeftFailed =
+    PENNARU_TR_NOOP("pennaru::Messages", "Non-zero condcode returned on shift left");
+constexpr const char* kDeleteFailed =
+    PENNARU_TR_NOOP("pennaru::Messages", "Non-zero condcode returned on delete/shift right");
 
 constexpr const char* kExecuteMessages[] = {
     kDivideByZero,      kMultiplyOverflow, kAdderFailed,           kShiftAmountTooLarge,

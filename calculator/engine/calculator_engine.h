@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/engine/translatable.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
@@ -52,8 +53,8 @@ class CalculatorEngine {
   static std::span<const char* const> executeMessages() noexcept;
 
   // The message of a refused paste.
-  static constexpr const char* kPasteRefused =
-      "Clipboard does not hold a whole number of at most 32 digits";
+  static constexpr const char* kPasteRefused = PENNARU_TR_NOOP(
+      "pennaru::Messages", "Clipboard does not hold a whole number of at most 32 digits");
 
   // Puts a pasted number into Entry the way "MR" puts Memory there: Entry
   // takes the value (condition code 0), newEntry becomes false, and the

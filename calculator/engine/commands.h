@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "calculator/engine/control_ids.h"
+#include "calculator/engine/translatable.h"
 
 namespace pennaru {
 
@@ -47,7 +48,8 @@ constexpr CommandKind kButton = CommandKind::Button;
 // The ten digit keys share their sentence. The engine finds a digit key's
 // digit as its id modulo 10 (DID_DIGIT_1 is 101, DID_DIGIT_0 is 110).
 constexpr const char* kDigitHelp =
-    "Appends the digit %1 to Entry, or starts a new number after an operation";
+    PENNARU_TR_NOOP("pennaru::Commands",
+                    "Appends the digit %1 to Entry, or starts a new number after an operation");
 
 constexpr Command digit(unsigned short id, const char* label) {
   return {id, kButton, label, label, kDigitHelp};
@@ -69,43 +71,81 @@ inline constexpr auto kCommands = [] {
       digit(DID_DIGIT_7, "7"),
       digit(DID_DIGIT_8, "8"),
       digit(DID_DIGIT_9, "9"),
-      Command{DID_ADD, kButton, "+", "Add", "Adds Entry to Accum"},
-      Command{DID_SUBTRACT, kButton, "-", "Subtract", "Subtracts Entry from Accum"},
-      Command{DID_MULTIPLY, kButton, "x", "Multiply", "Multiplies Accum by Entry"},
-      Command{DID_DIVIDE, kButton, "/", "Divide", "Divides Accum by Entry, dropping the remainder"},
-      Command{DID_ACCUMULATE, kButton, "+=", "Accumulate", "Adds Entry to Accum and clears Entry"},
-      Command{DID_CHANGE_SIGN, kButton, "+/-", "Change sign", "Changes the sign of Entry"},
-      Command{DID_DELETE, kButton, "Del", "Delete digit", "Deletes the last digit of Entry"},
-      Command{DID_CLEAR_ENTRY, kButton, "CE", "Clear entry", "Clears Entry"},
-      Command{DID_CLEAR, kButton, "C", "Clear", "Clears Entry and Accum; Memory stays"},
-      Command{DID_MEMORY_PLUS, kButton, "M+", "Memory plus", "Adds Accum to Memory"},
-      Command{DID_MEMORY_MINUS, kButton, "M-", "Memory minus", "Subtracts Accum from Memory"},
-      Command{DID_MEMORY_RECALL, kButton, "MR", "Memory recall", "Copies Memory into Entry"},
-      Command{DID_MEMORY_CLEAR, kButton, "MC", "Memory clear", "Clears Memory"},
-      Command{DID_SHIFT_LEFT, kButton, "<<n", "Shift left",
-              "Shifts Accum left by the number in Entry (n digits), appending n zeros"},
-      Command{DID_SHIFT_RIGHT, kButton, ">>n", "Shift right",
-              "Shifts Accum right by the number in Entry (n digits), dropping the digits "
-              "shifted out"},
-      Command{DID_SHIFT_RIGHT_ROUND, kButton, ">>n, Rnd", "Shift right, rounded",
+      Command{DID_ADD, kButton, "+", PENNARU_TR_NOOP("pennaru::Commands", "Add"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Adds Entry to Accum")},
+      Command{DID_SUBTRACT, kButton, "-", PENNARU_TR_NOOP("pennaru::Commands", "Subtract"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Subtracts Entry from Accum")},
+      Command{DID_MULTIPLY, kButton, "x", PENNARU_TR_NOOP("pennaru::Commands", "Multiply"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Multiplies Accum by Entry")},
+      Command{
+          DID_DIVIDE, kButton, "/", PENNARU_TR_NOOP("pennaru::Commands", "Divide"),
+          PENNARU_TR_NOOP("pennaru::Commands", "Divides Accum by Entry, dropping the remainder")},
+      Command{DID_ACCUMULATE, kButton, "+=", PENNARU_TR_NOOP("pennaru::Commands", "Accumulate"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Adds Entry to Accum and clears Entry")},
+      Command{DID_CHANGE_SIGN, kButton, "+/-", PENNARU_TR_NOOP("pennaru::Commands", "Change sign"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Changes the sign of Entry")},
+      Command{DID_DELETE, kButton, "Del", PENNARU_TR_NOOP("pennaru::Commands", "Delete digit"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Deletes the last digit of Entry")},
+      Command{DID_CLEAR_ENTRY, kButton, "CE", PENNARU_TR_NOOP("pennaru::Commands", "Clear entry"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Clears Entry")},
+      Command{DID_CLEAR, kButton, "C", PENNARU_TR_NOOP("pennaru::Commands", "Clear"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Clears Entry and Accum; Memory stays")},
+      Command{DID_MEMORY_PLUS, kButton, "M+", PENNARU_TR_NOOP("pennaru::Commands", "Memory plus"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Adds Accum to Memory")},
+      Command{DID_MEMORY_MINUS, kButton, "M-", PENNARU_TR_NOOP("pennaru::Commands", "Memory minus"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Subtracts Accum from Memory")},
+      Command{DID_MEMORY_RECALL, kButton, "MR",
+              PENNARU_TR_NOOP("pennaru::Commands", "Memory recall"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Copies Memory into Entry")},
+      Command{DID_MEMORY_CLEAR, kButton, "MC", PENNARU_TR_NOOP("pennaru::Commands", "Memory clear"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Clears Memory")},
+      Command{DID_SHIFT_LEFT, kButton, "<<n", PENNARU_TR_NOOP("pennaru::Commands", "Shift left"),
+              PENNARU_TR_NOOP(
+                  "pennaru::Commands",
+                  "Shifts Accum left by the number in Entry (n digits), appending n zeros")},
+      Command{DID_SHIFT_RIGHT, kButton, ">>n", PENNARU_TR_NOOP("pennaru::Commands", "Shift right"),
+              PENNARU_TR_NOOP(
+                  "pennaru::Commands",
+                  "Shifts Accum right by the number in Entry (n digits), dropping the digits "
+                  "shifted out")},
+      Command{
+          DID_SHIFT_RIGHT_ROUND, kButton, ">>n, Rnd",
+          PENNARU_TR_NOOP("pennaru::Commands", "Shift right, rounded"),
+          PENNARU_TR_NOOP(
+              "pennaru::Commands",
               "Shifts Accum right by the number in Entry (n digits), rounded: dropped digits of "
-              "half or more round the last kept digit away from zero"},
-      Command{DID_SHIFT_RIGHT_COUPLED, kButton, ">>n, Cpld", "Shift right, coupled",
+              "half or more round the last kept digit away from zero")},
+      Command{
+          DID_SHIFT_RIGHT_COUPLED, kButton, ">>n, Cpld",
+          PENNARU_TR_NOOP("pennaru::Commands", "Shift right, coupled"),
+          PENNARU_TR_NOOP(
+              "pennaru::Commands",
               "Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted "
-              "out go to Entry"},
-      Command{DID_EXIT, kButton, "Exit", "Exit", "Ends the calculator"},
+              "out go to Entry")},
+      Command{DID_EXIT, kButton, PENNARU_TR_NOOP("pennaru::Commands", "Exit"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Exit"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Ends the calculator")},
       // The window's own commands: no button, never sent to the engine. Their
       // labels are the items of the window's menu.
-      Command{DID_SHOW_TAPE, CommandKind::Window, "Show tape", "Show tape",
-              "Opens or closes the tape beside the calculator: what each key did"},
-      Command{DID_SHOW_HELP, CommandKind::Window, "Help", "Help",
-              "Opens the help: how the calculator counts, its keys, registers and messages"},
+      Command{DID_SHOW_TAPE, CommandKind::Window, PENNARU_TR_NOOP("pennaru::Commands", "Show tape"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Show tape"),
+              PENNARU_TR_NOOP("pennaru::Commands",
+                              "Opens or closes the tape beside the calculator: what each key did")},
+      Command{DID_SHOW_HELP, CommandKind::Window, PENNARU_TR_NOOP("pennaru::Commands", "Help"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Help"),
+              PENNARU_TR_NOOP(
+                  "pennaru::Commands",
+                  "Opens the help: how the calculator counts, its keys, registers and messages")},
       // No menu item: the keys of a decimal point or a percent, which the
       // calculator cannot do, answered with the tone and a note.
-      Command{DID_WHOLE_NUMBERS_NOTE, CommandKind::Window, "Decimal point, %",
-              "Decimal point or percent",
+      Command{
+          DID_WHOLE_NUMBERS_NOTE, CommandKind::Window,
+          PENNARU_TR_NOOP("pennaru::Commands", "Decimal point, %"),
+          PENNARU_TR_NOOP("pennaru::Commands", "Decimal point or percent"),
+          PENNARU_TR_NOOP(
+              "pennaru::Commands",
               "Not available: rings the tone and notes that Pennaru counts in whole numbers of up "
-              "to 32 digits"},
+              "to 32 digits")},
   };
 }();
 
@@ -119,15 +159,24 @@ struct FieldHelp {
 };
 
 inline constexpr std::array kFieldHelp{
-    FieldHelp{DID_MEMORY_FIELD, DID_MEMORY_LABEL, "Memory",
-              "Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, "
-              "MC clears it"},
-    FieldHelp{DID_ACCUM_FIELD, DID_ACCUM_LABEL, "Accumulator",
-              "Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C "
-              "copies it when nothing is selected"},
-    FieldHelp{DID_ENTRY_FIELD, DID_ENTRY_LABEL, "Entry",
-              "Entry: the number keyed in, the right operand of the arithmetic keys and the n of "
-              "the shift keys; Ctrl+V pastes a number into it"},
+    FieldHelp{
+        DID_MEMORY_FIELD, DID_MEMORY_LABEL, PENNARU_TR_NOOP("pennaru::Registers", "Memory"),
+        PENNARU_TR_NOOP(
+            "pennaru::Registers",
+            "Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, "
+            "MC clears it")},
+    FieldHelp{DID_ACCUM_FIELD, DID_ACCUM_LABEL,
+              PENNARU_TR_NOOP("pennaru::Registers", "Accumulator"),
+              PENNARU_TR_NOOP(
+                  "pennaru::Registers",
+                  "Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C "
+                  "copies it when nothing is selected")},
+    FieldHelp{
+        DID_ENTRY_FIELD, DID_ENTRY_LABEL, PENNARU_TR_NOOP("pennaru::Registers", "Entry"),
+        PENNARU_TR_NOOP(
+            "pennaru::Registers",
+            "Entry: the number keyed in, the right operand of the arithmetic keys and the n of "
+            "the shift keys; Ctrl+V pastes a number into it")},
 };
 
 // The command with this id, or nullptr when the id is no command.

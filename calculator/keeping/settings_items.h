@@ -4,7 +4,12 @@
 #ifndef PENNARU_CALCULATOR_KEEPING_SETTINGS_ITEMS_H_
 #define PENNARU_CALCULATOR_KEEPING_SETTINGS_ITEMS_H_
 
+#include "calculator/engine/translatable.h"
+
 namespace pennaru {
+
+// The context in which the window translates the items' texts.
+inline constexpr const char* kSettingsItemsContext = "pennaru::SettingsItems";
 
 struct SettingsItem {
   const char* label;  // the menu item's text; its first letter is the mnemonic
@@ -12,10 +17,14 @@ struct SettingsItem {
 };
 
 inline constexpr SettingsItem kGroupDigitsItem{
-    "Group digits", "Shows the numbers of the displays and the tape in groups of three digits"};
+    PENNARU_TR_NOOP("pennaru::SettingsItems", "Group digits"),
+    PENNARU_TR_NOOP("pennaru::SettingsItems",
+                    "Shows the numbers of the displays and the tape in groups of three digits")};
 inline constexpr SettingsItem kKeepItem{
-    "Keep Memory and tape",
-    "Keeps Memory and the tape for the next start; turned off, forgets what was kept"};
+    PENNARU_TR_NOOP("pennaru::SettingsItems", "Keep Memory and tape"),
+    PENNARU_TR_NOOP("pennaru::SettingsItems",
+                    "Keeps Memory and the tape for the next start; turned off, forgets what was "
+                    "kept")};
 
 }  // namespace pennaru
 

@@ -3,6 +3,7 @@
 
 #include "calculator/engine/commands.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/engine/translatable.h"
 
 namespace pennaru {
 
@@ -70,7 +71,7 @@ constexpr DialogItem kCalculatorItems[] = {
 
 constexpr DialogTemplate calculatorTemplate = {
     IDD_CALCULATOR,
-    "Pennaru - BCD Class Demo",
+    PENNARU_TR_NOOP("pennaru::Template", "Pennaru - BCD Class Demo"),
     137,
     78,
     250,

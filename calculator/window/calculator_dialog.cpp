@@ -20,6 +20,7 @@
 #include "calculator/engine/control_ids.h"
 #include "calculator/engine/digit_groups.h"
 #include "calculator/engine/tape_recorder.h"
+#include "calculator/engine/translatable.h"
 #include "calculator/layout/window_placement.h"
 #include "calculator/platform/tone.h"
 #include "calculator/window/help_window.h"
@@ -51,6 +52,16 @@ Qt::WindowFlags windowFlagsFor(const FrameFlags& frame) {
   if (frame.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
   if (frame.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+// The outcome with its message in the program's language, as the message
+// box and the tape show it.
+CommandOutcome inUserLanguage(CommandOutcome outcome) {
+  if (!outcome.message.empty()) {
+    outcome.message =
+        QCoreApplication::translate(kMessagesContext, outcome.message.c_str()).toStdString();
+  }
+  return outcome;
 }
 
 }  // namespace
@@ -118,7 +129,7 @@ void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell
 void CalculatorDialog::pressKey(unsigned short id) {
   note_->hide();
   const RegisterSnapshot before = RegisterSnapshot::of(engine_);
-  const CommandOutcome outcome = engine_.execute(id);
+  const CommandOutcome outcome = inUserLanguage(engine_.execute(id));
   tape_->append(tapeLines(id, before, RegisterSnapshot::of(engine_), outcome));
   emit commandCarriedOut();
   carryOut(outcome);
@@ -176,7 +187,7 @@ QMenu* CalculatorDialog::createFieldMenu(RegisterId id) {
 
 void CalculatorDialog::pasteIntoEntry() {
   const CommandOutcome outcome =
-      engine_.pasteEntry(QApplication::clipboard()->text().toStdString());
+      inUserLanguage(engine_.pasteEntry(QApplication::clipboard()->text().toStdString()));
   tape_->append(pasteTapeLines(RegisterSnapshot::of(engine_), outcome));
   emit commandCarriedOut();
   carryOut(outcome);
@@ -254,7 +265,7 @@ bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
 
 int CalculatorDialog::run() {
   if (exec() != 0) return 0;
-  showMessage(QString::fromUtf8(kRegisterClassFailed));
+  showMessage(tr(kRegisterClassFailed));
   return 1;
 }
 
@@ -293,7 +304,8 @@ QRect CalculatorDialog::displaysOnScreen() const {
 
 void CalculatorDialog::noteWholeNumbers() {
   tone_.sound();
-  note_->showBelow(*field(RegisterId::Entry), QString::fromUtf8(kWholeNumbersNote));
+  note_->showBelow(*field(RegisterId::Entry),
+                   QCoreApplication::translate("pennaru::NoteBalloon", kWholeNumbersNote));
 }
 
 void CalculatorDialog::showHelp() {

@@ -52,7 +52,7 @@ class CalculatorDialog : public QDialog {
   // The result with which "Exit" ends the dialog.
   static constexpr int kExitResult = 1;
   // Shown when the dialog ends with result 0.
-  static constexpr const char* kRegisterClassFailed = "Could Not Register Class";
+  static constexpr const char* kRegisterClassFailed = QT_TR_NOOP("Could Not Register Class");
 
   CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent = nullptr);
 

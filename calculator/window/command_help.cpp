@@ -2,9 +2,11 @@
 // bindings.
 #include "calculator/window/command_help.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "calculator/engine/commands.h"
+#include "calculator/engine/translatable.h"
 #include "calculator/window/key_bindings.h"
 
 namespace pennaru {
@@ -12,14 +14,35 @@ namespace pennaru {
 QString helpFor(unsigned short id) {
   const Command* command = findCommand(id);
   if (command == nullptr) return {};
-  return QString::fromUtf8(command->help)
-      .replace(QStringLiteral("%1"), QString::fromUtf8(command->label));
+  return QCoreApplication::translate(kCommandsContext, command->help)
+      .replace(QStringLiteral("%1"), commandLabelText(id));
+}
+
+QString commandLabelText(unsigned short id) {
+  const Command* command = findCommand(id);
+  if (command == nullptr) return {};
+  return QCoreApplication::translate(kCommandsContext, command->label);
+}
+
+QString spokenNameFor(unsigned short id) {
+  const Command* command = findCommand(id);
+  if (command == nullptr) return {};
+  return QCoreApplication::translate(kCommandsContext, command->spokenName);
+}
+
+QString registerHelpFor(unsigned short fieldId) {
+  const FieldHelp* field = findFieldHelp(fieldId);
+  if (field == nullptr) return {};
+  return QCoreApplication::translate(kRegistersContext, field->help);
 }
 
 QString keysLineFor(unsigned short id) {
   const QString keys = keyNamesFor(id);
-  const bool several = keys.contains(QStringLiteral(" or "));
-  return (several ? QStringLiteral("Keys: ") : QStringLiteral("Key: ")) + keys;
+  //: Before the keyboard keys of a button: "Keys: Enter, Return or ="
+  return keyCountFor(id) > 1
+             ? QCoreApplication::translate("pennaru::CommandHelp", "Keys: %1").arg(keys)
+             //: Before the one keyboard key of a button: "Key: +"
+             : QCoreApplication::translate("pennaru::CommandHelp", "Key: %1").arg(keys);
 }
 
 QString toolTipFor(unsigned short id) {

@@ -13,6 +13,17 @@ namespace pennaru {
 // digit 7 to Entry, ..."). Empty when the id is no command.
 QString helpFor(unsigned short id);
 
+// A command's label (the text on its button or menu item) and the name a
+// screen reader says for it, in the program's language; the symbols on the
+// keys ("M+", ">>n") read the same in every language. Empty when the id is
+// no command.
+QString commandLabelText(unsigned short id);
+QString spokenNameFor(unsigned short id);
+
+// What a register display holds (the help of the display with this id), in
+// the program's language; empty when the id is no display.
+QString registerHelpFor(unsigned short fieldId);
+
 // A command's keys as one line: "Key: +", "Keys: Enter, Return or =".
 QString keysLineFor(unsigned short id);
 

@@ -1,6 +1,7 @@
 // The window's controls made from the dialog template, on Qt Widgets.
 #include "calculator/window/controls_from_template.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "calculator/engine/commands.h"
 #include "calculator/engine/control_ids.h"
+#include "calculator/engine/translatable.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/spoken_text.h"
 #include "calculator/window/window_fonts.h"
@@ -44,7 +46,7 @@ static_assert(std::size(kFieldIds) == kRegisterCount);
 
 void setUpFrame(QWidget& window, const DialogTemplate& dialog, CharCell cell) {
   window.setObjectName(QStringLiteral("IDD_CALCULATOR"));
-  window.setWindowTitle(QString::fromUtf8(dialog.title));
+  window.setWindowTitle(QCoreApplication::translate(kTemplateContext, dialog.title));
   window.setFont(dialogFont());
   const QSize client = toQRect(clientRect(dialog, cell)).size();
   if (dialog.frame.resizable) {
@@ -58,13 +60,13 @@ void setUpFrame(QWidget& window, const DialogTemplate& dialog, CharCell cell) {
 // look of a keyboard key ends after a moment; a mouse button held on the key
 // keeps it down, and its release clicks it.
 KeyButton createButton(QWidget& window, const DialogItem& item) {
-  auto* button = new QPushButton(QString::fromUtf8(item.text), &window);
+  auto* button = new QPushButton(commandLabelText(item.id), &window);
   button->setFocusPolicy(buttonFocusPolicy(item.flags));
   button->setAutoDefault(false);
   button->setDefault(item.flags.defaultButton);
-  if (const Command* command = findCommand(item.id)) {
+  if (findCommand(item.id) != nullptr) {
     button->setToolTip(toolTipFor(item.id));
-    button->setAccessibleName(QString::fromUtf8(command->spokenName));
+    button->setAccessibleName(spokenNameFor(item.id));
     button->setAccessibleDescription(accessibleDescriptionFor(item.id));
   }
   auto* release = new QTimer(button);
@@ -106,8 +108,8 @@ void describeDisplays(TemplateControls& controls) {
     if (auto* label = qobject_cast<QLabel*>(controls.byId[help->labelId])) {
       label->setBuddy(display);
     }
-    display->setAccessibleDescription(QString::fromUtf8(help->help));
-    display->setToolTip(wrapForToolTip(QString::fromUtf8(help->help)));
+    display->setAccessibleDescription(registerHelpFor(help->id));
+    display->setToolTip(wrapForToolTip(registerHelpFor(help->id)));
     display->setAccessibleName(spokenName(id, display->text()));
   }
 }

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculator/window/user_language.h"
+
 // The guide's resource lives in a static library, where nothing else would
 // keep it linked in; Q_INIT_RESOURCE names it outside any namespace.
 static void initHelpResource() {
@@ -21,12 +23,12 @@ namespace pennaru {
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QString::fromUtf8(kTitle));
+  setWindowTitle(tr(kTitle));
 
   browser_->setObjectName(QStringLiteral("HelpText"));
   browser_->setOpenExternalLinks(true);
-  browser_->setMarkdown(guide());
-  browser_->setAccessibleName(QStringLiteral("Help"));
+  browser_->setMarkdown(guide(programLanguage()));
+  browser_->setAccessibleName(tr("Help"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -42,9 +44,9 @@ HelpWindow::HelpWindow(QWidget* parent)
   resize(metrics.averageCharWidth() * kColumns, metrics.lineSpacing() * kLines);
 }
 
-QString HelpWindow::guide() {
+QString HelpWindow::guide(const QString& language) {
   initHelpResource();
-  QFile file(QString::fromUtf8(kGuideResource));
+  QFile file(guideResource(language));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }

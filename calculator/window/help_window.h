@@ -1,9 +1,8 @@
-// The help window, "Pennaru - Help": the user guide (docs/user-guide.md,
-// built into the program as the resource kGuideResource) in a read-only text
-// browser. F1 and the "Help" items of the calculator's and the tape's menus
-// open it; it is not modal, so the calculator goes on working beside it, and
-// opening it again while it is open only raises it. Ctrl+W and Escape close
-// it.
+// The help window, "Pennaru - Help": the user guide (docs/user-guide.md and
+// its translations, built into the program as resources, user_language.h)
+// in the program's language, in a read-only text browser. F1 and the "Help" items of the
+// calculator's and the tape's menus open it; it is not modal, so the calculator goes on working
+// beside it, and opening it again while it is open only raises it. Ctrl+W and Escape close it.
 #ifndef PENNARU_CALCULATOR_WINDOW_HELP_WINDOW_H_
 #define PENNARU_CALCULATOR_WINDOW_HELP_WINDOW_H_
 
@@ -20,9 +19,7 @@ class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr const char* kTitle = "Pennaru - Help";
-  // The user guide as a Qt resource.
-  static constexpr const char* kGuideResource = ":/help/user-guide.md";
+  static constexpr const char* kTitle = QT_TR_NOOP("Pennaru - Help");
   // The size the window opens at, in characters of the application's font:
   // a line of the guide's widest table and a screenful of text.
   static constexpr int kColumns = 90;
@@ -32,8 +29,9 @@ class HelpWindow : public QWidget {
   // manager and usable while the calculator runs modally.
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // The Markdown text of the user guide, from the resource.
-  static QString guide();
+  // The Markdown text of the user guide in `language`, from its resource
+  // (guideResource()); English where the guide has no such language.
+  static QString guide(const QString& language = {});
 
   // Shows the window beside `calculator` the first time, raises it and gives
   // it the keyboard; a window already shown is only raised.

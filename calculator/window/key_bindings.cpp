@@ -1,6 +1,7 @@
 // Matching key presses against the key bindings.
 #include "calculator/window/key_bindings.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QStringList>
@@ -59,11 +60,19 @@ ClipboardKey clipboardKeyFor(const QKeyEvent& event) {
 QString keyNamesFor(unsigned short id) {
   QStringList names;
   for (const KeyBinding& binding : kKeyBindings) {
-    if (binding.id == id) names << QString::fromUtf8(binding.name);
+    if (binding.id == id) names << QCoreApplication::translate(kKeysContext, binding.name);
   }
   if (names.size() < 2) return names.join(QString());
   const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+  //: The last two of a button's keys: "Enter, Return or ="
+  return QCoreApplication::translate("pennaru::KeyBindings", "%1 or %2")
+      .arg(names.join(QStringLiteral(", ")), last);
+}
+
+int keyCountFor(unsigned short id) {
+  int count = 0;
+  for (const KeyBinding& binding : kKeyBindings) count += binding.id == id ? 1 : 0;
+  return count;
 }
 
 }  // namespace pennaru

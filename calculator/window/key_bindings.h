@@ -37,6 +37,11 @@ enum class Shift : std::uint8_t {
 };
 
 // One key of the keyboard and the command it sends.
+// The context of the key names marked for translation: the names that are
+// words ("Enter", "Ctrl+P"), which keyboards of other languages label
+// otherwise; a symbol ("+", "F1") is not marked and stays as it is.
+inline constexpr const char* kKeysContext = "pennaru::Keys";
+
 struct KeyBinding {
   QKeyCombination keys;  // the key and the modifiers held with it
   Shift shift;
@@ -76,25 +81,38 @@ inline constexpr auto kKeyBindings = [] {
       KeyBinding{Qt::Key_multiply, kAnyShift, DID_MULTIPLY, "\u00D7"},
       KeyBinding{Qt::Key_Slash, kAnyShift, DID_DIVIDE, "/"},
       KeyBinding{Qt::Key_division, kAnyShift, DID_DIVIDE, "\u00F7"},
-      KeyBinding{Qt::Key_Enter, kAnyShift, DID_ACCUMULATE, "Enter"},
-      KeyBinding{Qt::Key_Return, kAnyShift, DID_ACCUMULATE, "Return"},
+      KeyBinding{Qt::Key_Enter, kAnyShift, DID_ACCUMULATE,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Enter")},
+      KeyBinding{Qt::Key_Return, kAnyShift, DID_ACCUMULATE,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Return")},
       KeyBinding{Qt::Key_Equal, kAnyShift, DID_ACCUMULATE, "="},
       KeyBinding{Qt::Key_F9, kAnyShift, DID_CHANGE_SIGN, "F9"},
-      KeyBinding{Qt::Key_Backspace, kAnyShift, DID_DELETE, "Backspace"},
-      KeyBinding{Qt::Key_Delete, kAnyShift, DID_CLEAR_ENTRY, "Delete"},
-      KeyBinding{Qt::Key_Escape, kAnyShift, DID_CLEAR, "Escape"},
-      KeyBinding{Qt::CTRL | Qt::Key_P, kAnyShift, DID_MEMORY_PLUS, "Ctrl+P"},
-      KeyBinding{Qt::CTRL | Qt::Key_M, kAnyShift, DID_MEMORY_MINUS, "Ctrl+M"},
-      KeyBinding{Qt::CTRL | Qt::Key_R, kAnyShift, DID_MEMORY_RECALL, "Ctrl+R"},
-      KeyBinding{Qt::CTRL | Qt::Key_L, kAnyShift, DID_MEMORY_CLEAR, "Ctrl+L"},
+      KeyBinding{Qt::Key_Backspace, kAnyShift, DID_DELETE,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Backspace")},
+      KeyBinding{Qt::Key_Delete, kAnyShift, DID_CLEAR_ENTRY,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Delete")},
+      KeyBinding{Qt::Key_Escape, kAnyShift, DID_CLEAR,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Escape")},
+      KeyBinding{Qt::CTRL | Qt::Key_P, kAnyShift, DID_MEMORY_PLUS,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+P")},
+      KeyBinding{Qt::CTRL | Qt::Key_M, kAnyShift, DID_MEMORY_MINUS,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+M")},
+      KeyBinding{Qt::CTRL | Qt::Key_R, kAnyShift, DID_MEMORY_RECALL,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+R")},
+      KeyBinding{Qt::CTRL | Qt::Key_L, kAnyShift, DID_MEMORY_CLEAR,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+L")},
       KeyBinding{Qt::Key_Less, kAnyShift, DID_SHIFT_LEFT, "<"},
       KeyBinding{Qt::Key_Greater, kAnyShift, DID_SHIFT_RIGHT, ">"},
       KeyBinding{Qt::Key_R, kAnyShift, DID_SHIFT_RIGHT_ROUND, "R"},
       KeyBinding{Qt::Key_U, kAnyShift, DID_SHIFT_RIGHT_COUPLED, "U"},
-      KeyBinding{Qt::ALT | Qt::Key_F4, kAnyShift, DID_EXIT, "Alt+F4"},
-      KeyBinding{Qt::CTRL | Qt::Key_Q, kAnyShift, DID_EXIT, "Ctrl+Q"},
-      KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT, "Ctrl+W"},
-      KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE, "Ctrl+T"},
+      KeyBinding{Qt::ALT | Qt::Key_F4, kAnyShift, DID_EXIT,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Alt+F4")},
+      KeyBinding{Qt::CTRL | Qt::Key_Q, kAnyShift, DID_EXIT,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+Q")},
+      KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+W")},
+      KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+T")},
       KeyBinding{Qt::Key_F1, Shift::Exact, DID_SHOW_HELP, "F1"},
       // The keypad's decimal key is Period or Comma with the keypad flag,
       // as the layout has it.
@@ -122,9 +140,13 @@ QKeyCombination firstKeyFor(unsigned short id) noexcept;
 enum class ClipboardKey { None, Copy, Paste };
 ClipboardKey clipboardKeyFor(const QKeyEvent& event);
 
-// The names of the keys bound to a command, in table order, joined with ", "
-// and a final " or ": "Enter, Return or =". Empty when no key is bound.
+// The names of the keys bound to a command, in table order and in the
+// program's language, joined with ", " and a final " or ": "Enter, Return or
+// =". Empty when no key is bound.
 QString keyNamesFor(unsigned short id);
+
+// How many keys are bound to a command.
+int keyCountFor(unsigned short id);
 
 }  // namespace pennaru
 

@@ -2,6 +2,7 @@
 #include "calculator/window/message_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -12,9 +13,12 @@
 
 namespace pennaru {
 
+QString messageTitle() {
+  return QCoreApplication::translate("pennaru::MessageBox", kMessageTitle);
+}
+
 void showMessage(const QString& text, QWidget* parent) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), text, QMessageBox::Ok,
-                  parent);
+  QMessageBox box(QMessageBox::Critical, messageTitle(), text, QMessageBox::Ok, parent);
   box.setObjectName(QString::fromUtf8(kMessageBoxName));
   box.setTextFormat(Qt::PlainText);
   // A spacer across the box's layout keeps it wide enough for the title.
@@ -30,7 +34,7 @@ void showMessage(const QString& text, QWidget* parent) {
 // The window manager writes the title in a font of its own; the bolder of
 // the application's and the platform's title font stands in for it.
 int messageBoxMinimumWidth() {
-  const QString title = QString::fromUtf8(kMessageTitle);
+  const QString title = messageTitle();
   int width = 0;
   for (QFont font : {QApplication::font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
     font.setBold(true);

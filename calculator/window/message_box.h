@@ -16,7 +16,11 @@ class QWidget;
 namespace pennaru {
 
 // The title of every message box of the calculator.
-inline constexpr const char* kMessageTitle = "Pennaru - Error/Action Messages";
+inline constexpr const char* kMessageTitle =
+    QT_TRANSLATE_NOOP("pennaru::MessageBox", "Pennaru - Error/Action Messages");
+
+// The title in the program's language.
+QString messageTitle();
 // The box's object name, after its control id DID_MESSAGE_BOX.
 inline constexpr const char* kMessageBoxName = "DID_MESSAGE_BOX";
 

@@ -17,7 +17,7 @@ namespace pennaru {
 
 // The note for a key of a decimal point or a percent.
 inline constexpr const char* kWholeNumbersNote =
-    "Pennaru counts in whole numbers of up to 32 digits";
+    QT_TRANSLATE_NOOP("pennaru::NoteBalloon", "Pennaru counts in whole numbers of up to 32 digits");
 
 class NoteBalloon : public QLabel {
   Q_OBJECT

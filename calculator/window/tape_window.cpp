@@ -93,8 +93,10 @@ PixelRect toPixelRect(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
 }
 
-constexpr const char* kSaveDialogTitle = "Pennaru - Save Tape";
-constexpr const char* kPrintDialogTitle = "Pennaru - Print Tape";
+constexpr const char* kSaveDialogTitle =
+    QT_TRANSLATE_NOOP("pennaru::TapeWindow", "Pennaru - Save Tape");
+constexpr const char* kPrintDialogTitle =
+    QT_TRANSLATE_NOOP("pennaru::TapeWindow", "Pennaru - Print Tape");
 
 // The user's documents folder, or the home folder where there is none.
 QString defaultOutputFolder() {
@@ -104,11 +106,9 @@ QString defaultOutputFolder() {
 }
 
 // A tooltip with its key, "... (Ctrl+S)", wrapped as every tooltip is.
-QString withKey(const char* text, QKeySequence::StandardKey key) {
+QString withKey(const QString& text, QKeySequence::StandardKey key) {
   const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
-  return wrapForToolTip(keys.isEmpty()
-                            ? QString::fromUtf8(text)
-                            : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(text), keys));
+  return wrapForToolTip(keys.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, keys));
 }
 
 }  // namespace
@@ -128,13 +128,12 @@ QMenu* TapeView::createTapeContextMenu() {
   menu->addSeparator();
   menu->addActions(tapeActions_);
   menu->addSeparator();
-  QAction* clear = menu->addAction(QString::fromUtf8(TapeWindow::kClearText));
+  QAction* clear = menu->addAction(TapeWindow::tr(TapeWindow::kClearText));
   clear->setEnabled(!document()->isEmpty());
   connect(clear, &QAction::triggered, this, &TapeView::clearRequested);
   menu->addSeparator();
   // The calculator's help, with its label and key from the command table.
-  QAction* help =
-      menu->addAction(QLatin1Char('&') + QString::fromUtf8(findCommand(DID_SHOW_HELP)->label));
+  QAction* help = menu->addAction(QLatin1Char('&') + commandLabelText(DID_SHOW_HELP));
   help->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_HELP)));
   connect(help, &QAction::triggered, this, &TapeView::helpRequested);
   return menu;
@@ -173,41 +172,42 @@ void TapeView::contextMenuEvent(QContextMenuEvent* event) {
 TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
     : QWidget(parent, Qt::Window),
       view_(new TapeView(this)),
-      clearButton_(new QPushButton(QString::fromUtf8(kClearText), this)),
-      saveButton_(new QPushButton(QString::fromUtf8(kSaveText), this)),
-      printButton_(new QPushButton(QString::fromUtf8(kPrintText), this)),
-      saveAction_(new QAction(QString::fromUtf8(kSaveText), this)),
-      printAction_(new QAction(QString::fromUtf8(kPrintText), this)),
+      clearButton_(new QPushButton(tr(kClearText), this)),
+      saveButton_(new QPushButton(tr(kSaveText), this)),
+      printButton_(new QPushButton(tr(kPrintText), this)),
+      saveAction_(new QAction(tr(kSaveText), this)),
+      printAction_(new QAction(tr(kPrintText), this)),
       outputFolder_(defaultOutputFolder()),
       font_(font) {
   setObjectName(QStringLiteral("TapeWindow"));
-  setWindowTitle(QString::fromUtf8(kTitle));
+  setWindowTitle(tr(kTitle));
   // The calculator keeps the keyboard when the tape opens beside it.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
   view_->setObjectName(QStringLiteral("TapeView"));
   view_->setFont(font);
   view_->setMaximumBlockCount(kMaxLines);
-  view_->setAccessibleName(QStringLiteral("Tape"));
-  view_->setAccessibleDescription(QStringLiteral(
-      "What each key did, newest line last: the number an operation used and its key, then the "
-      "new total marked with a star (*M for Memory, *E for Entry), or the error message"));
+  view_->setAccessibleName(tr("Tape"));
+  view_->setAccessibleDescription(
+      tr("What each key did, newest line last: the number an operation used and its key, then the "
+         "new total marked with a star (*M for Memory, *E for Entry), or the error message"));
 
   clearButton_->setObjectName(QStringLiteral("ClearTape"));
   clearButton_->setAutoDefault(false);
-  clearButton_->setToolTip(QStringLiteral("Empties the tape"));
+  clearButton_->setToolTip(tr("Empties the tape"));
 
   // Save and print: the platform's standard keys, while this window has the
   // keyboard.
   saveAction_->setObjectName(QStringLiteral("SaveTapeAction"));
   saveAction_->setShortcuts(QKeySequence::Save);
-  saveAction_->setToolTip(withKey("Writes the tape's lines to a text file", QKeySequence::Save));
+  saveAction_->setToolTip(
+      withKey(tr("Writes the tape's lines to a text file"), QKeySequence::Save));
   connect(saveAction_, &QAction::triggered, this, &TapeWindow::saveAs);
   addAction(saveAction_);
   printAction_->setObjectName(QStringLiteral("PrintTapeAction"));
   printAction_->setShortcuts(QKeySequence::Print);
   printAction_->setToolTip(
-      withKey("Prints the tape, or writes it to a PDF file", QKeySequence::Print));
+      withKey(tr("Prints the tape, or writes it to a PDF file"), QKeySequence::Print));
   connect(printAction_, &QAction::triggered, this, &TapeWindow::print);
   addAction(printAction_);
   view_->setTapeActions({saveAction_, printAction_});
@@ -332,9 +332,9 @@ void TapeWindow::updateOutputActions() {
 
 void TapeWindow::saveAs() {
   if (!saveAction_->isEnabled()) return;
-  QFileDialog dialog(this, QString::fromUtf8(kSaveDialogTitle),
+  QFileDialog dialog(this, tr(kSaveDialogTitle),
                      QDir(outputFolder_).filePath(QString::fromUtf8(kTextFileName)),
-                     QStringLiteral("Text files (*.txt);;All files (*)"));
+                     tr("Text files (*.txt);;All files (*)"));
   dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
@@ -350,8 +350,7 @@ void TapeWindow::saveAs() {
 
 QString TapeWindow::saveTo(const QString& path) const {
   const auto failed = [&path](const QString& reason) {
-    return QStringLiteral("The tape could not be saved to %1: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return tr("The tape could not be saved to %1: %2").arg(QDir::toNativeSeparators(path), reason);
   };
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
@@ -368,14 +367,14 @@ QString TapeWindow::saveTo(const QString& path) const {
 void TapeWindow::print() {
   if (!printAction_->isEnabled()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromUtf8(kTitle));
+  printer.setDocName(tr(kTitle));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir(outputFolder_).filePath(QString::fromUtf8(kPdfFileName)));
   }
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
-  dialog.setWindowTitle(QString::fromUtf8(kPrintDialogTitle));
+  dialog.setWindowTitle(tr(kPrintDialogTitle));
   if (dialog.exec() != QDialog::Accepted) return;
   const QString error = printTo(printer);
   if (!error.isEmpty()) {
@@ -400,8 +399,8 @@ QString TapeWindow::printTo(QPrinter& printer) const {
   QPainter painter;
   if (!painter.begin(&printer)) {
     return printer.outputFileName().isEmpty()
-               ? QStringLiteral("The tape could not be printed: the printer cannot be reached")
-               : QStringLiteral("The tape could not be printed to %1: the file cannot be written")
+               ? tr("The tape could not be printed: the printer cannot be reached")
+               : tr("The tape could not be printed to %1: the file cannot be written")
                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
   }
   for (int i = 0; i < document.pageCount(); ++i) {

@@ -84,10 +84,10 @@ class TapeWindow : public QWidget {
   Q_OBJECT
 
  public:
-  static constexpr const char* kTitle = "Pennaru - Tape";
-  static constexpr const char* kClearText = "Clear tape";
-  static constexpr const char* kSaveText = "Save tape as...";
-  static constexpr const char* kPrintText = "Print tape...";
+  static constexpr const char* kTitle = QT_TR_NOOP("Pennaru - Tape");
+  static constexpr const char* kClearText = QT_TR_NOOP("Clear tape");
+  static constexpr const char* kSaveText = QT_TR_NOOP("Save tape as...");
+  static constexpr const char* kPrintText = QT_TR_NOOP("Print tape...");
   // The name the save and print dialogs suggest, in outputFolder().
   static constexpr const char* kTextFileName = "tape.txt";
   static constexpr const char* kPdfFileName = "tape.pdf";

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,9 +22,11 @@ namespace pennaru {
 
 namespace {
 
-// A menu item's text: the label with its first letter as mnemonic.
-QString menuText(const char* label) {
-  return QLatin1Char('&') + QString::fromUtf8(label);
+// A menu item's text: the label with its first letter as mnemonic, unless
+// its translation marks another letter with '&' (where first letters would
+// clash).
+QString menuText(const QString& label) {
+  return label.contains(QLatin1Char('&')) ? label : QLatin1Char('&') + label;
 }
 
 }  // namespace
@@ -32,8 +35,7 @@ WindowMenus::WindowMenus(QWidget& window, TapeWindow& tape)
     : QObject(&window), window_(window), windowMenu_(new QMenu(&window)) {
   windowMenu_->setObjectName(QStringLiteral("WindowMenu"));
 
-  const Command& showTape = *findCommand(DID_SHOW_TAPE);
-  showTapeAction_ = windowMenu_->addAction(menuText(showTape.label));
+  showTapeAction_ = windowMenu_->addAction(menuText(commandLabelText(DID_SHOW_TAPE)));
   showTapeAction_->setCheckable(true);
   showTapeAction_->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_TAPE)));
   showTapeAction_->setToolTip(helpFor(DID_SHOW_TAPE));
@@ -45,20 +47,19 @@ WindowMenus::WindowMenus(QWidget& window, TapeWindow& tape)
   tape.addAction(showTapeAction_);
 
   windowMenu_->addSeparator();
-  QAction* copy = windowMenu_->addAction(menuText("Copy"), this, &WindowMenus::copyRequested);
+  QAction* copy = windowMenu_->addAction(tr("&Copy"), this, &WindowMenus::copyRequested);
   copy->setShortcut(QKeySequence::Copy);
-  QAction* paste = windowMenu_->addAction(menuText("Paste"), this, &WindowMenus::pasteRequested);
+  QAction* paste = windowMenu_->addAction(tr("&Paste"), this, &WindowMenus::pasteRequested);
   paste->setShortcut(QKeySequence::Paste);
 
   windowMenu_->addSeparator();
-  const Command& help = *findCommand(DID_SHOW_HELP);
-  QAction* helpAction =
-      windowMenu_->addAction(menuText(help.label), this, &WindowMenus::helpRequested);
+  QAction* helpAction = windowMenu_->addAction(menuText(commandLabelText(DID_SHOW_HELP)), this,
+                                               &WindowMenus::helpRequested);
   helpAction->setShortcut(QKeySequence(firstKeyFor(DID_SHOW_HELP)));
   helpAction->setToolTip(helpFor(DID_SHOW_HELP));
   // F1 and the Help item of its menu open the help from the tape as well.
   tape.addAction(helpAction);
-  windowMenu_->addAction(menuText(kAboutTitle), this, &WindowMenus::showAbout);
+  windowMenu_->addAction(tr("&About Pennaru"), this, &WindowMenus::showAbout);
 
   addSettingsItems();
 }
@@ -70,10 +71,11 @@ void WindowMenus::addSettingsItems() {
   const qsizetype next = items.indexOf(showTapeAction_) + 1;
   QAction* before = next > 0 && next < items.size() ? items[next] : nullptr;
   auto addItem = [&](const SettingsItem& item, bool checked) {
-    auto* action = new QAction(menuText(item.label), windowMenu_);
+    auto* action = new QAction(
+        menuText(QCoreApplication::translate(kSettingsItemsContext, item.label)), windowMenu_);
     action->setCheckable(true);
     action->setChecked(checked);
-    action->setToolTip(QString::fromUtf8(item.help));
+    action->setToolTip(QCoreApplication::translate(kSettingsItemsContext, item.help));
     windowMenu_->insertAction(before, action);
     return action;
   };
@@ -86,25 +88,25 @@ void WindowMenus::addSettingsItems() {
 QMenu* WindowMenus::createFieldMenu(QLineEdit& display, bool withPaste) {
   auto* menu = new QMenu(&display);
   menu->setObjectName(QStringLiteral("fieldMenu"));
-  QAction* copy = menu->addAction(QStringLiteral("&Copy"), &display, [&display] {
+  QAction* copy = menu->addAction(tr("&Copy"), &display, [&display] {
     QApplication::clipboard()->setText(display.hasSelectedText() ? display.selectedText()
                                                                  : display.text());
   });
   copy->setShortcut(QKeySequence::Copy);
   if (withPaste) {
-    QAction* paste = menu->addAction(QStringLiteral("&Paste"), this, &WindowMenus::pasteRequested);
+    QAction* paste = menu->addAction(tr("&Paste"), this, &WindowMenus::pasteRequested);
     paste->setShortcut(QKeySequence::Paste);
   }
   menu->addSeparator();
   QAction* selectAll =
-      menu->addAction(QStringLiteral("Select &All"), &display, [&display] { display.selectAll(); });
+      menu->addAction(tr("Select &All"), &display, [&display] { display.selectAll(); });
   selectAll->setShortcut(QKeySequence::SelectAll);
   return menu;
 }
 
 void WindowMenus::showAbout() {
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kAboutTitle), aboutText(),
-                  QMessageBox::Ok, &window_);
+  QMessageBox box(QMessageBox::Information, tr(kAboutTitle), aboutText(), QMessageBox::Ok,
+                  &window_);
   box.setObjectName(QStringLiteral("AboutBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -29,7 +29,7 @@ class WindowMenus : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr const char* kAboutTitle = "About Pennaru";
+  static constexpr const char* kAboutTitle = QT_TR_NOOP("About Pennaru");
 
   // The background menu of `window`; "Show tape" follows whether `tape` is
   // shown, and its key and Help's work in the tape window too.

@@ -1,0 +1,82 @@
+// The language of the program's texts, and loading its translations.
+#include "calculator/window/user_language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace pennaru {
+
+namespace {
+
+const QString kPrefix = QStringLiteral("pennaru_");
+const QString kSuffix = QStringLiteral(".qm");
+
+}  // namespace
+
+QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available) {
+  for (const QString& name : uiLanguages) {
+    const QLocale ui(name);
+    if (ui.language() == QLocale::English || ui.language() == QLocale::C) return {};
+    // "de_DE" names a regional translation, "de" the language's. The name as
+    // the user gave it: QLocale would read "pt" as Brazil's.
+    QString regional = name;
+    regional.replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const QString& candidate : {regional, QLocale::languageToCode(ui.language())}) {
+      if (available.contains(candidate)) return candidate;
+    }
+  }
+  return {};
+}
+
+QString translationsDirectory() {
+  return QDir(QCoreApplication::applicationDirPath())
+      .absoluteFilePath(QStringLiteral("../share/pennaru/translations"));
+}
+
+QStringList translationLanguages(const QString& directory) {
+  QStringList languages;
+  for (const QString& file :
+       QDir(directory).entryList({kPrefix + QLatin1Char('*') + kSuffix}, QDir::Files)) {
+    languages << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+  }
+  return languages;
+}
+
+QString programLanguage() {
+  const QLocale user = QLocale::system();
+  if (user.language() == QLocale::C) return {};
+  return chooseLanguage(user.uiLanguages(), translationLanguages(translationsDirectory()));
+}
+
+bool installTranslations(QCoreApplication& application, const QString& language,
+                         const QString& directory) {
+  if (language.isEmpty()) return true;
+  auto* program = new QTranslator(&application);
+  if (!program->load(kPrefix + language, directory)) {
+    delete program;
+    return false;
+  }
+  QCoreApplication::installTranslator(program);
+  // Qt's own texts, as far as Qt is translated into the language (the
+  // package qt6-translations-l10n); without them its dialogs stay English.
+  auto* qt = new QTranslator(&application);
+  if (qt->load(QStringLiteral("qtbase_") + language,
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt);
+  } else {
+    delete qt;
+  }
+  return true;
+}
+
+QString guideResource(const QString& language) {
+  const QString translated = QStringLiteral(":/help/user-guide.%1.md").arg(language);
+  if (!language.isEmpty() && QFile::exists(translated)) return translated;
+  return QStringLiteral(":/help/user-guide.md");
+}
+
+}  // namespace pennaru

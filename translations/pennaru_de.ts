@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>pennaru::AboutText</name>
+    <message>
+        <source>Pennaru %1
+
+A desktop calculator for exact whole numbers of up to 32 decimal digits, which counts like an adding machine.
+
+Arithmetic by the packed-decimal library pennaru::BCD %2, window by Qt %3.
+
+Press F1 for help.
+
+License: MIT</source>
+        <extracomment>The About box: the program&apos;s version, what it is, the versions of the decimal library and of Qt, where the help is, and the license</extracomment>
+        <translation>Pennaru %1
+
+Ein Tischrechner für exakte ganze Zahlen mit bis zu 32 Dezimalstellen, der wie eine Addiermaschine rechnet.
+
+Arithmetik mit der Packed-Decimal-Bibliothek pennaru::BCD %2, Fenster mit Qt %3.
+
+F1 öffnet die Hilfe.
+
+Lizenz: MIT</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::CalculatorDialog</name>
+    <message>
+        <source>Could Not Register Class</source>
+        <translation>Klasse konnte nicht registriert werden</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::CommandHelp</name>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>Before the keyboard keys of a button: &quot;Keys: Enter, Return or =&quot;</extracomment>
+        <translation>Tasten: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <extracomment>Before the one keyboard key of a button: &quot;Key: +&quot;</extracomment>
+        <translation>Taste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Commands</name>
+    <message>
+        <source>Appends the digit %1 to Entry, or starts a new number after an operation</source>
+        <translation>Hängt die Ziffer %1 an Entry an oder beginnt nach einer Rechenoperation eine neue Zahl</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Adds Entry to Accum</source>
+        <translation>Addiert Entry zu Accum</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Subtrahieren</translation>
+    </message>
+    <message>
+        <source>Subtracts Entry from Accum</source>
+        <translation>Subtrahiert Entry von Accum</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Multiplies Accum by Entry</source>
+        <translation>Multipliziert Accum mit Entry</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividieren</translation>
+    </message>
+    <message>
+        <source>Divides Accum by Entry, dropping the remainder</source>
+        <translation>Dividiert Accum durch Entry und verwirft den Rest</translation>
+    </message>
+    <message>
+        <source>Accumulate</source>
+        <translation>Aufsummieren</translation>
+    </message>
+    <message>
+        <source>Adds Entry to Accum and clears Entry</source>
+        <translation>Addiert Entry zu Accum und löscht Entry</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>Changes the sign of Entry</source>
+        <translation>Wechselt das Vorzeichen von Entry</translation>
+    </message>
+    <message>
+        <source>Delete digit</source>
+        <translation>Ziffer löschen</translation>
+    </message>
+    <message>
+        <source>Deletes the last digit of Entry</source>
+        <translation>Löscht die letzte Ziffer von Entry</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Entry löschen</translation>
+    </message>
+    <message>
+        <source>Clears Entry</source>
+        <translation>Löscht Entry</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clears Entry and Accum; Memory stays</source>
+        <translation>Löscht Entry und Accum; Memory bleibt</translation>
+    </message>
+    <message>
+        <source>Memory plus</source>
+        <translation>Memory plus</translation>
+    </message>
+    <message>
+        <source>Adds Accum to Memory</source>
+        <translation>Addiert Accum zu Memory</translation>
+    </message>
+    <message>
+        <source>Memory minus</source>
+        <translation>Memory minus</translation>
+    </message>
+    <message>
+        <source>Subtracts Accum from Memory</source>
+        <translation>Subtrahiert Accum von Memory</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Memory abrufen</translation>
+    </message>
+    <message>
+        <source>Copies Memory into Entry</source>
+        <translation>Kopiert Memory nach Entry</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Memory löschen</translation>
+    </message>
+    <message>
+        <source>Clears Memory</source>
+        <translation>Löscht Memory</translation>
+    </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Links schieben</translation>
+    </message>
+    <message>
+        <source>Shifts Accum left by the number in Entry (n digits), appending n zeros</source>
+        <translation>Schiebt Accum um die Zahl in Entry (n Stellen) nach links und hängt n Nullen an</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Rechts schieben</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits), dropping the digits shifted out</source>
+        <translation>Schiebt Accum um die Zahl in Entry (n Stellen) nach rechts und verwirft die hinausgeschobenen Ziffern</translation>
+    </message>
+    <message>
+        <source>Shift right, rounded</source>
+        <translation>Rechts schieben, gerundet</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits), rounded: dropped digits of half or more round the last kept digit away from zero</source>
+        <translation>Schiebt Accum um die Zahl in Entry (n Stellen) nach rechts, gerundet: verworfene Ziffern ab der Hälfte runden die letzte behaltene Ziffer von null weg</translation>
+    </message>
+    <message>
+        <source>Shift right, coupled</source>
+        <translation>Rechts schieben, gekoppelt</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted out go to Entry</source>
+        <translation>Schiebt Accum um die Zahl in Entry (n Stellen) nach rechts; gekoppelt: die hinausgeschobenen Ziffern gehen nach Entry</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Ends the calculator</source>
+        <translation>Beendet den Rechner</translation>
+    </message>
+    <message>
+        <source>Show tape</source>
+        <translation>Streifen anzeigen</translation>
+    </message>
+    <message>
+        <source>Opens or closes the tape beside the calculator: what each key did</source>
+        <translation>Öffnet oder schließt den Streifen neben dem Rechner: was jede Taste getan hat</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Opens the help: how the calculator counts, its keys, registers and messages</source>
+        <translation>Öffnet die Hilfe: wie der Rechner rechnet, seine Tasten, Register und Meldungen</translation>
+    </message>
+    <message>
+        <source>Decimal point, %</source>
+        <translation>Dezimalkomma, %</translation>
+    </message>
+    <message>
+        <source>Decimal point or percent</source>
+        <translation>Dezimalkomma oder Prozent</translation>
+    </message>
+    <message>
+        <source>Not available: rings the tone and notes that Pennaru counts in whole numbers of up to 32 digits</source>
+        <translation>Nicht verfügbar: gibt den Ton aus und weist darauf hin, dass Pennaru mit ganzen Zahlen von bis zu 32 Stellen rechnet</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::DesktopEntry</name>
+    <message>
+        <source>Pennaru</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menu</extracomment>
+        <translation>Pennaru</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <extracomment>What the program is, in the desktop&apos;s menu</extracomment>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Calculate exactly with integers of up to 32 decimal digits</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Exakt rechnen mit ganzen Zahlen von bis zu 32 Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>calculator;arithmetic;decimal;BCD;packed decimal;</source>
+        <extracomment>Search words for the desktop&apos;s menu: each ends with a semicolon, the last too</extracomment>
+        <translation>Rechner;Taschenrechner;Arithmetik;dezimal;BCD;gepackt dezimal;</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pennaru - Help</source>
+        <translation>Pennaru - Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::KeyBindings</name>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a button&apos;s keys: &quot;Enter, Return or =&quot;</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Keys</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Strg+M</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Strg+R</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Strg+L</translation>
+    </message>
+    <message>
+        <source>Alt+F4</source>
+        <translation>Alt+F4</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Strg+W</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Strg+T</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::MessageBox</name>
+    <message>
+        <source>Pennaru - Error/Action Messages</source>
+        <translation>Pennaru - Fehler- und Aktionsmeldungen</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Messages</name>
+    <message>
+        <source>Divide by zero error </source>
+        <translation>Fehler: Division durch null</translation>
+    </message>
+    <message>
+        <source>Multiply overflow error</source>
+        <translation>Fehler: Überlauf bei der Multiplikation</translation>
+    </message>
+    <message>
+        <source>non-zero condition code from BCD Adder</source>
+        <translation>Bedingungscode ungleich null vom BCD Adder</translation>
+    </message>
+    <message>
+        <source>Shift Amount in Entry Register is &gt; 32</source>
+        <translation>Schiebeweite im Register Entry ist &gt; 32</translation>
+    </message>
+    <message>
+        <source>Shft Amt + Sig Digits is &gt; 32</source>
+        <translation>Schiebeweite + signifikante Stellen ist &gt; 32</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right</source>
+        <translation>Bedingungscode ungleich null beim Rechtsschieben</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right, round</source>
+        <translation>Bedingungscode ungleich null beim gerundeten Rechtsschieben</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right coupled</source>
+        <translation>Bedingungscode ungleich null beim gekoppelten Rechtsschieben</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift left</source>
+        <translation>Bedingungscode ungleich null beim Linksschieben</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on delete/shift right</source>
+        <translation>Bedingungscode ungleich null beim Löschen/Rechtsschieben</translation>
+    </message>
+    <message>
+        <source>Clipboard does not hold a whole number of at most 32 digits</source>
+        <translation>Die Zwischenablage enthält keine ganze Zahl mit höchstens 32 Stellen</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Metainfo</name>
+    <message>
+        <source>Calculate exactly with integers of up to 32 decimal digits</source>
+        <extracomment>The program&apos;s description in software centres: a summary of one line</extracomment>
+        <translation>Exakt rechnen mit ganzen Zahlen von bis zu 32 Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Pennaru is a desktop calculator for whole numbers of up to 32 decimal digits, worked out exactly in packed decimal form. It keeps three registers, Memory, Accum and Entry, and offers the four arithmetic operations, memory keys, and digit shifts to the left and to the right, plain, rounded or with the shifted-out digits kept.</source>
+        <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
+        <translation>Pennaru ist ein Tischrechner für ganze Zahlen mit bis zu 32 Dezimalstellen, exakt in gepackter Dezimaldarstellung gerechnet. Er hat drei Register, Memory, Accum und Entry, und bietet die vier Grundrechenarten, Speichertasten sowie Stellenverschiebungen nach links und nach rechts: einfach, gerundet oder mit Aufbewahren der hinausgeschobenen Ziffern.</translation>
+    </message>
+    <message>
+        <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
+        <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
+        <translation>Ein Ergebnis, das nicht in 32 Stellen passt, und eine Division durch null werden in einer Meldung gemeldet, statt eine falsche Zahl zu liefern. Jede Taste hat ihre Tastaturkürzel, einen Tooltip und einen Namen für Bildschirmleser, und die Anzeigen lassen sich kopieren und einfügen.</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::NoteBalloon</name>
+    <message>
+        <source>Pennaru counts in whole numbers of up to 32 digits</source>
+        <translation>Pennaru rechnet mit ganzen Zahlen von bis zu 32 Stellen</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Registers</name>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, MC clears it</source>
+        <translation>Memory: M+ addiert Accum dazu, M- subtrahiert Accum davon, MR kopiert es nach Entry, MC löscht es</translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation>Akkumulator</translation>
+    </message>
+    <message>
+        <source>Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it when nothing is selected</source>
+        <translation>Accum: linker Operand und Ergebnis der Rechen- und Schiebetasten; Strg+C kopiert es, wenn nichts ausgewählt ist</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift keys; Ctrl+V pastes a number into it</source>
+        <translation>Entry: die eingetippte Zahl, rechter Operand der Rechentasten und das n der Schiebetasten; Strg+V fügt eine Zahl ein</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::SettingsItems</name>
+    <message>
+        <source>Group digits</source>
+        <translation>Ziffern gruppieren</translation>
+    </message>
+    <message>
+        <source>Shows the numbers of the displays and the tape in groups of three digits</source>
+        <translation>Zeigt die Zahlen der Anzeigen und des Streifens in Dreiergruppen</translation>
+    </message>
+    <message>
+        <source>Keep Memory and tape</source>
+        <translation>Memory und Streifen behalten</translation>
+    </message>
+    <message>
+        <source>Keeps Memory and the tape for the next start; turned off, forgets what was kept</source>
+        <translation>Behält Memory und den Streifen für den nächsten Start; ausgeschaltet wird das Behaltene vergessen</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::SpokenText</name>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A register&apos;s positive value, said by a screen reader: &quot;plus 123&quot;</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A register&apos;s negative value, said by a screen reader: &quot;minus 5&quot;</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::TapeWindow</name>
+    <message>
+        <source>Pennaru - Save Tape</source>
+        <translation>Pennaru - Streifen speichern</translation>
+    </message>
+    <message>
+        <source>Pennaru - Print Tape</source>
+        <translation>Pennaru - Streifen drucken</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>What each key did, newest line last: the number an operation used and its key, then the new total marked with a star (*M for Memory, *E for Entry), or the error message</source>
+        <translation>Was jede Taste getan hat, die neueste Zeile zuletzt: die Zahl, die eine Operation verwendet hat, und ihre Taste, dann die neue Summe mit einem Stern markiert (*M für Memory, *E für Entry), oder die Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Empties the tape</source>
+        <translation>Leert den Streifen</translation>
+    </message>
+    <message>
+        <source>Writes the tape&apos;s lines to a text file</source>
+        <translation>Schreibt die Zeilen des Streifens in eine Textdatei</translation>
+    </message>
+    <message>
+        <source>Prints the tape, or writes it to a PDF file</source>
+        <translation>Druckt den Streifen oder schreibt ihn in eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1: %2</source>
+        <translation>Der Streifen konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed: the printer cannot be reached</source>
+        <translation>Der Streifen konnte nicht gedruckt werden: Der Drucker ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed to %1: the file cannot be written</source>
+        <translation>Der Streifen konnte nicht in %1 gedruckt werden: Die Datei lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Pennaru - Tape</source>
+        <translation>Pennaru - Streifen</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Streifen leeren</translation>
+    </message>
+    <message>
+        <source>Save tape as...</source>
+        <translation>Streifen speichern unter...</translation>
+    </message>
+    <message>
+        <source>Print tape...</source>
+        <translation>Streifen drucken...</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Template</name>
+    <message>
+        <source>Pennaru - BCD Class Demo</source>
+        <translation>Pennaru - BCD-Klassen-Demo</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::WindowMenus</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;About Pennaru</source>
+        <translation>Ü&amp;ber Pennaru</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>About Pennaru</source>
+        <translation>Über Pennaru</translation>
+    </message>
+</context>
+</TS>

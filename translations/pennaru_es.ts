@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>pennaru::AboutText</name>
+    <message>
+        <source>Pennaru %1
+
+A desktop calculator for exact whole numbers of up to 32 decimal digits, which counts like an adding machine.
+
+Arithmetic by the packed-decimal library pennaru::BCD %2, window by Qt %3.
+
+Press F1 for help.
+
+License: MIT</source>
+        <extracomment>The About box: the program&apos;s version, what it is, the versions of the decimal library and of Qt, where the help is, and the license</extracomment>
+        <translation>Pennaru %1
+
+Una calculadora de escritorio para números enteros exactos de hasta 32 dígitos decimales, que cuenta como una sumadora.
+
+Aritmética con la biblioteca de decimal empaquetado pennaru::BCD %2, ventana con Qt %3.
+
+Pulse F1 para la ayuda.
+
+Licencia: MIT</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::CalculatorDialog</name>
+    <message>
+        <source>Could Not Register Class</source>
+        <translation>No se pudo registrar la clase</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::CommandHelp</name>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>Before the keyboard keys of a button: &quot;Keys: Enter, Return or =&quot;</extracomment>
+        <translation>Teclas: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <extracomment>Before the one keyboard key of a button: &quot;Key: +&quot;</extracomment>
+        <translation>Tecla: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Commands</name>
+    <message>
+        <source>Appends the digit %1 to Entry, or starts a new number after an operation</source>
+        <translation>Añade el dígito %1 al final de Entry, o empieza un número nuevo tras una operación</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>Adds Entry to Accum</source>
+        <translation>Suma Entry a Accum</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Subtracts Entry from Accum</source>
+        <translation>Resta Entry de Accum</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplicar</translation>
+    </message>
+    <message>
+        <source>Multiplies Accum by Entry</source>
+        <translation>Multiplica Accum por Entry</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Divides Accum by Entry, dropping the remainder</source>
+        <translation>Divide Accum entre Entry y descarta el resto</translation>
+    </message>
+    <message>
+        <source>Accumulate</source>
+        <translation>Acumular</translation>
+    </message>
+    <message>
+        <source>Adds Entry to Accum and clears Entry</source>
+        <translation>Suma Entry a Accum y borra Entry</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Cambiar signo</translation>
+    </message>
+    <message>
+        <source>Changes the sign of Entry</source>
+        <translation>Cambia el signo de Entry</translation>
+    </message>
+    <message>
+        <source>Delete digit</source>
+        <translation>Borrar dígito</translation>
+    </message>
+    <message>
+        <source>Deletes the last digit of Entry</source>
+        <translation>Borra el último dígito de Entry</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Borrar entrada</translation>
+    </message>
+    <message>
+        <source>Clears Entry</source>
+        <translation>Borra Entry</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clears Entry and Accum; Memory stays</source>
+        <translation>Borra Entry y Accum; Memory se mantiene</translation>
+    </message>
+    <message>
+        <source>Memory plus</source>
+        <translation>Memory más</translation>
+    </message>
+    <message>
+        <source>Adds Accum to Memory</source>
+        <translation>Suma Accum a Memory</translation>
+    </message>
+    <message>
+        <source>Memory minus</source>
+        <translation>Memory menos</translation>
+    </message>
+    <message>
+        <source>Subtracts Accum from Memory</source>
+        <translation>Resta Accum de Memory</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Recuperar Memory</translation>
+    </message>
+    <message>
+        <source>Copies Memory into Entry</source>
+        <translation>Copia Memory en Entry</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Borrar Memory</translation>
+    </message>
+    <message>
+        <source>Clears Memory</source>
+        <translation>Borra Memory</translation>
+    </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Shifts Accum left by the number in Entry (n digits), appending n zeros</source>
+        <translation>Desplaza Accum a la izquierda según el número de Entry (n dígitos) y añade n ceros</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits), dropping the digits shifted out</source>
+        <translation>Desplaza Accum a la derecha según el número de Entry (n dígitos) y descarta los dígitos que salen</translation>
+    </message>
+    <message>
+        <source>Shift right, rounded</source>
+        <translation>Desplazar a la derecha, redondeado</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits), rounded: dropped digits of half or more round the last kept digit away from zero</source>
+        <translation>Desplaza Accum a la derecha según el número de Entry (n dígitos), redondeando: si los dígitos descartados valen la mitad o más, el último dígito conservado se redondea alejándose de cero</translation>
+    </message>
+    <message>
+        <source>Shift right, coupled</source>
+        <translation>Desplazar a la derecha, acoplado</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted out go to Entry</source>
+        <translation>Desplaza Accum a la derecha según el número de Entry (n dígitos); acoplado: los dígitos que salen pasan a Entry</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ends the calculator</source>
+        <translation>Cierra la calculadora</translation>
+    </message>
+    <message>
+        <source>Show tape</source>
+        <translation>Ver cinta</translation>
+    </message>
+    <message>
+        <source>Opens or closes the tape beside the calculator: what each key did</source>
+        <translation>Abre o cierra la cinta junto a la calculadora: lo que hizo cada tecla</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Opens the help: how the calculator counts, its keys, registers and messages</source>
+        <translation>Abre la ayuda: cómo cuenta la calculadora, sus teclas, registros y mensajes</translation>
+    </message>
+    <message>
+        <source>Decimal point, %</source>
+        <translation>Coma decimal, %</translation>
+    </message>
+    <message>
+        <source>Decimal point or percent</source>
+        <translation>Coma decimal o por ciento</translation>
+    </message>
+    <message>
+        <source>Not available: rings the tone and notes that Pennaru counts in whole numbers of up to 32 digits</source>
+        <translation>No disponible: suena el tono y avisa de que Pennaru cuenta con números enteros de hasta 32 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::DesktopEntry</name>
+    <message>
+        <source>Pennaru</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menu</extracomment>
+        <translation>Pennaru</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <extracomment>What the program is, in the desktop&apos;s menu</extracomment>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Calculate exactly with integers of up to 32 decimal digits</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Calcule con exactitud con enteros de hasta 32 dígitos decimales</translation>
+    </message>
+    <message>
+        <source>calculator;arithmetic;decimal;BCD;packed decimal;</source>
+        <extracomment>Search words for the desktop&apos;s menu: each ends with a semicolon, the last too</extracomment>
+        <translation>calculadora;aritmética;decimal;BCD;decimal empaquetado;</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Pennaru - Help</source>
+        <translation>Pennaru - Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::KeyBindings</name>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a button&apos;s keys: &quot;Enter, Return or =&quot;</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Keys</name>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retorno</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Alt+F4</source>
+        <translation>Alt+F4</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::MessageBox</name>
+    <message>
+        <source>Pennaru - Error/Action Messages</source>
+        <translation>Pennaru - Mensajes de error y acción</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Messages</name>
+    <message>
+        <source>Divide by zero error </source>
+        <translation>Error de división por cero</translation>
+    </message>
+    <message>
+        <source>Multiply overflow error</source>
+        <translation>Error de desbordamiento en la multiplicación</translation>
+    </message>
+    <message>
+        <source>non-zero condition code from BCD Adder</source>
+        <translation>código de condición distinto de cero del BCD Adder</translation>
+    </message>
+    <message>
+        <source>Shift Amount in Entry Register is &gt; 32</source>
+        <translation>El desplazamiento en el registro Entry es &gt; 32</translation>
+    </message>
+    <message>
+        <source>Shft Amt + Sig Digits is &gt; 32</source>
+        <translation>Desplazamiento + dígitos significativos es &gt; 32</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right</source>
+        <translation>Código de condición distinto de cero al desplazar a la derecha</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right, round</source>
+        <translation>Código de condición distinto de cero al desplazar a la derecha con redondeo</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right coupled</source>
+        <translation>Código de condición distinto de cero al desplazar a la derecha acoplado</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift left</source>
+        <translation>Código de condición distinto de cero al desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on delete/shift right</source>
+        <translation>Código de condición distinto de cero al borrar/desplazar a la derecha</translation>
+    </message>
+    <message>
+        <source>Clipboard does not hold a whole number of at most 32 digits</source>
+        <translation>El portapapeles no contiene un número entero de 32 dígitos como máximo</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Metainfo</name>
+    <message>
+        <source>Calculate exactly with integers of up to 32 decimal digits</source>
+        <extracomment>The program&apos;s description in software centres: a summary of one line</extracomment>
+        <translation>Calcule con exactitud con enteros de hasta 32 dígitos decimales</translation>
+    </message>
+    <message>
+        <source>Pennaru is a desktop calculator for whole numbers of up to 32 decimal digits, worked out exactly in packed decimal form. It keeps three registers, Memory, Accum and Entry, and offers the four arithmetic operations, memory keys, and digit shifts to the left and to the right, plain, rounded or with the shifted-out digits kept.</source>
+        <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
+        <translation>Pennaru es una calculadora de escritorio para números enteros de hasta 32 dígitos decimales, calculados con exactitud en forma decimal empaquetada. Tiene tres registros, Memory, Accum y Entry, y ofrece las cuatro operaciones aritméticas, teclas de memoria y desplazamientos de dígitos a la izquierda y a la derecha: simples, redondeados o conservando los dígitos que salen.</translation>
+    </message>
+    <message>
+        <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
+        <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
+        <translation>Un resultado que no cabe en 32 dígitos y una división por cero se comunican con un mensaje en lugar de dar un número erróneo. Cada botón tiene sus teclas, un texto de ayuda y un nombre para los lectores de pantalla, y las pantallas se pueden copiar y pegar.</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::NoteBalloon</name>
+    <message>
+        <source>Pennaru counts in whole numbers of up to 32 digits</source>
+        <translation>Pennaru cuenta con números enteros de hasta 32 dígitos</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Registers</name>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, MC clears it</source>
+        <translation>Memory: M+ le suma Accum, M- le resta Accum, MR lo copia en Entry, MC lo borra</translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation>Acumulador</translation>
+    </message>
+    <message>
+        <source>Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it when nothing is selected</source>
+        <translation>Accum: el operando izquierdo y el resultado de las teclas aritméticas y de desplazamiento; Ctrl+C lo copia cuando no hay nada seleccionado</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift keys; Ctrl+V pastes a number into it</source>
+        <translation>Entry: el número tecleado, el operando derecho de las teclas aritméticas y la n de las teclas de desplazamiento; Ctrl+V pega un número en él</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::SettingsItems</name>
+    <message>
+        <source>Group digits</source>
+        <translation>A&amp;grupar dígitos</translation>
+    </message>
+    <message>
+        <source>Shows the numbers of the displays and the tape in groups of three digits</source>
+        <translation>Muestra los números de las pantallas y de la cinta en grupos de tres dígitos</translation>
+    </message>
+    <message>
+        <source>Keep Memory and tape</source>
+        <translation>Mantener Memory y la cinta</translation>
+    </message>
+    <message>
+        <source>Keeps Memory and the tape for the next start; turned off, forgets what was kept</source>
+        <translation>Mantiene Memory y la cinta para el próximo inicio; desactivado, olvida lo guardado</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::SpokenText</name>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A register&apos;s positive value, said by a screen reader: &quot;plus 123&quot;</extracomment>
+        <translation>más %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A register&apos;s negative value, said by a screen reader: &quot;minus 5&quot;</extracomment>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::TapeWindow</name>
+    <message>
+        <source>Pennaru - Save Tape</source>
+        <translation>Pennaru - Guardar cinta</translation>
+    </message>
+    <message>
+        <source>Pennaru - Print Tape</source>
+        <translation>Pennaru - Imprimir cinta</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Cinta</translation>
+    </message>
+    <message>
+        <source>What each key did, newest line last: the number an operation used and its key, then the new total marked with a star (*M for Memory, *E for Entry), or the error message</source>
+        <translation>Lo que hizo cada tecla, la línea más reciente al final: el número que usó una operación y su tecla, luego el nuevo total marcado con una estrella (*M para Memory, *E para Entry), o el mensaje de error</translation>
+    </message>
+    <message>
+        <source>Empties the tape</source>
+        <translation>Vacía la cinta</translation>
+    </message>
+    <message>
+        <source>Writes the tape&apos;s lines to a text file</source>
+        <translation>Escribe las líneas de la cinta en un archivo de texto</translation>
+    </message>
+    <message>
+        <source>Prints the tape, or writes it to a PDF file</source>
+        <translation>Imprime la cinta, o la escribe en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1: %2</source>
+        <translation>No se pudo guardar la cinta en %1: %2</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed: the printer cannot be reached</source>
+        <translation>No se pudo imprimir la cinta: no se puede acceder a la impresora</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed to %1: the file cannot be written</source>
+        <translation>No se pudo imprimir la cinta en %1: no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Pennaru - Tape</source>
+        <translation>Pennaru - Cinta</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Vaciar cinta</translation>
+    </message>
+    <message>
+        <source>Save tape as...</source>
+        <translation>Guardar cinta como...</translation>
+    </message>
+    <message>
+        <source>Print tape...</source>
+        <translation>Imprimir cinta...</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Template</name>
+    <message>
+        <source>Pennaru - BCD Class Demo</source>
+        <translation>Pennaru - Demo de la clase BCD</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::WindowMenus</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;About Pennaru</source>
+        <translation>Acerca &amp;de Pennaru</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>About Pennaru</source>
+        <translation>Acerca de Pennaru</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,560 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>pennaru::AboutText</name>
+    <message>
+        <source>Pennaru %1
+
+A desktop calculator for exact whole numbers of up to 32 decimal digits, which counts like an adding machine.
+
+Arithmetic by the packed-decimal library pennaru::BCD %2, window by Qt %3.
+
+Press F1 for help.
+
+License: MIT</source>
+        <extracomment>The About box: the program&apos;s version, what it is, the versions of the decimal library and of Qt, where the help is, and the license</extracomment>
+        <translation>Pennaru %1
+
+Une calculatrice de bureau pour des nombres entiers exacts jusqu’à 32 chiffres décimaux, qui compte comme une machine à additionner.
+
+Arithmétique par la bibliothèque décimale condensée pennaru::BCD %2, fenêtre par Qt %3.
+
+Appuyez sur F1 pour l’aide.
+
+Licence&#xa0;: MIT</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::CalculatorDialog</name>
+    <message>
+        <source>Could Not Register Class</source>
+        <translation>Impossible d’enregistrer la classe</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::CommandHelp</name>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>Before the keyboard keys of a button: &quot;Keys: Enter, Return or =&quot;</extracomment>
+        <translation>Touches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Key: %1</source>
+        <extracomment>Before the one keyboard key of a button: &quot;Key: +&quot;</extracomment>
+        <translation>Touche&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Commands</name>
+    <message>
+        <source>Appends the digit %1 to Entry, or starts a new number after an operation</source>
+        <translation>Ajoute le chiffre %1 à la fin d’Entry, ou commence un nouveau nombre après une opération</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Adds Entry to Accum</source>
+        <translation>Ajoute Entry à Accum</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Soustraire</translation>
+    </message>
+    <message>
+        <source>Subtracts Entry from Accum</source>
+        <translation>Soustrait Entry d’Accum</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Multiplies Accum by Entry</source>
+        <translation>Multiplie Accum par Entry</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Divides Accum by Entry, dropping the remainder</source>
+        <translation>Divise Accum par Entry en abandonnant le reste</translation>
+    </message>
+    <message>
+        <source>Accumulate</source>
+        <translation>Cumuler</translation>
+    </message>
+    <message>
+        <source>Adds Entry to Accum and clears Entry</source>
+        <translation>Ajoute Entry à Accum et efface Entry</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Changer de signe</translation>
+    </message>
+    <message>
+        <source>Changes the sign of Entry</source>
+        <translation>Change le signe d’Entry</translation>
+    </message>
+    <message>
+        <source>Delete digit</source>
+        <translation>Effacer un chiffre</translation>
+    </message>
+    <message>
+        <source>Deletes the last digit of Entry</source>
+        <translation>Efface le dernier chiffre d’Entry</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <translation>Effacer l’entrée</translation>
+    </message>
+    <message>
+        <source>Clears Entry</source>
+        <translation>Efface Entry</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clears Entry and Accum; Memory stays</source>
+        <translation>Efface Entry et Accum&#xa0;; Memory reste</translation>
+    </message>
+    <message>
+        <source>Memory plus</source>
+        <translation>Memory plus</translation>
+    </message>
+    <message>
+        <source>Adds Accum to Memory</source>
+        <translation>Ajoute Accum à Memory</translation>
+    </message>
+    <message>
+        <source>Memory minus</source>
+        <translation>Memory moins</translation>
+    </message>
+    <message>
+        <source>Subtracts Accum from Memory</source>
+        <translation>Soustrait Accum de Memory</translation>
+    </message>
+    <message>
+        <source>Memory recall</source>
+        <translation>Rappel de Memory</translation>
+    </message>
+    <message>
+        <source>Copies Memory into Entry</source>
+        <translation>Copie Memory dans Entry</translation>
+    </message>
+    <message>
+        <source>Memory clear</source>
+        <translation>Effacer Memory</translation>
+    </message>
+    <message>
+        <source>Clears Memory</source>
+        <translation>Efface Memory</translation>
+    </message>
+    <message>
+        <source>Shift left</source>
+        <translation>Décaler à gauche</translation>
+    </message>
+    <message>
+        <source>Shifts Accum left by the number in Entry (n digits), appending n zeros</source>
+        <translation>Décale Accum vers la gauche du nombre contenu dans Entry (n chiffres), en ajoutant n zéros</translation>
+    </message>
+    <message>
+        <source>Shift right</source>
+        <translation>Décaler à droite</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits), dropping the digits shifted out</source>
+        <translation>Décale Accum vers la droite du nombre contenu dans Entry (n chiffres), en abandonnant les chiffres sortis</translation>
+    </message>
+    <message>
+        <source>Shift right, rounded</source>
+        <translation>Décaler à droite, arrondi</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits), rounded: dropped digits of half or more round the last kept digit away from zero</source>
+        <translation>Décale Accum vers la droite du nombre contenu dans Entry (n chiffres), avec arrondi&#xa0;: des chiffres abandonnés valant la moitié ou plus arrondissent le dernier chiffre gardé en s’éloignant de zéro</translation>
+    </message>
+    <message>
+        <source>Shift right, coupled</source>
+        <translation>Décaler à droite, couplé</translation>
+    </message>
+    <message>
+        <source>Shifts Accum right by the number in Entry (n digits); coupled: the digits shifted out go to Entry</source>
+        <translation>Décale Accum vers la droite du nombre contenu dans Entry (n chiffres)&#xa0;; couplé&#xa0;: les chiffres sortis vont dans Entry</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Ends the calculator</source>
+        <translation>Ferme la calculatrice</translation>
+    </message>
+    <message>
+        <source>Show tape</source>
+        <translation>Montrer la bande</translation>
+    </message>
+    <message>
+        <source>Opens or closes the tape beside the calculator: what each key did</source>
+        <translation>Ouvre ou ferme la bande à côté de la calculatrice&#xa0;: ce que chaque touche a fait</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Opens the help: how the calculator counts, its keys, registers and messages</source>
+        <translation>Ouvre l’aide&#xa0;: comment la calculatrice compte, ses touches, registres et messages</translation>
+    </message>
+    <message>
+        <source>Decimal point, %</source>
+        <translation>Virgule, %</translation>
+    </message>
+    <message>
+        <source>Decimal point or percent</source>
+        <translation>Virgule ou pour cent</translation>
+    </message>
+    <message>
+        <source>Not available: rings the tone and notes that Pennaru counts in whole numbers of up to 32 digits</source>
+        <translation>Non disponible&#xa0;: émet le signal sonore et rappelle que Pennaru compte en nombres entiers jusqu’à 32 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::DesktopEntry</name>
+    <message>
+        <source>Pennaru</source>
+        <extracomment>The program&apos;s name in the desktop&apos;s menu</extracomment>
+        <translation>Pennaru</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <extracomment>What the program is, in the desktop&apos;s menu</extracomment>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculate exactly with integers of up to 32 decimal digits</source>
+        <extracomment>The menu entry&apos;s tooltip</extracomment>
+        <translation>Calculer exactement avec des entiers jusqu’à 32 chiffres décimaux</translation>
+    </message>
+    <message>
+        <source>calculator;arithmetic;decimal;BCD;packed decimal;</source>
+        <extracomment>Search words for the desktop&apos;s menu: each ends with a semicolon, the last too</extracomment>
+        <translation>calculatrice;calculette;arithmétique;décimal;BCD;décimal condensé;</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::HelpWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Pennaru - Help</source>
+        <translation>Pennaru - Aide</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::KeyBindings</name>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a button&apos;s keys: &quot;Enter, Return or =&quot;</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Keys</name>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Alt+F4</source>
+        <translation>Alt+F4</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::MessageBox</name>
+    <message>
+        <source>Pennaru - Error/Action Messages</source>
+        <translation>Pennaru - Messages d’erreur et d’action</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Messages</name>
+    <message>
+        <source>Divide by zero error </source>
+        <translation>Erreur de division par zéro</translation>
+    </message>
+    <message>
+        <source>Multiply overflow error</source>
+        <translation>Erreur de dépassement de la multiplication</translation>
+    </message>
+    <message>
+        <source>non-zero condition code from BCD Adder</source>
+        <translation>code de condition non nul du BCD Adder</translation>
+    </message>
+    <message>
+        <source>Shift Amount in Entry Register is &gt; 32</source>
+        <translation>Le décalage dans le registre Entry est &gt; 32</translation>
+    </message>
+    <message>
+        <source>Shft Amt + Sig Digits is &gt; 32</source>
+        <translation>Décalage + chiffres significatifs &gt; 32</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right</source>
+        <translation>Code de condition non nul au décalage à droite</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right, round</source>
+        <translation>Code de condition non nul au décalage à droite arrondi</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift right coupled</source>
+        <translation>Code de condition non nul au décalage à droite couplé</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on shift left</source>
+        <translation>Code de condition non nul au décalage à gauche</translation>
+    </message>
+    <message>
+        <source>Non-zero condcode returned on delete/shift right</source>
+        <translation>Code de condition non nul à l’effacement/décalage à droite</translation>
+    </message>
+    <message>
+        <source>Clipboard does not hold a whole number of at most 32 digits</source>
+        <translation>Le presse-papiers ne contient pas de nombre entier d’au plus 32 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Metainfo</name>
+    <message>
+        <source>Calculate exactly with integers of up to 32 decimal digits</source>
+        <extracomment>The program&apos;s description in software centres: a summary of one line</extracomment>
+        <translation>Calculer exactement avec des entiers jusqu’à 32 chiffres décimaux</translation>
+    </message>
+    <message>
+        <source>Pennaru is a desktop calculator for whole numbers of up to 32 decimal digits, worked out exactly in packed decimal form. It keeps three registers, Memory, Accum and Entry, and offers the four arithmetic operations, memory keys, and digit shifts to the left and to the right, plain, rounded or with the shifted-out digits kept.</source>
+        <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
+        <translation>Pennaru est une calculatrice de bureau pour des nombres entiers jusqu’à 32 chiffres décimaux, calculés exactement sous forme décimale condensée. Elle tient trois registres, Memory, Accum et Entry, et offre les quatre opérations, des touches de mémoire et des décalages de chiffres vers la gauche et vers la droite, simples, arrondis ou en gardant les chiffres sortis.</translation>
+    </message>
+    <message>
+        <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
+        <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
+        <translation>Un résultat qui ne tient pas en 32 chiffres et une division par zéro sont signalés par un message au lieu de donner un nombre faux. Chaque bouton a ses touches de clavier, une infobulle et un nom pour les lecteurs d’écran, et les affichages peuvent être copiés et collés.</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::NoteBalloon</name>
+    <message>
+        <source>Pennaru counts in whole numbers of up to 32 digits</source>
+        <translation>Pennaru compte en nombres entiers jusqu’à 32 chiffres</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Registers</name>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Memory: M+ adds Accum to it, M- subtracts Accum from it, MR copies it into Entry, MC clears it</source>
+        <translation>Memory&#xa0;: M+ y ajoute Accum, M- en soustrait Accum, MR le copie dans Entry, MC l’efface</translation>
+    </message>
+    <message>
+        <source>Accumulator</source>
+        <translation>Accumulateur</translation>
+    </message>
+    <message>
+        <source>Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it when nothing is selected</source>
+        <translation>Accum&#xa0;: l’opérande de gauche et le résultat des touches de calcul et de décalage&#xa0;; Ctrl+C le copie quand rien n’est sélectionné</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift keys; Ctrl+V pastes a number into it</source>
+        <translation>Entry&#xa0;: le nombre saisi, l’opérande de droite des touches de calcul et le n des touches de décalage&#xa0;; Ctrl+V y colle un nombre</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::SettingsItems</name>
+    <message>
+        <source>Group digits</source>
+        <translation>Grouper les chiffres</translation>
+    </message>
+    <message>
+        <source>Shows the numbers of the displays and the tape in groups of three digits</source>
+        <translation>Montre les nombres des affichages et de la bande par groupes de trois chiffres</translation>
+    </message>
+    <message>
+        <source>Keep Memory and tape</source>
+        <translation>Conser&amp;ver Memory et la bande</translation>
+    </message>
+    <message>
+        <source>Keeps Memory and the tape for the next start; turned off, forgets what was kept</source>
+        <translation>Conserve Memory et la bande pour le prochain démarrage&#xa0;; désactivé, oublie ce qui était conservé</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::SpokenText</name>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A register&apos;s positive value, said by a screen reader: &quot;plus 123&quot;</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A register&apos;s negative value, said by a screen reader: &quot;minus 5&quot;</extracomment>
+        <translation>moins %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::TapeWindow</name>
+    <message>
+        <source>Pennaru - Save Tape</source>
+        <translation>Pennaru - Enregistrer la bande</translation>
+    </message>
+    <message>
+        <source>Pennaru - Print Tape</source>
+        <translation>Pennaru - Imprimer la bande</translation>
+    </message>
+    <message>
+        <source>Tape</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>What each key did, newest line last: the number an operation used and its key, then the new total marked with a star (*M for Memory, *E for Entry), or the error message</source>
+        <translation>Ce que chaque touche a fait, la ligne la plus récente en dernier&#xa0;: le nombre utilisé par une opération et sa touche, puis le nouveau total marqué d’une étoile (*M pour Memory, *E pour Entry), ou le message d’erreur</translation>
+    </message>
+    <message>
+        <source>Empties the tape</source>
+        <translation>Vide la bande</translation>
+    </message>
+    <message>
+        <source>Writes the tape&apos;s lines to a text file</source>
+        <translation>Écrit les lignes de la bande dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Prints the tape, or writes it to a PDF file</source>
+        <translation>Imprime la bande, ou l’écrit dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1: %2</source>
+        <translation>La bande n’a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed: the printer cannot be reached</source>
+        <translation>La bande n’a pas pu être imprimée&#xa0;: l’imprimante est injoignable</translation>
+    </message>
+    <message>
+        <source>The tape could not be printed to %1: the file cannot be written</source>
+        <translation>La bande n’a pas pu être imprimée dans %1&#xa0;: le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>Pennaru - Tape</source>
+        <translation>Pennaru - Bande</translation>
+    </message>
+    <message>
+        <source>Clear tape</source>
+        <translation>Vider la bande</translation>
+    </message>
+    <message>
+        <source>Save tape as...</source>
+        <translation>Enregistrer la bande sous...</translation>
+    </message>
+    <message>
+        <source>Print tape...</source>
+        <translation>Imprimer la bande...</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::Template</name>
+    <message>
+        <source>Pennaru - BCD Class Demo</source>
+        <translation>Pennaru - Démo de la classe BCD</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::WindowMenus</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;About Pennaru</source>
+        <translation>À &amp;propos de Pennaru</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>About Pennaru</source>
+        <translation>À propos de Pennaru</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,256 @@
+// The translations: which language the program chooses, and each language's
+// .qm file against the program (every text it translates found in the
+// context the window asks for it, the menu's mnemonics, the guide) and its
+// .ts source against the English (placeholders, mnemonics, line breaks).
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <memory>
+
+#include "calculator/engine/calculator_engine.h"
+#include "calculator/engine/commands.h"
+#include "calculator/engine/translatable.h"
+#include "calculator/keeping/settings_items.h"
+#include "calculator/layout/dialog_template.h"
+#include "calculator/tests/window_test_support.h"
+#include "calculator/window/help_window.h"
+#include "calculator/window/user_language.h"
+
+namespace {
+
+// The languages of translations/, as the build makes their .qm files.
+const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+
+QString qmDirectory() {
+  return QStringLiteral(PENNARU_QM_DIR);
+}
+
+QString tsFile(const QString& language) {
+  return QStringLiteral(PENNARU_TS_DIR "/pennaru_%1.ts").arg(language);
+}
+
+// The program's translation into `language`, installed while it lives.
+class Installed {
+ public:
+  explicit Installed(const QString& language) {
+    loaded = translator_.load(QStringLiteral("pennaru_") + language, qmDirectory());
+    if (loaded) QCoreApplication::installTranslator(&translator_);
+  }
+  ~Installed() { QCoreApplication::removeTranslator(&translator_); }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+  bool loaded = false;
+
+ private:
+  QTranslator translator_;
+};
+
+struct Message {
+  QString context, source, translation;
+};
+
+// The messages of a .ts file.
+QList<Message> readTs(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  QList<Message> messages;
+  QString context;
+  Message message;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("source")) {
+      message = {context, xml.readElementText(), {}};
+    } else if (xml.name() == QLatin1String("translation")) {
+      message.translation = xml.readElementText();
+      messages << message;
+    }
+  }
+  return messages;
+}
+
+// The %1, %2 ... of a text, each once, in order of number.
+QStringList placeholders(const QString& text) {
+  static const QRegularExpression kPlaceholder(QStringLiteral("%[0-9]+"));
+  QStringList found;
+  for (const auto& match : kPlaceholder.globalMatch(text)) {
+    if (!found.contains(match.captured())) found << match.captured();
+  }
+  found.sort();
+  return found;
+}
+
+// The mnemonics of a menu's items, each lower-cased; an item without one
+// gives an empty string.
+QStringList mnemonics(const QMenu& menu) {
+  QStringList letters;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) continue;
+    const QString text = action->text();
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    letters << (at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString());
+  }
+  return letters;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void choosesTheFirstOfTheUsersLanguagesThatItHas_data();
+  void choosesTheFirstOfTheUsersLanguagesThatItHas();
+  void findsTheBuiltTranslations();
+  void everyTextOfTheTablesIsTranslated_data();
+  void everyTextOfTheTablesIsTranslated();
+  void sourcesKeepPlaceholdersMnemonicsAndLineBreaks_data();
+  void sourcesKeepPlaceholdersMnemonicsAndLineBreaks();
+  void theMenuHasOneMnemonicPerItem_data();
+  void theMenuHasOneMnemonicPerItem();
+  void eachLanguageHasItsGuide_data();
+  void eachLanguageHasItsGuide();
+};
+
+void TranslationsTest::choosesTheFirstOfTheUsersLanguagesThatItHas_data() {
+  QTest::addColumn<QStringList>("ui");
+  QTest::addColumn<QStringList>("available");
+  QTest::addColumn<QString>("chosen");
+  const QStringList have = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("pt_BR")};
+  const auto list = [](const char* text) {
+    return QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  };
+  QTest::newRow("German, as Qt lists it") << list("de-DE,de-Latn-DE,de") << have << "de";
+  QTest::newRow("Austrian German takes German") << list("de-AT,de-Latn-AT") << have << "de";
+  QTest::newRow("English first stays English") << list("en-GB,en-Latn-GB,de,de-DE") << have << "";
+  QTest::newRow("American English") << list("en-US,en-Latn-US,en") << have << "";
+  QTest::newRow("a language it lacks, then French") << list("it-IT,it,fr-FR,fr") << have << "fr";
+  QTest::newRow("only languages it lacks") << list("it-IT,it,ja") << have << "";
+  QTest::newRow("the region's translation first") << list("pt-BR,pt") << have << "pt_BR";
+  QTest::newRow("a region without its own") << list("pt-PT,pt") << have << "";
+  QTest::newRow("no translations") << list("de-DE,de") << QStringList() << "";
+  QTest::newRow("C") << list("C") << have << "";
+  QTest::newRow("nothing") << QStringList() << have << "";
+}
+
+void TranslationsTest::choosesTheFirstOfTheUsersLanguagesThatItHas() {
+  QFETCH(QStringList, ui);
+  QFETCH(QStringList, available);
+  QFETCH(QString, chosen);
+  QCOMPARE(pennaru::chooseLanguage(ui, available), chosen);
+}
+
+void TranslationsTest::findsTheBuiltTranslations() {
+  QStringList languages = pennaru::translationLanguages(qmDirectory());
+  languages.sort();
+  QCOMPARE(languages, kLanguages);
+  QVERIFY(pennaru::translationLanguages(QDir::tempPath() + QStringLiteral("/no-such")).isEmpty());
+}
+
+void TranslationsTest::everyTextOfTheTablesIsTranslated_data() {
+  QTest::addColumn<QString>("language");
+  for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+}
+
+// The Qt-free tables are marked in contexts the window names again when it
+// translates; a text found in no context would stay English.
+void TranslationsTest::everyTextOfTheTablesIsTranslated() {
+  QFETCH(QString, language);
+  const Installed installed(language);
+  QVERIFY(installed.loaded);
+  const auto translated = [](const char* context, const char* text) {
+    return QCoreApplication::translate(context, text) != QString::fromUtf8(text);
+  };
+  for (const pennaru::Command& command : pennaru::kCommands) {
+    QVERIFY2(translated(pennaru::kCommandsContext, command.help), command.help);
+  }
+  QVERIFY(translated(pennaru::kCommandsContext, pennaru::findCommand(DID_EXIT)->label));
+  QVERIFY(translated(pennaru::kCommandsContext, pennaru::findCommand(DID_SHOW_TAPE)->label));
+  for (const pennaru::FieldHelp& field : pennaru::kFieldHelp) {
+    QVERIFY2(translated(pennaru::kRegistersContext, field.help), field.help);
+  }
+  for (const char* message : pennaru::CalculatorEngine::executeMessages()) {
+    QVERIFY2(translated(pennaru::kMessagesContext, message), message);
+  }
+  QVERIFY(translated(pennaru::kMessagesContext, pennaru::CalculatorEngine::kPasteRefused));
+  QVERIFY(translated(pennaru::kTemplateContext, pennaru::calculatorTemplate.title));
+  QVERIFY(translated(pennaru::kSettingsItemsContext, pennaru::kKeepItem.label));
+  QVERIFY(translated("pennaru::HelpWindow", pennaru::HelpWindow::kTitle));
+}
+
+void TranslationsTest::sourcesKeepPlaceholdersMnemonicsAndLineBreaks_data() {
+  everyTextOfTheTablesIsTranslated_data();
+}
+
+// What a translator can get wrong without lrelease noticing: a %1 lost or
+// added, a menu item without its one mnemonic, a paragraph break of the
+// About box lost, the closing semicolon of the desktop entry's keywords.
+void TranslationsTest::sourcesKeepPlaceholdersMnemonicsAndLineBreaks() {
+  QFETCH(QString, language);
+  const QList<Message> messages = readTs(tsFile(language));
+  QVERIFY(!messages.isEmpty());
+  for (const Message& message : messages) {
+    const QByteArray where = (message.context + QStringLiteral(": ") + message.source).toUtf8();
+    QVERIFY2(!message.translation.isEmpty(), where.constData());
+    QVERIFY2(placeholders(message.translation) == placeholders(message.source), where.constData());
+    // A menu item marks its mnemonic once; a settings item may mark one
+    // where its first letter would clash, no other text may.
+    const qsizetype ampersands = message.translation.count(QLatin1Char('&'));
+    if (message.source.contains(QLatin1Char('&'))) {
+      QVERIFY2(ampersands == 1, where.constData());
+    } else {
+      QVERIFY2(ampersands <= (message.context == QLatin1String(pennaru::kSettingsItemsContext)),
+               where.constData());
+    }
+    QVERIFY2(
+        message.translation.count(QLatin1Char('\n')) == message.source.count(QLatin1Char('\n')),
+        where.constData());
+    QVERIFY2(
+        message.translation.endsWith(QLatin1Char(';')) == message.source.endsWith(QLatin1Char(';')),
+        where.constData());
+  }
+}
+
+void TranslationsTest::theMenuHasOneMnemonicPerItem_data() {
+  everyTextOfTheTablesIsTranslated_data();
+  QTest::newRow("English") << QString();
+}
+
+void TranslationsTest::theMenuHasOneMnemonicPerItem() {
+  QFETCH(QString, language);
+  std::unique_ptr<Installed> installed;
+  if (!language.isEmpty()) installed = std::make_unique<Installed>(language);
+  window_test::Calculator calculator;
+  const auto* menu = calculator.dialog.findChild<QMenu*>(QStringLiteral("WindowMenu"));
+  QVERIFY(menu != nullptr);
+  const QStringList letters = mnemonics(*menu);
+  QVERIFY(!letters.contains(QString()));
+  QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+}
+
+void TranslationsTest::eachLanguageHasItsGuide_data() {
+  everyTextOfTheTablesIsTranslated_data();
+}
+
+void TranslationsTest::eachLanguageHasItsGuide() {
+  QFETCH(QString, language);
+  const QString guide = pennaru::HelpWindow::guide(language);
+  QVERIFY(!guide.isEmpty());
+  QVERIFY(guide != pennaru::HelpWindow::guide());
+  QCOMPARE(pennaru::guideResource(language),
+           QStringLiteral(":/help/user-guide.%1.md").arg(language));
+  QCOMPARE(pennaru::guideResource(QStringLiteral("xx")), QStringLiteral(":/help/user-guide.md"));
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
