@@ -3,9 +3,15 @@
 // its worked examples give what it says when the engine runs them, it quotes
 // every message of the engine word for word and no other, the README points
 // to it instead of carrying a copy, and the manual page carries its examples.
+// Each translation of the guide (docs/user-guide.<language>.md) has the same
+// sections and worked examples, its key table is the command table in its
+// language, and it quotes every message as the translated program shows it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QString>
+#include <QTranslator>
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -14,7 +20,11 @@
 #include <vector>
 
 #include "calculator/engine/calculator_engine.h"
+#include "calculator/engine/commands.h"
+#include "calculator/engine/translatable.h"
+#include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
+#include "calculator/window/message_box.h"
 #include "data/guide_markdown.h"
 #include "data/key_table.h"
 #include "decimal/bcd.h"
@@ -46,6 +56,19 @@ std::vector<std::string> section(const std::string& text, const std::string& hea
       continue;
     }
     if (inside) out.push_back(line);
+  }
+  return out;
+}
+
+// The "## " headings and the lines under each, in order.
+std::vector<std::pair<std::string, std::vector<std::string>>> sections(const std::string& text) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> out;
+  for (const std::string& line : lines(text)) {
+    if (line.rfind("## ", 0) == 0) {
+      out.push_back({line.substr(3), {}});
+    } else if (!out.empty()) {
+      out.back().second.push_back(line);
+    }
   }
   return out;
 }
@@ -125,27 +148,69 @@ std::vector<unsigned short> commandsFor(const std::string& keys) {
   return ids;
 }
 
-// Every row of the worked examples, keyed into a fresh calculator, leaves
-// Accum as the row says; among them the one a pocket calculator's user types.
-TEST_F(UserGuide, WorkedExamplesGiveTheAccumTheySay) {
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : section(guide, "How the calculator counts")) {
-    if (line.rfind("| `", 0) == 0) rows.push_back(cells(line));
+// The worked examples of a section: the keys (without their backticks) and
+// the Accum of each row.
+std::vector<std::pair<std::string, std::string>> workedExamples(
+    const std::vector<std::string>& text) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const std::string& line : text) {
+    if (line.rfind("| `", 0) != 0) continue;
+    const std::vector<std::string> row = cells(line);
+    EXPECT_EQ(row.size(), 3U) << line;
+    if (row.size() == 3) rows.push_back({row[0].substr(1, row[0].size() - 2), row[2]});
   }
-  ASSERT_GE(rows.size(), 4U);
-  std::set<std::string> keyed;
-  for (const std::vector<std::string>& row : rows) {
-    ASSERT_EQ(row.size(), 3U);
-    const std::string keys = row[0].substr(1, row[0].size() - 2);  // without the backticks
-    keyed.insert(keys);
+  return rows;
+}
+
+// Each row keyed into a fresh calculator leaves Accum as the row says.
+void expectAccumOfEachRow(const std::vector<std::pair<std::string, std::string>>& rows) {
+  for (const auto& [keys, accumShown] : rows) {
     pennaru::BCD entry, accum, memory;
     pennaru::CalculatorEngine engine(entry, accum, memory);
     for (const unsigned short id : commandsFor(keys)) {
       const pennaru::CommandOutcome outcome = engine.execute(id);
       EXPECT_EQ(outcome.message, "") << keys;
     }
-    EXPECT_EQ(engine.displayText(pennaru::RegisterId::Accum), row[2]) << keys;
+    EXPECT_EQ(engine.displayText(pennaru::RegisterId::Accum), accumShown) << keys;
   }
+}
+
+// The texts quoted at the head of each list item of a section, before the
+// colon that ends them.
+std::set<std::string> quotedAtItemHeads(const std::vector<std::string>& section) {
+  const std::string text = flowed(section);
+  std::set<std::string> quoted;
+  std::istringstream items(text);
+  for (std::string item; std::getline(items, item);) {
+    if (item.rfind("- ", 0) != 0) continue;
+    // French sets a blank before the colon.
+    const std::string lead = item.substr(0, std::min(item.find("\": "), item.find("\" : ")) + 1);
+    for (std::size_t open = lead.find('"'); open != std::string::npos;) {
+      const std::size_t close = lead.find('"', open + 1);
+      if (close == std::string::npos) break;
+      quoted.insert(lead.substr(open + 1, close - open - 1));
+      open = lead.find('"', close + 1);
+    }
+  }
+  return quoted;
+}
+
+// Every message the engine can show, as the engine writes it.
+std::set<std::string> engineMessages() {
+  std::set<std::string> messages(pennaru::CalculatorEngine::executeMessages().begin(),
+                                 pennaru::CalculatorEngine::executeMessages().end());
+  messages.insert(pennaru::CalculatorEngine::kPasteRefused);
+  return messages;
+}
+
+// Every row of the worked examples, keyed into a fresh calculator, leaves
+// Accum as the row says; among them the one a pocket calculator's user types.
+TEST_F(UserGuide, WorkedExamplesGiveTheAccumTheySay) {
+  const auto rows = workedExamples(section(guide, "How the calculator counts"));
+  ASSERT_GE(rows.size(), 4U);
+  expectAccumOfEachRow(rows);
+  std::set<std::string> keyed;
+  for (const auto& row : rows) keyed.insert(row.first);
   // The surprise, and what to type instead.
   EXPECT_TRUE(keyed.contains("100 - 7 ="));
   EXPECT_TRUE(keyed.contains("100 + 7 -"));
@@ -154,28 +219,10 @@ TEST_F(UserGuide, WorkedExamplesGiveTheAccumTheySay) {
 // The messages section quotes each message exactly (the division's with its
 // trailing blank), and quotes no text that is no message of the calculator.
 TEST_F(UserGuide, QuotesEveryMessageWordForWordAndNoOther) {
-  std::set<std::string> messages(pennaru::CalculatorEngine::executeMessages().begin(),
-                                 pennaru::CalculatorEngine::executeMessages().end());
-  messages.insert(pennaru::CalculatorEngine::kPasteRefused);
+  const std::set<std::string> messages = engineMessages();
   ASSERT_EQ(messages.size(), 11U);
   ASSERT_TRUE(messages.contains("Divide by zero error "));
-
-  // Each list item of the section, flowed into one line; the quoted texts
-  // that lead an item, before the colon that ends them, are its messages.
-  const std::string text = flowed(section(guide, "Messages"));
-  std::set<std::string> quoted;
-  std::istringstream items(text);
-  for (std::string item; std::getline(items, item);) {
-    if (item.rfind("- ", 0) != 0) continue;
-    const std::string lead = item.substr(0, item.find("\": ") + 1);
-    for (std::size_t open = lead.find('"'); open != std::string::npos;) {
-      const std::size_t close = lead.find('"', open + 1);
-      if (close == std::string::npos) break;
-      quoted.insert(lead.substr(open + 1, close - open - 1));
-      open = lead.find('"', close + 1);
-    }
-  }
-  EXPECT_EQ(quoted, messages);
+  EXPECT_EQ(quotedAtItemHeads(section(guide, "Messages")), messages);
 }
 
 // The README points to the guide and carries no copy of it: apart from its
@@ -235,5 +282,96 @@ TEST_F(UserGuide, ManualPageCarriesTheExamples) {
   EXPECT_NE(page.find(".TP\n\\fB0\\fR to \\fB9\\fR (\\fB0\\fR to \\fB9\\fR)\n"), std::string::npos);
   EXPECT_EQ(page.find(".TP\n\\fB5\\fR"), std::string::npos);
 }
+
+// ---- The translations of the guide ---------------------------------------------
+
+// A guide in a language of translations/, read with the program's translation
+// into that language installed.
+class TranslatedGuide : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "user_guide_test";
+    static char* argv[] = {name, nullptr};
+    if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(translator_.load(QStringLiteral("pennaru_%1").arg(QString::fromLatin1(GetParam())),
+                                 QStringLiteral(PENNARU_QM_DIR)));
+    QCoreApplication::installTranslator(&translator_);
+  }
+  void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+
+  static std::string tr(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+  }
+
+  const std::string english = readFile(PENNARU_USER_GUIDE);
+  const std::string guide =
+      readFile((std::string(PENNARU_DOCS) + "/user-guide." + GetParam() + ".md").c_str());
+
+ private:
+  QTranslator translator_;
+};
+
+// The same five sections, and the same worked examples with the Accum each
+// gives, run through the calculator again.
+TEST_P(TranslatedGuide, HasTheSectionsAndWorkedExamplesOfTheEnglish) {
+  ASSERT_FALSE(guide.empty()) << GetParam();
+  const auto translated = sections(guide);
+  const auto original = sections(english);
+  ASSERT_EQ(translated.size(), original.size());
+  const auto rows = workedExamples(translated.front().second);
+  EXPECT_EQ(rows, workedExamples(original.front().second));
+  expectAccumOfEachRow(rows);
+}
+
+// A plain blank for the no-break space that French sets before a colon.
+std::string withPlainBlanks(std::string text) {
+  for (std::size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
+  return text;
+}
+
+// The key table's rows say what the tooltips say in the language: each
+// command's keys by their translated names and its sentence, its first
+// letter small and its label left out, as the English table has it.
+TEST_P(TranslatedGuide, KeyTableIsTheTranslatedCommandTable) {
+  const std::string table = withPlainBlanks(flowed(sections(guide).at(1).second));
+  for (const pennaru::Command& command : pennaru::kCommands) {
+    if (command.id == DID_DIGIT_0 || command.help == pennaru::kCommands.front().help) continue;
+    std::string keys;
+    for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
+      if (binding.id != command.id) continue;
+      const QByteArray name =
+          QCoreApplication::translate(pennaru::kKeysContext, binding.name).toUtf8();
+      // A key that is one character is code, as in the English table.
+      const std::string key =
+          QString::fromUtf8(name).size() == 1 ? "`" + name.toStdString() + "`" : name.toStdString();
+      keys += (keys.empty() ? "" : ", ") + key;
+    }
+    QString help = pennaru::helpFor(command.id);
+    help[0] = help[0].toLower();
+    const std::string row = "| " + keys + " | " + withPlainBlanks(help.toStdString()) + " |";
+    EXPECT_NE(table.find(row), std::string::npos) << "no row ending " << row;
+  }
+}
+
+// The messages section names the message box by its translated title and
+// quotes each message as the translated program shows it, and no other
+// text.
+TEST_P(TranslatedGuide, QuotesEveryMessageAsTheProgramShowsIt) {
+  const std::vector<std::string> messagesSection = sections(guide).at(3).second;
+  std::set<std::string> messages;
+  for (const std::string& message : engineMessages()) {
+    messages.insert(tr(pennaru::kMessagesContext, message.c_str()));
+  }
+  EXPECT_EQ(quotedAtItemHeads(messagesSection), messages);
+  const std::string title = pennaru::messageTitle().toStdString();
+  EXPECT_NE(flowed(messagesSection).find('"' + title + '"'), std::string::npos) << title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuide, ::testing::Values("de", "es", "fr"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

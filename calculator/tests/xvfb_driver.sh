@@ -48,15 +48,18 @@ pennaru_private_dirs() {
     XDG_STATE_HOME=$PENNARU_PRIVATE_DIRS/state
 }
 
-# pennaru_wait_window LAYOUT_TOOL [SECONDS]
+# pennaru_wait_window LAYOUT_TOOL [SECONDS [TITLE]]
 # Waits until the calculator window is shown; sets PENNARU_WINDOW (the X
 # window id), PENNARU_WIDTH and PENNARU_HEIGHT (its size in pixels) and
 # PENNARU_LAYOUT (the template as text). Fails after SECONDS (default 20).
+# The window is found by the template's title, or by TITLE (a translated
+# one).
 pennaru_wait_window() {
-  local tool=$1 seconds=${2:-20} title
+  local tool=$1 seconds=${2:-20} title=${3:-}
   PENNARU_LAYOUT=$("$tool") || return 1
-  title=$(awk '$1 == "frame" { $1 = ""; $2 = ""; $3 = ""; sub(/^ +/, ""); print; exit }' \
-    <<<"$PENNARU_LAYOUT")
+  [ -n "$title" ] ||
+    title=$(awk '$1 == "frame" { $1 = ""; $2 = ""; $3 = ""; sub(/^ +/, ""); print; exit }' \
+      <<<"$PENNARU_LAYOUT")
   PENNARU_WINDOW=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "^${title}\$" |
     head -n 1) || return 1
   [ -n "$PENNARU_WINDOW" ] || return 1
