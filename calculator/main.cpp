@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QString>
+#include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,9 @@ namespace {
 // made from the held messages, the tone and exit code 1; if it succeeds the
 // held messages are written out.
 pennaru::AlsaTone* startupTone = nullptr;
+// The program's translation for that line: none is installed before the
+// application object exists.
+const QTranslator* startupTranslation = nullptr;
 struct HeldMessage {
   pennaru::StartupMessage message;
   QByteArray formatted;
@@ -62,7 +66,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
   std::vector<pennaru::StartupMessage> messages;
   for (HeldMessage& held : heldMessages) messages.push_back(std::move(held.message));
   messages.push_back(std::move(message));
-  const QString line = pennaru::platformFailureLine(messages, pennaru::loadInstalledPlatformPlugin);
+  const QString line = pennaru::platformFailureLine(messages, pennaru::loadInstalledPlatformPlugin,
+                                                    startupTranslation);
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   if (startupTone != nullptr) {
     startupTone->sound();
@@ -86,15 +91,24 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
 
+  // The texts in the user's language, where the program has it; chosen
+  // first, so that a failure to reach the window system is said in it too.
+  const QString language = pennaru::programLanguage();
+  const QString translations = pennaru::translationsDirectory();
+  QTranslator failureTranslation;
+  if (!language.isEmpty() &&
+      failureTranslation.load(QStringLiteral("pennaru_") + language, translations)) {
+    startupTranslation = &failureTranslation;
+  }
+
   pennaru::AlsaTone tone;
   startupTone = &tone;
   qInstallMessageHandler(startupMessageHandler);
   QApplication application(qtArgc, qtArgv);
   endStartup();
   startupTone = nullptr;
-  // The texts in the user's language, where the program has it.
-  pennaru::installTranslations(application, pennaru::programLanguage(),
-                               pennaru::translationsDirectory());
+  startupTranslation = nullptr;
+  pennaru::installTranslations(application, language, translations);
 
   // The desktop entry's name and the menu's icon (the PNGs built in from data/),
   // by which task bars match the window to its menu entry.

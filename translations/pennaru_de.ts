@@ -401,6 +401,29 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::PlatformFailure</name>
+    <message>
+        <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>
+        <translation>pennaru: das Fenstersystem lässt sich nicht starten: das Qt-Plattform-Plugin &quot;%1&quot; konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not installed</source>
+        <translation>es ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>it is not installed (installed: %1)</source>
+        <translation>es ist nicht installiert (installiert: %1)</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot start the window system: %1</source>
+        <translation>pennaru: das Fenstersystem lässt sich nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot connect to the window system: no display can be reached</source>
+        <translation>pennaru: keine Verbindung zum Fenstersystem: kein Bildschirm ist erreichbar</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Registers</name>
     <message>
         <source>Memory</source>

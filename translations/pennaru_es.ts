@@ -401,6 +401,29 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::PlatformFailure</name>
+    <message>
+        <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>
+        <translation>pennaru: no se puede iniciar el sistema de ventanas: no se pudo cargar el complemento de plataforma de Qt &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>it is not installed</source>
+        <translation>no está instalado</translation>
+    </message>
+    <message>
+        <source>it is not installed (installed: %1)</source>
+        <translation>no está instalado (instalados: %1)</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot start the window system: %1</source>
+        <translation>pennaru: no se puede iniciar el sistema de ventanas: %1</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot connect to the window system: no display can be reached</source>
+        <translation>pennaru: no se puede conectar con el sistema de ventanas: no se puede acceder a ninguna pantalla</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Registers</name>
     <message>
         <source>Memory</source>

@@ -401,6 +401,29 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::PlatformFailure</name>
+    <message>
+        <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>
+        <translation>pennaru&#xa0;: impossible de démarrer le système de fenêtres&#xa0;: le greffon de plateforme Qt «&#xa0;%1&#xa0;» n’a pas pu être chargé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is not installed</source>
+        <translation>il n’est pas installé</translation>
+    </message>
+    <message>
+        <source>it is not installed (installed: %1)</source>
+        <translation>il n’est pas installé (installés&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot start the window system: %1</source>
+        <translation>pennaru&#xa0;: impossible de démarrer le système de fenêtres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot connect to the window system: no display can be reached</source>
+        <translation>pennaru&#xa0;: impossible de se connecter au système de fenêtres&#xa0;: aucun écran n’est joignable</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Registers</name>
     <message>
         <source>Memory</source>

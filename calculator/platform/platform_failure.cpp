@@ -8,6 +8,7 @@
 #include <QJsonValue>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QTranslator>
 #include <utility>
 
 namespace pennaru {
@@ -48,21 +49,30 @@ QString installedPlugins(const QString& fatal) {
   return list.trimmed();
 }
 
+// A text of this file in the language of `translation`, or as written.
+QString translated(const QTranslator* translation, const char* text) {
+  const QString found =
+      translation != nullptr ? translation->translate("pennaru::PlatformFailure", text) : QString();
+  return found.isEmpty() ? QString::fromUtf8(text) : found;
+}
+
 QString firstLine(const QString& text) {
   return text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-QString cannotStart(const QString& name, const QString& reason) {
-  return QStringLiteral(
-             "pennaru: cannot start the window system: the Qt platform plugin \"%1\" "
-             "could not be loaded: %2")
+QString cannotStart(const QTranslator* translation, const QString& name, const QString& reason) {
+  return translated(translation,
+                    QT_TRANSLATE_NOOP("pennaru::PlatformFailure",
+                                      "pennaru: cannot start the window system: the Qt platform "
+                                      "plugin \"%1\" could not be loaded: %2"))
       .arg(name, reason);
 }
 
 }  // namespace
 
 QString platformFailureLine(const std::vector<StartupMessage>& messages,
-                            const PlatformPluginLoader& loadPlugin) {
+                            const PlatformPluginLoader& loadPlugin,
+                            const QTranslator* translation) {
   std::vector<TriedPlugin> tried;
   QStringList complaints;
   QString fatal;
@@ -85,21 +95,29 @@ QString platformFailureLine(const std::vector<StartupMessage>& messages,
     if (!plugin.found) {
       const QString installed = installedPlugins(fatal);
       return cannotStart(
-          plugin.name, installed.isEmpty()
-                           ? QStringLiteral("it is not installed")
-                           : QStringLiteral("it is not installed (installed: %1)").arg(installed));
+          translation, plugin.name,
+          installed.isEmpty()
+              ? translated(translation,
+                           QT_TRANSLATE_NOOP("pennaru::PlatformFailure", "it is not installed"))
+              : translated(translation, QT_TRANSLATE_NOOP("pennaru::PlatformFailure",
+                                                          "it is not installed (installed: %1)"))
+                    .arg(installed));
     }
     QString reason = loadPlugin(plugin.name);
     if (reason.isEmpty()) continue;  // it loads: it found no display
     QStringList reasons = plugin.complaints;
     reasons.append(reason);
-    return cannotStart(plugin.name, reasons.join(QStringLiteral("; ")));
+    return cannotStart(translation, plugin.name, reasons.join(QStringLiteral("; ")));
   }
-  if (!tried.empty()) return QString::fromUtf8(kNoDisplayLine);
+  if (!tried.empty()) return translated(translation, kNoDisplayLine);
   // Qt gave up without naming a plugin: its own words, first line.
   const QString said = firstLine(fatal);
-  return said.isEmpty() ? QString::fromUtf8(kNoDisplayLine)
-                        : QStringLiteral("pennaru: cannot start the window system: ") + said;
+  return said.isEmpty()
+             ? translated(translation, kNoDisplayLine)
+             : translated(translation,
+                          QT_TRANSLATE_NOOP("pennaru::PlatformFailure",
+                                            "pennaru: cannot start the window system: %1"))
+                   .arg(said);
 }
 
 QString loadInstalledPlatformPlugin(const QString& name) {

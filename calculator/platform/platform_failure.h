@@ -26,6 +26,8 @@
 #include <functional>
 #include <vector>
 
+class QTranslator;
+
 namespace pennaru {
 
 // One message Qt logged while the application object was being made.
@@ -40,13 +42,17 @@ struct StartupMessage {
 using PlatformPluginLoader = std::function<QString(const QString& name)>;
 
 inline constexpr const char* kNoDisplayLine =
-    "pennaru: cannot connect to the window system: no display can be reached";
+    QT_TRANSLATE_NOOP("pennaru::PlatformFailure",
+                      "pennaru: cannot connect to the window system: no display can be reached");
 
 // The line (without its newline) for the messages Qt logged up to and
 // including its fatal one. `loadPlugin` is asked only about plugins that Qt
-// found but could not start.
+// found but could not start. The line is in the language of `translation`
+// where given (Qt's own reasons stay as Qt says them): it is made before the
+// application object exists, so no translation is installed yet.
 QString platformFailureLine(const std::vector<StartupMessage>& messages,
-                            const PlatformPluginLoader& loadPlugin);
+                            const PlatformPluginLoader& loadPlugin,
+                            const QTranslator* translation = nullptr);
 
 // The loader for the running program: looks the plugin up by its key in the
 // "platforms" folder of each of Qt's plugin paths and loads it.

@@ -5,7 +5,8 @@
 #     With no display to reach (DISPLAY unset, or naming a display that does
 #     not exist; a Wayland socket that is not there) the calculator ends with
 #     exit code 1 after one line on stderr, "no display can be reached": no
-#     abort, no core file, nothing on stdout.
+#     abort, no core file, nothing on stdout. Under a German locale the line
+#     is German.
 #
 #   process_test.sh missing-plugin PENNARU PLATFORM_PLUGINS
 #     A copy of the calculator whose Qt sees only the "offscreen" platform
@@ -136,6 +137,10 @@ case "$mode" in
     expect_start_failure "$no_display" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=pennaru-none
     expect_start_failure "$no_display" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=pennaru-none \
       DISPLAY="$(unused_display)"
+    # In the user's language, read before the application object exists.
+    expect_start_failure \
+      "pennaru: keine Verbindung zum Fenstersystem: kein Bildschirm ist erreichbar" \
+      LC_ALL=de_DE.UTF-8
     echo "PASS"
     ;;
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -32,8 +33,10 @@ QString chooseLanguage(const QStringList& uiLanguages, const QStringList& availa
   return {};
 }
 
+// The running program's folder from /proc/self/exe, as Qt finds it on Linux,
+// but also before the application object exists.
 QString translationsDirectory() {
-  return QDir(QCoreApplication::applicationDirPath())
+  return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath())
       .absoluteFilePath(QStringLiteral("../share/pennaru/translations"));
 }
 
