@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shell functions that drive the calculator window from outside, on an X
 # display (normally Xvfb), with xdotool. Sourced by the process test, the
-# desktop window test and the screenshot scripts.
+# desktop window test and the screenshot scripts (scripts/screenshot_session.sh).
 #
 # The keys are found where the dialog template puts them: the output of the
 # pennaru_dialog_layout tool (one control a line, dialog units, origin at the
