@@ -52,16 +52,14 @@ screenshot_on_xvfb() {
 }
 
 # screenshot_on_display [openbox]
-# First thing on the virtual screen: the calculator's settings and kept state
-# go to new private XDG directories, so that it starts with its defaults,
-# whatever the home keeps, and keeps nothing there; the calculator and
-# whatever else runs there are ended, and the directories removed, when the
-# script ends. openbox is started when named, and given a second to take the
-# screen before any window is mapped.
+# First thing on the virtual screen: the calculator and whatever else runs
+# there are ended, and the private directories removed, when the script
+# ends. openbox is started when named, and given a second to take the screen
+# before any window is mapped.
 # shellcheck disable=SC2120 # the argument is optional
 screenshot_on_display() {
   touch "${PENNARU_STARTED:?marker file}"
-  pennaru_private_dirs
+  unset PENNARU_PRIVATE_DIRS # only directories made here are removed
   screenshot_pids=()
   trap screenshot_cleanup EXIT
   if [ "${1:-}" = openbox ]; then
@@ -79,9 +77,15 @@ screenshot_cleanup() {
 
 # screenshot_start_calculator [NAME=VALUE...]
 # Starts the calculator, with these settings in its environment, and waits
-# for its window (pid, PENNARU_WINDOW, ...).
+# for its window (pid, PENNARU_WINDOW, ...). Each start has new private XDG
+# directories: the calculator starts with its defaults, whatever the home
+# keeps, keeps nothing there, and no picture shows the Memory or the tape
+# that an earlier start of the same script kept.
 # shellcheck disable=SC2120 # the settings are optional
 screenshot_start_calculator() {
+  [ -z "${PENNARU_PRIVATE_DIRS:-}" ] || rm -rf "$PENNARU_PRIVATE_DIRS"
+  unset PENNARU_PRIVATE_DIRS
+  pennaru_private_dirs
   env "$@" "$calculator" &
   pid=$!
   pennaru_wait_window "$layout_tool" || screenshot_fail "the calculator window did not appear"
