@@ -27,6 +27,10 @@ packages=(
   # the calculator as a Wayland client on a headless compositor, driven
   # through the accessibility bus in a private D-Bus session
   weston qt6-wayland at-spi2-core python3-pyatspi dbus
+  # Mesa's DRI and EGL drivers, as on any desktop (other programs bring them
+  # in): Qt's Wayland client loads them through its EGL buffer integration, so
+  # the process tests run with them as on a user's machine
+  libgl1-mesa-dri libegl-mesa0
   # the printed tape read back from its PDF file
   poppler-utils
   # peers: COBOL packed decimal and Intel's decimal floating point
