@@ -7,19 +7,15 @@
 // can be reached, or which Qt platform plugin could not be loaded and Qt's
 // reason: platform_failure.h), sounds the tone and ends with exit code 1; a
 // dialog result of 0 shows "Could Not Register Class" and ends with exit
-// code 1. The program takes no arguments: Qt is not handed the
-// command line.
-// system, runs the calculator dialog until "Exit" and returns 0. When no
-// display can be reached it prints one line, sounds the tone and ends with
-// exit code 1; a dialog result of 0 shows "Could Not Register Class" and ends
-// with exit code 1. The program takes no arguments: Qt is not handed the
-// command line. Its settings and its kept Memory and tape live in the XDG
-// config and state directories (keeper.h).
+// code 1. The command line (--help, --version) is read first, without a
+// display (command_line.h); Qt is not handed it. Its settings and its kept
+// Memory and tape live in the XDG config and state directories (keeper.h).
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QtGlobal>
 #include <cstdio>
@@ -32,6 +28,7 @@
 #include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/platform/command_line.h"
 #include "calculator/platform/platform_failure.h"
 #include "calculator/platform/tone.h"
 #include "calculator/window/calculator_dialog.h"
@@ -86,6 +83,21 @@ void endStartup() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // --help and --version answer, and anything else is refused, before the
+  // window system is reached.
+  {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const pennaru::CommandLineResult commandLine = pennaru::readCommandLine(arguments);
+    if (!commandLine.run) {
+      std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
+      if (!commandLine.err.isEmpty()) {
+        std::fprintf(stderr, "%s\n", commandLine.err.toLocal8Bit().constData());
+      }
+      return commandLine.exitCode;
+    }
+  }
+
   // Qt gets the program's name only, no arguments.
   static char programName[] = "pennaru";
   int qtArgc = 1;

@@ -1,9 +1,11 @@
 // The manual page from its template, the tables and the user guide.
 #include "data/man_page.h"
 
+#include <cctype>
 #include <utility>
 #include <vector>
 
+#include "calculator/platform/command_line.h"
 #include "data/guide_markdown.h"
 #include "data/key_table.h"
 #include "data/roff.h"
@@ -28,6 +30,89 @@ std::string examples(const std::vector<MarkdownBlock>& blocks) {
   return out;
 }
 
+// The synopsis from the command line's usage: the program's name in bold,
+// the words in capitals (what to put there) in italics.
+std::string synopsis() {
+  const std::string_view usage = kCommandLineUsage;
+  const std::size_t blank = usage.find(' ');
+  std::string out = ".B " + roffText(usage.substr(0, blank)) + "\n";
+  if (blank == std::string_view::npos) return out;
+  const std::string rest = roffText(usage.substr(blank + 1));
+  for (std::size_t i = 0; i < rest.size();) {
+    std::size_t end = i;
+    while (end < rest.size() && std::isupper(static_cast<unsigned char>(rest[end]))) ++end;
+    if (end - i >= 2) {
+      out += "\\fI" + rest.substr(i, end - i) + "\\fR";
+      i = end;
+    } else {
+      out += rest[i++];
+    }
+  }
+  return out + "\n";
+}
+
+// One tagged paragraph per option: "-h, --help" in bold, then what it does.
+std::string options() {
+  std::string out;
+  for (const CommandLineOption& option : kCommandLineOptions) {
+    out += ".TP\n" + roffBold(roffText(std::string("-") + option.shortName)) + ", " +
+           roffBold(roffText(std::string("--") + option.longName)) + "\n" + roffText(option.help) +
+           "\n";
+  }
+  return out;
+}
+
+// A list item of the section on what is kept that names a file: it starts
+// with a path in code ("`$XDG_STATE_HOME/...`" or "`~/...`").
+bool namesFile(const MarkdownBlock& block) {
+  return block.kind == MarkdownBlock::Kind::ListItem &&
+         (block.text.starts_with("`$") || block.text.starts_with("`~") ||
+          block.text.starts_with("`/"));
+}
+
+// The guide's section on what is kept, in three parts: its first paragraph
+// for the page's description, the files it names (the path as the tag, the
+// rest as what the file is), and everything else.
+struct KeptParts {
+  std::string summary;
+  std::string files;
+  std::string rest;
+};
+
+KeptParts kept(const std::vector<MarkdownBlock>& blocks) {
+  KeptParts out;
+  for (const MarkdownBlock& block : blocks) {
+    if (out.summary.empty() && block.kind == MarkdownBlock::Kind::Paragraph) {
+      out.summary = ".PP\n" + roffInline(block.text) + "\n";
+    } else if (namesFile(block)) {
+      // The path as the tag, then the rest, its ", " or ": " left out:
+      // "By default ~/.config/...: the settings, ...".
+      const std::size_t close = block.text.find('`', 1);
+      if (close == std::string::npos) continue;
+      std::string what = block.text.substr(close + 1);
+      if (what.starts_with(", ") || what.starts_with(": ")) what.erase(0, 2);
+      if (what.empty()) continue;
+      what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+      out.files +=
+          ".TP\n" + roffInline(block.text.substr(0, close + 1)) + "\n" + roffInline(what) + "\n";
+    } else if (block.kind == MarkdownBlock::Kind::Paragraph) {
+      out.rest += ".PP\n" + roffInline(block.text) + "\n";
+    } else if (block.kind == MarkdownBlock::Kind::ListItem) {
+      out.rest += ".IP \\(bu 2\n" + roffInline(block.text) + "\n";
+    } else if (block.kind == MarkdownBlock::Kind::Code) {
+      out.rest += ".PP\n.RS 4\n.nf\n";
+      std::size_t at = 0;
+      while (at < block.text.size()) {
+        const std::size_t end = block.text.find('\n', at);
+        out.rest += roffText(std::string_view(block.text).substr(at, end - at)) + "\n";
+        at = end + 1;
+      }
+      out.rest += ".fi\n.RE\n";
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> manPage(std::string_view pageTemplate, std::string_view guide,
@@ -37,8 +122,15 @@ std::optional<std::string> manPage(std::string_view pageTemplate, std::string_vi
     error = "the guide has no section \"## How the calculator counts\"";
     return std::nullopt;
   }
+  const KeptParts keeping = kept(markdownSection(guide, "What Pennaru keeps"));
+  if (keeping.summary.empty() || keeping.files.empty()) {
+    error = "the guide has no section \"## What Pennaru keeps\" with a paragraph and its files";
+    return std::nullopt;
+  }
   std::vector<std::pair<std::string, std::string>> parts = {
-      {".\\\" key table", keyTableRoff()},
+      {".\\\" synopsis", synopsis()},         {".\\\" options", options()},
+      {".\\\" key table", keyTableRoff()},    {".\\\" kept summary", keeping.summary},
+      {".\\\" kept", keeping.rest},           {".\\\" files", keeping.files},
       {".\\\" examples", examples(counting)},
   };
   std::vector<int> placed(parts.size(), 0);

@@ -1,12 +1,18 @@
 // The manual page pennaru(1), written from its template (pennaru.1.in) with
 // its generated parts put in place of comment lines of the template:
 //
-//   .\" key table   the key table (key_table.h)
-//   .\" examples    the guide's section "How the calculator counts": its
-//                   paragraphs, and its worked examples as tagged paragraphs
-//                   ("Accum: \-93.")
+//   .\" synopsis      the command line's usage (command_line.h)
+//   .\" options       the command line's options, as --help lists them
+//   .\" key table     the key table (key_table.h)
+//   .\" kept summary  the first paragraph of the guide's section "What
+//                     Pennaru keeps", for the description
+//   .\" kept          the rest of that section but the files it lists
+//   .\" files         those files: their paths as the tag, what they are
+//   .\" examples      the guide's section "How the calculator counts": its
+//                     paragraphs, and its worked examples as tagged
+//                     paragraphs ("Accum: \-93.")
 //
-// so that the page, the help and the README say the same.
+// so that the page, --help, the help and the README say the same.
 #ifndef PENNARU_DATA_MAN_PAGE_H_
 #define PENNARU_DATA_MAN_PAGE_H_
 

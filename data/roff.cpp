@@ -51,7 +51,9 @@ std::string roffInline(std::string_view markdown) {
       break;
     }
     out += roffText(markdown.substr(at, open - at));
-    out += roffBold(roffText(markdown.substr(open + 1, close - open - 1)));
+    // Code of one word (a path, a key, a file name) is never hyphenated.
+    const std::string_view code = markdown.substr(open + 1, close - open - 1);
+    out += roffBold((code.find(' ') == std::string_view::npos ? "\\%" : "") + roffText(code));
     at = close + 1;
   }
   // Each piece is guarded at its own start, so the line never starts with a

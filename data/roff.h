@@ -18,7 +18,7 @@ std::string roffText(std::string_view utf8);
 std::string roffBold(const std::string& roff);
 
 // A line of Markdown as roff: its inline code (`100 - 7 =`) in bold, the
-// rest in roman, all of it escaped.
+// rest in roman, all of it escaped; code of one word is never hyphenated.
 std::string roffInline(std::string_view markdown);
 
 }  // namespace pennaru

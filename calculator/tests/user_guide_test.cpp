@@ -115,14 +115,15 @@ TEST_F(UserGuide, KeyTableIsTheCommandTable) {
 }
 
 // The guide opens with how the calculator counts, then the keys, the
-// registers, the messages and the tape.
+// registers, the messages, the tape and what is kept between runs.
 TEST_F(UserGuide, SectionsComeInOrder) {
   std::vector<std::string> headings;
   for (const std::string& line : lines(guide)) {
     if (line.rfind("## ", 0) == 0) headings.push_back(line.substr(3));
   }
-  const std::vector<std::string> expected = {"How the calculator counts", "The keys",
-                                             "The registers", "Messages", "The tape"};
+  const std::vector<std::string> expected = {
+      "How the calculator counts", "The keys", "The registers", "Messages", "The tape",
+      "What Pennaru keeps"};
   EXPECT_EQ(headings, expected);
 }
 

@@ -1,6 +1,7 @@
-// The manual page's key section: the roff escaping of its texts, the
-// generated page's source, and the page as man shows it against the command
-// table and the key bindings.
+// The manual page: the roff escaping of its texts, the generated page's
+// source, the key section as man shows it against the command table and the
+// key bindings, the options against the command line's table, and what is
+// kept and where.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "calculator/engine/commands.h"
+#include "calculator/platform/command_line.h"
 #include "calculator/window/key_bindings.h"
 #include "data/roff.h"
 
@@ -134,6 +136,57 @@ TEST(ManPage, RenderedKeyListIsTheCommandTable) {
             std::string::npos);
   EXPECT_NE(page.find("+= (Enter, Return or =) Adds Entry to Accum and clears Entry."),
             std::string::npos);
+}
+
+// SYNOPSIS and OPTIONS are the command line's: its usage, and each option
+// with what --help says of it.
+TEST(ManPage, OptionsAreTheCommandLines) {
+  const std::string page = renderedPage();
+  ASSERT_FALSE(page.empty()) << PENNARU_MAN << " " << PENNARU_MAN_PAGE;
+  EXPECT_NE(page.find("SYNOPSIS pennaru [OPTION] DESCRIPTION"), std::string::npos) << page;
+  std::string options = "OPTIONS";
+  for (const pennaru::CommandLineOption& option : pennaru::kCommandLineOptions) {
+    options += std::string(" -") + option.shortName + ", --" + option.longName + " " + option.help;
+    EXPECT_NE(pennaru::commandLineHelp().indexOf(QString::fromUtf8(option.help)), -1);
+  }
+  EXPECT_NE(page.find(options + " KEYS"), std::string::npos) << "should hold: " << options;
+  EXPECT_NE(page.find(" -v, --version Prints the program's name and version, and exits. "),
+            std::string::npos);
+  EXPECT_NE(page.find(" 2 An option or argument was not understood"), std::string::npos);
+}
+
+// The description says that the program keeps things, and where: no more
+// "keeps nothing"; FILES names both kept files with their XDG defaults, and
+// the section on what is kept says how to keep nothing.
+TEST(ManPage, SaysWhatIsKeptAndWhere) {
+  const std::string page = renderedPage();
+  ASSERT_FALSE(page.empty()) << PENNARU_MAN << " " << PENNARU_MAN_PAGE;
+  EXPECT_EQ(page.find("keeps nothing"), std::string::npos);
+  EXPECT_EQ(page.find("FILES None"), std::string::npos);
+  const std::size_t description = page.find("DESCRIPTION ");
+  const std::size_t options = page.find("OPTIONS ");
+  const std::size_t kept = page.find(
+      "Pennaru keeps its settings between runs and, unless you turn it off, Memory and the tape");
+  EXPECT_TRUE(description < kept && kept < options) << page;
+  const std::size_t files = page.find(" FILES ");
+  ASSERT_NE(files, std::string::npos);
+  for (const char* entry : {
+           " $XDG_CONFIG_HOME/pennaru/pennaru.conf By default ~/.config/pennaru/pennaru.conf: "
+           "the settings",
+           " $XDG_STATE_HOME/pennaru/state.txt By default ~/.local/state/pennaru/state.txt: "
+           "Memory and the tape.",
+           " $XDG_STATE_HOME/pennaru/state.txt.damaged A kept file that could not be read",
+       }) {
+    EXPECT_NE(page.find(entry, files), std::string::npos) << entry;
+  }
+  const std::size_t section = page.find("WHAT PENNARU KEEPS ");
+  ASSERT_NE(section, std::string::npos);
+  EXPECT_LT(section, files);
+  for (const char* words : {"\"Keep Memory and tape\"", "uncheck it", "\"Group digits\"",
+                            "\"Save tape as...\"", "\"Print tape...\"", "pennaru-state 1"}) {
+    const std::size_t at = page.find(words, section);
+    EXPECT_TRUE(at != std::string::npos && at < files) << words;
+  }
 }
 
 }  // namespace
