@@ -259,6 +259,33 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Keeper</name>
+    <message>
+        <source>pennaru: cannot keep anything between runs: %1 cannot be written</source>
+        <translation>pennaru: zwischen den Starts kann nichts behalten werden: %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh</source>
+        <translation>pennaru: das behaltene Memory und der Streifen ließen sich nicht lesen; nach %1 verschoben; Neubeginn</translation>
+    </message>
+    <message>
+        <source>pennaru: the kept Memory and tape in %1 could not be read; starting afresh</source>
+        <translation>pennaru: das behaltene Memory und der Streifen in %1 ließen sich nicht lesen; Neubeginn</translation>
+    </message>
+    <message>
+        <source>Kept Memory and tape could not be read (%1); starting afresh</source>
+        <translation>Behaltenes Memory und Streifen ließen sich nicht lesen (%1); Neubeginn</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot keep Memory and the tape: %1 cannot be written</source>
+        <translation>pennaru: Memory und der Streifen können nicht behalten werden: %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
+        <translation>pennaru: das behaltene Memory und der Streifen können nicht vergessen werden: %1 lässt sich nicht entfernen</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::KeyBindings</name>
     <message>
         <source>%1 or %2</source>

@@ -259,6 +259,33 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Keeper</name>
+    <message>
+        <source>pennaru: cannot keep anything between runs: %1 cannot be written</source>
+        <translation>pennaru: no se puede conservar nada entre ejecuciones: no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh</source>
+        <translation>pennaru: no se pudieron leer Memory y la cinta guardados; movidos a %1; se empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>pennaru: the kept Memory and tape in %1 could not be read; starting afresh</source>
+        <translation>pennaru: no se pudieron leer Memory y la cinta guardados en %1; se empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>Kept Memory and tape could not be read (%1); starting afresh</source>
+        <translation>No se pudieron leer Memory y la cinta guardados (%1); se empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot keep Memory and the tape: %1 cannot be written</source>
+        <translation>pennaru: no se pueden conservar Memory y la cinta: no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
+        <translation>pennaru: no se pueden olvidar Memory y la cinta guardados: no se puede borrar %1</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::KeyBindings</name>
     <message>
         <source>%1 or %2</source>

@@ -259,6 +259,33 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Keeper</name>
+    <message>
+        <source>pennaru: cannot keep anything between runs: %1 cannot be written</source>
+        <translation>pennaru&#xa0;: rien ne peut être conservé d’un lancement à l’autre&#xa0;: %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh</source>
+        <translation>pennaru&#xa0;: Memory et la bande conservés n’ont pas pu être lus&#xa0;; déplacés vers %1&#xa0;; nouveau départ</translation>
+    </message>
+    <message>
+        <source>pennaru: the kept Memory and tape in %1 could not be read; starting afresh</source>
+        <translation>pennaru&#xa0;: Memory et la bande conservés dans %1 n’ont pas pu être lus&#xa0;; nouveau départ</translation>
+    </message>
+    <message>
+        <source>Kept Memory and tape could not be read (%1); starting afresh</source>
+        <translation>Memory et la bande conservés n’ont pas pu être lus (%1)&#xa0;; nouveau départ</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot keep Memory and the tape: %1 cannot be written</source>
+        <translation>pennaru&#xa0;: impossible de conserver Memory et la bande&#xa0;: %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
+        <translation>pennaru&#xa0;: impossible d’oublier Memory et la bande conservés&#xa0;: %1 ne peut pas être supprimé</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::KeyBindings</name>
     <message>
         <source>%1 or %2</source>

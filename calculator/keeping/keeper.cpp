@@ -29,7 +29,7 @@ void Keeper::start() {
   if (keeping_) {
     writable_ = store_.canWrite();
     if (!writable_) {
-      sayOnce(QStringLiteral("pennaru: cannot keep anything between runs: %1 cannot be written")
+      sayOnce(tr("pennaru: cannot keep anything between runs: %1 cannot be written")
                   .arg(store_.directory()));
     }
     restore();
@@ -77,21 +77,18 @@ void Keeper::restore() {
 void Keeper::reportDamaged(bool movedAside) {
   damaged_ = true;
   const QString where = movedAside ? store_.damagedPath() : store_.filePath();
-  const QString line = movedAside ? QStringLiteral(
-                                        "the kept Memory and tape could not be read; moved to %1; "
-                                        "starting afresh")
-                                        .arg(where)
-                                  : QStringLiteral(
-                                        "the kept Memory and tape in %1 could not be read; "
-                                        "starting afresh")
-                                        .arg(where);
-  std::fprintf(stderr, "pennaru: %s\n", line.toLocal8Bit().constData());
+  const QString line =
+      movedAside
+          ? tr("pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh")
+                .arg(where)
+          : tr("pennaru: the kept Memory and tape in %1 could not be read; starting afresh")
+                .arg(where);
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   parts_.appendToTape({damagedNotice(where).toStdString()});
 }
 
 QString Keeper::damagedNotice(const QString& movedTo) {
-  return QStringLiteral("Kept Memory and tape could not be read (%1); starting afresh")
-      .arg(movedTo);
+  return tr("Kept Memory and tape could not be read (%1); starting afresh").arg(movedTo);
 }
 
 void Keeper::scheduleSave() {
@@ -107,7 +104,7 @@ void Keeper::saveNow() {
   state.memory = memory;
   state.tape.assign(parts_.tapeLines().begin(), parts_.tapeLines().end());
   if (!store_.save(state)) {
-    sayOnce(QStringLiteral("pennaru: cannot keep Memory and the tape: %1 cannot be written")
+    sayOnce(tr("pennaru: cannot keep Memory and the tape: %1 cannot be written")
                 .arg(store_.filePath()));
     return;
   }
@@ -129,7 +126,7 @@ void Keeper::setKeeping(bool on) {
   }
   timer_.stop();
   if (!store_.forget()) {
-    sayOnce(QStringLiteral("pennaru: cannot forget the kept Memory and tape: %1 cannot be removed")
+    sayOnce(tr("pennaru: cannot forget the kept Memory and tape: %1 cannot be removed")
                 .arg(store_.filePath()));
   }
 }
