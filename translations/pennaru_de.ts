@@ -451,6 +451,49 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::RefusalText</name>
+    <message>
+        <source>a blank</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>einen Tabulator</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <translation>Die Zwischenablage ist leer.</translation>
+    </message>
+    <message>
+        <source>It holds a decimal point; Pennaru counts in whole numbers.</source>
+        <translation>Sie enthält einen Dezimalpunkt; Pennaru rechnet mit ganzen Zahlen.</translation>
+    </message>
+    <message>
+        <source>It holds a decimal comma; Pennaru counts in whole numbers.</source>
+        <translation>Sie enthält ein Dezimalkomma; Pennaru rechnet mit ganzen Zahlen.</translation>
+    </message>
+    <message>
+        <source>It holds a sign but no digits.</source>
+        <translation>Sie enthält ein Vorzeichen, aber keine Ziffern.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which is not a digit.</source>
+        <translation>Sie enthält %1, und das ist keine Ziffer.</translation>
+    </message>
+    <message>
+        <source>It holds more than 32 digits.</source>
+        <translation>Sie enthält mehr als 32 Ziffern.</translation>
+    </message>
+    <message>
+        <source>Its digits are not grouped in threes with one kind of separator.</source>
+        <translation>Ihre Ziffern sind nicht mit einer Art Trennzeichen in Dreiergruppen gegliedert.</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Registers</name>
     <message>
         <source>Memory</source>

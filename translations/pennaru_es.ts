@@ -451,6 +451,49 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::RefusalText</name>
+    <message>
+        <source>a blank</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <translation>El portapapeles está vacío.</translation>
+    </message>
+    <message>
+        <source>It holds a decimal point; Pennaru counts in whole numbers.</source>
+        <translation>Contiene un punto decimal; Pennaru cuenta con números enteros.</translation>
+    </message>
+    <message>
+        <source>It holds a decimal comma; Pennaru counts in whole numbers.</source>
+        <translation>Contiene una coma decimal; Pennaru cuenta con números enteros.</translation>
+    </message>
+    <message>
+        <source>It holds a sign but no digits.</source>
+        <translation>Contiene un signo pero ningún dígito.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which is not a digit.</source>
+        <translation>Contiene %1, que no es un dígito.</translation>
+    </message>
+    <message>
+        <source>It holds more than 32 digits.</source>
+        <translation>Contiene más de 32 dígitos.</translation>
+    </message>
+    <message>
+        <source>Its digits are not grouped in threes with one kind of separator.</source>
+        <translation>Sus dígitos no están agrupados de tres en tres con un solo tipo de separador.</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Registers</name>
     <message>
         <source>Memory</source>

@@ -451,6 +451,49 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::RefusalText</name>
+    <message>
+        <source>a blank</source>
+        <translation>une espace</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>The clipboard is empty.</source>
+        <translation>Le presse-papiers est vide.</translation>
+    </message>
+    <message>
+        <source>It holds a decimal point; Pennaru counts in whole numbers.</source>
+        <translation>Il contient un point décimal&#xa0;; Pennaru compte en nombres entiers.</translation>
+    </message>
+    <message>
+        <source>It holds a decimal comma; Pennaru counts in whole numbers.</source>
+        <translation>Il contient une virgule décimale&#xa0;; Pennaru compte en nombres entiers.</translation>
+    </message>
+    <message>
+        <source>It holds a sign but no digits.</source>
+        <translation>Il contient un signe mais aucun chiffre.</translation>
+    </message>
+    <message>
+        <source>It holds %1, which is not a digit.</source>
+        <translation>Il contient %1, qui n’est pas un chiffre.</translation>
+    </message>
+    <message>
+        <source>It holds more than 32 digits.</source>
+        <translation>Il contient plus de 32 chiffres.</translation>
+    </message>
+    <message>
+        <source>Its digits are not grouped in threes with one kind of separator.</source>
+        <translation>Ses chiffres ne sont pas groupés par trois avec un seul type de séparateur.</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Registers</name>
     <message>
         <source>Memory</source>

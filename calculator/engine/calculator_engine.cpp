@@ -110,9 +110,13 @@ CommandOutcome CalculatorEngine::execute(unsigned short id) {
 
 // A pasted number, taken like "MR" takes Memory.
 CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
-  const std::optional<BCD> value = pastedNumber(text);
-  if (!value) return failWith(kPasteRefused);
-  entry_ = *value;
+  const PastedNumber pasted = pastedNumber(text);
+  if (!pasted.value) {
+    CommandOutcome outcome = failWith(kPasteRefused);
+    outcome.refusal = {pasted.refusal, std::string(pasted.character)};
+    return outcome;
+  }
+  entry_ = *pasted.value;
   newEntry_ = 0;
   return redraw({RegisterId::Entry});
 }

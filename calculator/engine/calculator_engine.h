@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/engine/refusal.h"
 #include "calculator/engine/translatable.h"
 #include "decimal/bcd.h"
 
@@ -31,12 +32,15 @@ inline constexpr std::size_t kRegisterCount = std::size(kRegisterIds);
 // What one key asks of the window, to be carried out in field order: the
 // tone or the message first (the message box is modal; the refreshes wait for
 // it to close), then each refresh in list order, then the dismissal.
-// At most one of `message` and `beep` is set.
+// At most one of `message` and `beep` is set. `refusal` changes nothing of
+// that order: it tells the window which refusal the tone or the message
+// stands for, so that it can say why beside them.
 struct CommandOutcome {
   std::string message;              // text for the message box, empty when none
   bool beep = false;                // sound the error tone (120 Hz, 100 ms)
   std::vector<RegisterId> refresh;  // registers to redraw, in this order (at most two)
   bool dismiss = false;             // end the dialog with result 1
+  Refusal refusal;                  // why the command was refused; reason None when it was not
 };
 
 class CalculatorEngine {
@@ -61,7 +65,8 @@ class CalculatorEngine {
   // outcome redraws Entry. `text` is UTF-8; what it may hold is told in
   // pasted_number.h: a whole number of at most 32 significant digits, its
   // digits grouped in threes or not, or a line copied from the tape. Any
-  // other text changes nothing and returns kPasteRefused as the message.
+  // other text changes nothing and returns kPasteRefused as the message,
+  // with the reason (a Paste RefusalReason) in the outcome's refusal.
   // Every text displayText produces is accepted and gives back the same
   // value.
   CommandOutcome pasteEntry(std::string_view text);

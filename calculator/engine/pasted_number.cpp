@@ -62,9 +62,49 @@ bool isEndOfNumber(std::string_view rest, bool hasSign) noexcept {
   return hasSign && rest.starts_with(' ') && isTapeLabel(rest.substr(1));
 }
 
+// The UTF-8 character `text` starts with: its lead byte and the
+// continuation bytes that follow it.
+std::string_view firstCharacter(std::string_view text) noexcept {
+  std::size_t length = text.empty() ? 0 : 1;
+  while (length < text.size() && length < 4 &&
+         (static_cast<unsigned char>(text[length]) & 0xC0U) == 0x80U) {
+    ++length;
+  }
+  return text.substr(0, length);
+}
+
+PastedNumber refused(RefusalReason reason, std::string_view character = {}) noexcept {
+  return {std::nullopt, reason, character};
+}
+
+// The refusal for `rest`, what follows the digits when it is no end of a
+// number: the first character that cannot belong to it. White space is that
+// character when a digit follows it ("1\t2"); else the first character after
+// the white space is ("12 abc", "+5 apples"). After digits, a group
+// separator there groups them badly ("1,234,", "1,,234").
+PastedNumber refusedAt(std::string_view rest, bool afterDigits) noexcept {
+  std::string_view after = rest;
+  while (!after.empty() && isSpace(after.front())) after.remove_prefix(1);
+  const std::string_view at = after.empty() || isDigit(after.front()) ? rest : after;
+  if (at.front() == '.') return refused(RefusalReason::PasteDecimalPoint);
+  const std::string_view separator = separatorAt(at);
+  if (afterDigits && !separator.empty() && separator != " ") {
+    return refused(RefusalReason::PasteBadGrouping);
+  }
+  return refused(RefusalReason::PasteNotADigit, firstCharacter(at));
+}
+
+// A separator where groups of three are wrong: a single comma stands before
+// a fraction ("1,5", "0,001", "1234,567", "1,2345"); anything else groups
+// badly ("1,23,456", "12 34").
+PastedNumber refusedGrouping(std::string_view separator, int separators) noexcept {
+  return refused(separator == "," && separators == 1 ? RefusalReason::PasteDecimalComma
+                                                     : RefusalReason::PasteBadGrouping);
+}
+
 }  // namespace
 
-std::optional<BCD> pastedNumber(std::string_view text) noexcept {
+PastedNumber pastedNumber(std::string_view text) noexcept {
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
 
   // The number as the text constructor reads it: the sign, then the
@@ -82,45 +122,58 @@ std::optional<BCD> pastedNumber(std::string_view text) noexcept {
   bool startsWithZero = false;
   std::size_t groupLength = 0;  // digits since the last separator
   std::string_view separator;   // the one separator of a grouped number
+  int separators = 0;           // how many of it were read
   while (!text.empty()) {
     const char c = text.front();
     if (isDigit(c)) {
       if (!anyDigit) startsWithZero = c == '0';
       anyDigit = true;
       if (c != '0' || length > 1) {
-        if (length == number.size() - 1) return std::nullopt;  // a 33rd significant digit
+        if (length == number.size() - 1) return refused(RefusalReason::PasteTooManyDigits);
         number[length++] = c;
       }
       ++groupLength;
-      if (!separator.empty() && groupLength > kGroupSize) return std::nullopt;
+      if (!separator.empty() && groupLength > kGroupSize) {
+        return refusedGrouping(separator, separators);
+      }
       text.remove_prefix(1);
       continue;
     }
     // A separator stands between digits; anything else ends the number.
     const std::string_view next = separatorAt(text);
-    if (next.empty() || !anyDigit || text.size() == next.size() || !isDigit(text[next.size()])) {
+    if (next.empty() || text.size() == next.size() || !isDigit(text[next.size()])) break;
+    if (!anyDigit) {
+      // Before any digit only a comma can stand, as a decimal comma: ",5".
+      if (next == ",") return refused(RefusalReason::PasteDecimalComma);
       break;
     }
     if (separator.empty()) {
       // The first group: one to three digits, the first of them not 0 (a
       // grouped number has no leading zeros; "0,001" is a decimal comma).
-      if (groupLength > kGroupSize || startsWithZero) return std::nullopt;
+      if (groupLength > kGroupSize || startsWithZero) return refusedGrouping(next, 1);
       separator = next;
     } else if (next != separator || groupLength != kGroupSize) {
-      return std::nullopt;
+      return refused(RefusalReason::PasteBadGrouping);
     }
+    ++separators;
     groupLength = 0;
     text.remove_prefix(next.size());
   }
-  if (!anyDigit) return std::nullopt;
-  if (!separator.empty() && groupLength != kGroupSize) return std::nullopt;
-  if (!isEndOfNumber(text, hasSign)) return std::nullopt;
+  if (!anyDigit) {
+    if (!isAllSpace(text)) return refusedAt(text, false);
+    // Nothing at all, or a sign and nothing after it.
+    return hasSign ? refused(RefusalReason::PasteNotADigit) : refused(RefusalReason::PasteEmpty);
+  }
+  if (!separator.empty() && groupLength != kGroupSize) {
+    return refusedGrouping(separator, separators);
+  }
+  if (!isEndOfNumber(text, hasSign)) return refusedAt(text, true);
 
   if (length == 1) number[length++] = '0';
   number[length] = '\0';
   const BCD value(number.data());
-  if (value.getCondCode() != BCD::kCompleted) return std::nullopt;
-  return value;
+  if (value.getCondCode() != BCD::kCompleted) return refused(RefusalReason::PasteTooManyDigits);
+  return {value, RefusalReason::None, {}};
 }
 
 }  // namespace pennaru

@@ -20,20 +20,33 @@
 // Refused: anything else, among it a '.' or a decimal comma ("12.5", "1,5",
 // "12,50", "0,001"), a separator that does not stand between groups of
 // three ("1,2345", "12_3"), mixed separators ("1,234 567"), letters, an
-// exponent, a NUL, and a text with no digit at all.
+// exponent, a NUL, and a text with no digit at all. A refusal says why
+// (refusal.h), by the first thing that cannot belong to the number.
 #ifndef PENNARU_CALCULATOR_ENGINE_PASTED_NUMBER_H_
 #define PENNARU_CALCULATOR_ENGINE_PASTED_NUMBER_H_
 
 #include <optional>
 #include <string_view>
 
+#include "calculator/engine/refusal.h"
 #include "decimal/bcd.h"
 
 namespace pennaru {
 
-// The number `text` (UTF-8) holds, with condition code 0; nullopt when the
-// text is refused.
-std::optional<BCD> pastedNumber(std::string_view text) noexcept;
+// What a pasted text holds: the number, or why it is refused.
+struct PastedNumber {
+  // The number, with condition code 0; nullopt when the text is refused.
+  std::optional<BCD> value;
+  // RefusalReason::None when the number was taken; else one of the Paste
+  // reasons.
+  RefusalReason refusal = RefusalReason::None;
+  // For PasteNotADigit: the whole UTF-8 character of the text found where a
+  // digit must be; empty when the text ended there (a sign alone).
+  std::string_view character;
+};
+
+// Reads the number `text` (UTF-8) holds.
+PastedNumber pastedNumber(std::string_view text) noexcept;
 
 }  // namespace pennaru
 

@@ -89,7 +89,7 @@ class MessageBoxWatcher {
   }
 
   int shown = 0;
-  QString title, text, objectName;
+  QString title, text, informativeText, objectName;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons standardButtons;
   qsizetype buttonCount = 0;
@@ -103,6 +103,7 @@ class MessageBoxWatcher {
     ++shown;
     title = box->windowTitle();
     text = box->text();
+    informativeText = box->informativeText();
     objectName = box->objectName();
     icon = box->icon();
     standardButtons = box->standardButtons();

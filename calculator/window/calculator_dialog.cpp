@@ -27,6 +27,7 @@
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
 #include "calculator/window/note_balloon.h"
+#include "calculator/window/refusal_text.h"
 #include "calculator/window/tape_window.h"
 #include "calculator/window/window_fonts.h"
 
@@ -139,7 +140,9 @@ void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
   if (outcome.beep) tone_.sound();
   if (!outcome.message.empty()) {
     QPointer<CalculatorDialog> self(this);
-    showMessage(QString::fromStdString(outcome.message), this);
+    // The described message as it is, and below it why, where the engine
+    // says (a refused paste).
+    showMessage(QString::fromStdString(outcome.message), refusalText(outcome.refusal), this);
     if (!self) return;  // the window went away while the box was open
   }
   for (const RegisterId registerId : outcome.refresh) refreshDisplay(registerId);

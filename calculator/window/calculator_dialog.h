@@ -71,7 +71,9 @@ class CalculatorDialog : public QDialog {
 
   // Paste (Ctrl+V): hands the clipboard's text to the engine's `pasteEntry`
   // and carries out its outcome: Entry redrawn, or the message box when the
-  // clipboard holds no whole number of at most 32 digits.
+  // clipboard holds no whole number of at most 32 digits, with the reason
+  // (a decimal point or comma, a character that is not a digit, too many
+  // digits, an empty clipboard) below the message.
   void pasteIntoEntry();
 
   // Opens the tape window beside the calculator, never over the three

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <algorithm>
@@ -18,9 +19,20 @@ QString messageTitle() {
 }
 
 void showMessage(const QString& text, QWidget* parent) {
+  showMessage(text, QString(), parent);
+}
+
+void showMessage(const QString& text, const QString& reason, QWidget* parent) {
   QMessageBox box(QMessageBox::Critical, messageTitle(), text, QMessageBox::Ok, parent);
   box.setObjectName(QString::fromUtf8(kMessageBoxName));
   box.setTextFormat(Qt::PlainText);
+  if (!reason.isEmpty()) {
+    box.setInformativeText(reason);
+    // Plain text as well: the box leaves its own label for it at AutoText.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+      label->setTextFormat(Qt::PlainText);
+    }
+  }
   // A spacer across the box's layout keeps it wide enough for the title.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     grid->addItem(new QSpacerItem(messageBoxMinimumWidth(), 0, QSizePolicy::Minimum),

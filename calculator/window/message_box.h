@@ -27,6 +27,9 @@ inline constexpr const char* kMessageBoxName = "DID_MESSAGE_BOX";
 // Shows `text` in the message box over `parent` (or over no window) and
 // returns when the user has closed it.
 void showMessage(const QString& text, QWidget* parent = nullptr);
+// The same, with `reason` (why, a sentence of its own) shown below `text`,
+// which stays as it is.
+void showMessage(const QString& text, const QString& reason, QWidget* parent);
 
 // A window manager draws the title centred between the frame's buttons:
 // the window menu on one side; close, maximise and minimise on the other.

@@ -490,10 +490,23 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailureCase
 // ---------------------------------------------------------------------------
 // Pasting a number into Entry
 
+using R = RefusalReason;
+
 struct PasteCase {
+  PasteCase(const char* name, std::string text, std::string entry,
+            RefusalReason reason = RefusalReason::None, std::string character = {})
+      : name(name),
+        text(std::move(text)),
+        entry(std::move(entry)),
+        reason(reason),
+        character(std::move(character)) {}
+
   const char* name;
   std::string text;
   std::string entry;  // Entry as shown afterwards; empty when the text is refused
+  // Why a refused text is refused, and the character named for PasteNotADigit.
+  RefusalReason reason;
+  std::string character;
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) {
@@ -518,11 +531,14 @@ TEST_P(PasteTest, TakesAWholeNumberLikeMemoryRecallOrChangesNothing) {
   EXPECT_TRUE(m.sameValue(memory));
   if (c.entry.empty()) {
     EXPECT_EQ(outcome.message, CalculatorEngine::kPasteRefused);
+    EXPECT_EQ(outcome.refusal.reason, c.reason);
+    EXPECT_EQ(outcome.refusal.character, c.character);
     EXPECT_EQ(refreshLetters(outcome), "");
     EXPECT_TRUE(e.sameValue(entry));
     EXPECT_TRUE(engine->isNewEntry());
   } else {
     EXPECT_EQ(outcome.message, "");
+    EXPECT_EQ(outcome.refusal.reason, RefusalReason::None);
     EXPECT_EQ(refreshLetters(outcome), "E");
     EXPECT_EQ(engine->displayText(RegisterId::Entry), c.entry);
     EXPECT_EQ(entry.getCondCode(), BCD::kCompleted);
@@ -562,57 +578,60 @@ const PasteCase kPasteCases[] = {
     {"tape line with its line end", "   +8 MR\n", "+8"},
     {"tape line with grouped digits", "  -1\u2009234 *", "-1234"},
     // Refused
-    {"empty", "", ""},
-    {"white space only", " \t\n", ""},
-    {"separators only", " , _ ", ""},
-    {"sign only", "-", ""},
-    {"33 digits", "1" + k32Digits, ""},
-    {"33 digits with groups", "1,234,567,890,123,456,789,012,345,678,901,234", ""},
-    {"fraction", "12.5", ""},
-    {"point at the end", "12.", ""},
-    {"fraction only", ".5", ""},
-    {"zero fraction", "7.0", ""},
-    {"point as group separator", "1.234.567", ""},
-    {"letters", "abc", ""},
-    {"digits and letters", "12a", ""},
-    {"exponent", "1e3", ""},
-    {"hexadecimal", "0x1F", ""},
-    {"two signs", "--5", ""},
-    {"sign at the end", "5-", ""},
-    {"sum", "5+3", ""},
-    {"tab inside", "1\t2", ""},
-    {"newline inside", "1\n2", ""},
-    {"NUL inside", std::string("5\0" "6", 3), ""},
-    {"unicode minus", "\u22125", ""},
-    {"fullwidth digits", "\uFF11\uFF12", ""},
+    {"empty", "", "", R::PasteEmpty},
+    {"white space only", " \t\n", "", R::PasteEmpty},
+    {"separators only", " , _ ", "", R::PasteNotADigit, ","},
+    {"sign only", "-", "", R::PasteNotADigit, ""},
+    {"sign and blanks", " + \n", "", R::PasteNotADigit, ""},
+    {"33 digits", "1" + k32Digits, "", R::PasteTooManyDigits},
+    {"33 digits with groups", "1,234,567,890,123,456,789,012,345,678,901,234", "", R::PasteTooManyDigits},
+    {"fraction", "12.5", "", R::PasteDecimalPoint},
+    {"point at the end", "12.", "", R::PasteDecimalPoint},
+    {"fraction only", ".5", "", R::PasteDecimalPoint},
+    {"zero fraction", "7.0", "", R::PasteDecimalPoint},
+    {"point as group separator", "1.234.567", "", R::PasteDecimalPoint},
+    {"letters", "abc", "", R::PasteNotADigit, "a"},
+    {"digits and letters", "12a", "", R::PasteNotADigit, "a"},
+    {"a word after a blank", "12 abc", "", R::PasteNotADigit, "a"},
+    {"a point after 33 digits", "1" + k32Digits + ".5", "", R::PasteTooManyDigits},
+    {"exponent", "1e3", "", R::PasteNotADigit, "e"},
+    {"hexadecimal", "0x1F", "", R::PasteNotADigit, "x"},
+    {"two signs", "--5", "", R::PasteNotADigit, "-"},
+    {"sign at the end", "5-", "", R::PasteNotADigit, "-"},
+    {"sum", "5+3", "", R::PasteNotADigit, "+"},
+    {"tab inside", "1\t2", "", R::PasteNotADigit, "\t"},
+    {"newline inside", "1\n2", "", R::PasteNotADigit, "\n"},
+    {"NUL inside", std::string("5\0" "6", 3), "", R::PasteNotADigit, std::string(1, '\0')},
+    {"unicode minus", "\u22125", "", R::PasteNotADigit, "\u2212"},
+    {"fullwidth digits", "\uFF11\uFF12", "", R::PasteNotADigit, "\uFF11"},
     // Separators anywhere but between groups of three
-    {"decimal comma", "1,5", ""},
-    {"decimal comma with cents", "12,50", ""},
-    {"decimal comma before zeros", "0,001", ""},
-    {"leading zero group", "000,001", ""},
-    {"zero first group", "0,123", ""},
-    {"first group of four", "1234,567", ""},
-    {"last group of four", "1,2345", ""},
-    {"last group of two", "1,234,56", ""},
-    {"middle group of two", "1,23,456", ""},
-    {"Indian grouping", "12,34,567", ""},
-    {"mixed separators", "1,234 567", ""},
-    {"blank and no-break space", "1 234\u00A0567", ""},
-    {"two separators in a row", "1,,234", ""},
-    {"separator at the end", "1,234,", ""},
-    {"separator at the start", ",123", ""},
-    {"separators around", ",_12_,", ""},
-    {"blank after the sign", "- 5", ""},
-    {"separator after the sign", "-,123", ""},
+    {"decimal comma", "1,5", "", R::PasteDecimalComma},
+    {"decimal comma with cents", "12,50", "", R::PasteDecimalComma},
+    {"decimal comma before zeros", "0,001", "", R::PasteDecimalComma},
+    {"leading zero group", "000,001", "", R::PasteDecimalComma},
+    {"zero first group", "0,123", "", R::PasteDecimalComma},
+    {"first group of four", "1234,567", "", R::PasteDecimalComma},
+    {"last group of four", "1,2345", "", R::PasteDecimalComma},
+    {"last group of two", "1,234,56", "", R::PasteBadGrouping},
+    {"middle group of two", "1,23,456", "", R::PasteBadGrouping},
+    {"Indian grouping", "12,34,567", "", R::PasteBadGrouping},
+    {"mixed separators", "1,234 567", "", R::PasteBadGrouping},
+    {"blank and no-break space", "1 234\u00A0567", "", R::PasteBadGrouping},
+    {"two separators in a row", "1,,234", "", R::PasteBadGrouping},
+    {"separator at the end", "1,234,", "", R::PasteBadGrouping},
+    {"separator at the start", ",123", "", R::PasteDecimalComma},
+    {"separators around", ",_12_,", "", R::PasteNotADigit, ","},
+    {"blank after the sign", "- 5", "", R::PasteNotADigit, " "},
+    {"separator after the sign", "-,123", "", R::PasteDecimalComma},
     // Tape lines that are no numbers, or labels that are not the tape's
-    {"tape separator line", "--------------------------------- C", ""},
-    {"tape message", "Divide by zero error ", ""},
-    {"tape label without a sign", "  5 +", ""},
-    {"unknown label", "  +5 apples", ""},
-    {"tape label without the blank", "  +5*", ""},
-    {"tape label after two blanks", "  +5  *", ""},
-    {"two tape lines", "  +5 +\n  +5 *", ""},
-    {"tape mark cut short", "  +5 *X", ""},
+    {"tape separator line", "--------------------------------- C", "", R::PasteNotADigit, "-"},
+    {"tape message", "Divide by zero error ", "", R::PasteNotADigit, "D"},
+    {"tape label without a sign", "  5 +", "", R::PasteNotADigit, "+"},
+    {"unknown label", "  +5 apples", "", R::PasteNotADigit, "a"},
+    {"tape label without the blank", "  +5*", "", R::PasteNotADigit, "*"},
+    {"tape label after two blanks", "  +5  *", "", R::PasteNotADigit, "*"},
+    {"two tape lines", "  +5 +\n  +5 *", "", R::PasteNotADigit, "+"},
+    {"tape mark cut short", "  +5 *X", "", R::PasteNotADigit, "*"},
 };
 // clang-format on
 

@@ -572,37 +572,44 @@ void KeyboardTest::copyTakesTheSelectionOrAccum() {
 
 void KeyboardTest::pasteTakesAWholeNumber_data() {
   QTest::addColumn<QString>("clipboard");
-  QTest::addColumn<QString>("entry");  // empty: refused with the message
+  QTest::addColumn<QString>("entry");   // empty: refused with the message
+  QTest::addColumn<QString>("reason");  // what the box says below the message
 
-  QTest::newRow("plain") << "42"
-                         << "+42";
-  QTest::newRow("signed, with a newline") << " -42\n"
-                                          << "-42";
-  QTest::newRow("minus zero") << "-0"
-                              << "-0";
-  QTest::newRow("commas") << "1,234,567"
-                          << "+1234567";
-  QTest::newRow("underscores") << "9_999"
-                               << "+9999";
-  QTest::newRow("blanks") << "12 345"
-                          << "+12345";
-  QTest::newRow("thin spaces") << QStringLiteral("1\u2009000\u2009000") << "+1000000";
-  QTest::newRow("no-break spaces") << QStringLiteral("-7\u00A0500") << "-7500";
-  QTest::newRow("narrow no-break spaces") << QStringLiteral("3\u202F000") << "+3000";
-  QTest::newRow("32 digits") << "12345678901234567890123456789012"
-                             << "+12345678901234567890123456789012";
-  QTest::newRow("33 digits") << "123456789012345678901234567890123" << QString();
-  QTest::newRow("tape line") << "                           -13023 *"
-                             << "-13023";
-  QTest::newRow("fraction") << "12.5" << QString();
-  QTest::newRow("decimal comma") << "1,5" << QString();
-  QTest::newRow("zero fraction") << "12.0" << QString();
-  QTest::newRow("letters") << "twelve" << QString();
-  QTest::newRow("digits and letters") << "12abc" << QString();
-  QTest::newRow("exponent") << "1e5" << QString();
-  QTest::newRow("empty") << "" << QString();
-  QTest::newRow("blank") << "   " << QString();
-  QTest::newRow("expression") << "5+3" << QString();
+  const auto taken = [](const char* name, const QString& clipboard, const char* entry) {
+    QTest::newRow(name) << clipboard << QString::fromUtf8(entry) << QString();
+  };
+  const auto refused = [](const char* name, const QString& clipboard, const char* reason) {
+    QTest::newRow(name) << clipboard << QString() << QString::fromUtf8(reason);
+  };
+  taken("plain", "42", "+42");
+  taken("signed, with a newline", " -42\n", "-42");
+  taken("minus zero", "-0", "-0");
+  taken("commas", "1,234,567", "+1234567");
+  taken("underscores", "9_999", "+9999");
+  taken("blanks", "12 345", "+12345");
+  taken("thin spaces", QStringLiteral("1\u2009000\u2009000"), "+1000000");
+  taken("no-break spaces", QStringLiteral("-7\u00A0500"), "-7500");
+  taken("narrow no-break spaces", QStringLiteral("3\u202F000"), "+3000");
+  taken("32 digits", "12345678901234567890123456789012", "+12345678901234567890123456789012");
+  taken("tape line", "                           -13023 *", "-13023");
+  refused("33 digits", "123456789012345678901234567890123", "It holds more than 32 digits.");
+  refused("40 digits", "1234567890123456789012345678901234567890", "It holds more than 32 digits.");
+  refused("fraction", "12.5", "It holds a decimal point; Pennaru counts in whole numbers.");
+  refused("decimal comma", "1,5", "It holds a decimal comma; Pennaru counts in whole numbers.");
+  refused("zero fraction", "12.0", "It holds a decimal point; Pennaru counts in whole numbers.");
+  refused("letters", "twelve", "It holds \"t\", which is not a digit.");
+  refused("digits and letters", "12abc", "It holds \"a\", which is not a digit.");
+  refused("exponent", "1e5", "It holds \"e\", which is not a digit.");
+  refused("empty", "", "The clipboard is empty.");
+  refused("blank", "   ", "The clipboard is empty.");
+  refused("expression", "5+3", "It holds \"+\", which is not a digit.");
+  refused("sign alone", "-", "It holds a sign but no digits.");
+  refused("tab between digits", "1\t2", "It holds a tab, which is not a digit.");
+  refused("blank after the sign", "- 5", "It holds a blank, which is not a digit.");
+  refused("NUL", QString(QChar(0)) + QStringLiteral("5"), "It holds U+0000, which is not a digit.");
+  refused("unicode minus", QStringLiteral("\u22125"), "It holds \"\u2212\", which is not a digit.");
+  refused("groups of two", "1,23,456",
+          "Its digits are not grouped in threes with one kind of separator.");
 }
 
 // Ctrl+V or Shift+Insert, to the dialog or a field: Entry takes the number
@@ -610,6 +617,7 @@ void KeyboardTest::pasteTakesAWholeNumber_data() {
 void KeyboardTest::pasteTakesAWholeNumber() {
   QFETCH(QString, clipboard);
   QFETCH(QString, entry);
+  QFETCH(QString, reason);
 
   const struct {
     const char* how;
@@ -630,7 +638,9 @@ void KeyboardTest::pasteTakesAWholeNumber() {
                     way.key, way.modifiers);
     if (entry.isEmpty()) {
       QVERIFY2(watcher.shown == 1, way.how);
+      // The described message as it is, and why below it.
       QCOMPARE(watcher.text, kRefused);
+      QCOMPARE(watcher.informativeText, reason);
       QCOMPARE(watcher.title, QStringLiteral("Pennaru - Error/Action Messages"));
       QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+3"));
       QCOMPARE(calc.engine.displayText(RegisterId::Entry), std::string("+3"));

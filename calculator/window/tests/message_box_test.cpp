@@ -56,6 +56,23 @@ class MessageBoxTest : public QObject {
     QCOMPARE(shownText, QStringLiteral("<b>Divide by zero error </b>"));
   }
 
+  // A reason goes below the message, which stays as it is; both are plain
+  // text.
+  void showsTheReasonBelowTheMessage() {
+    Qt::TextFormat reasonFormat = Qt::AutoText;
+    MessageBoxWatcher watcher([&](QMessageBox* box) {
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        reasonFormat = label->textFormat();
+      }
+    });
+    pennaru::showMessage(QStringLiteral("Clipboard does not hold a whole number"),
+                         QStringLiteral("It holds \"<\", which is not a digit."), nullptr);
+    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.text, QStringLiteral("Clipboard does not hold a whole number"));
+    QCOMPARE(watcher.informativeText, QStringLiteral("It holds \"<\", which is not a digit."));
+    QCOMPARE(reasonFormat, Qt::PlainText);
+  }
+
   // A short text gives a box as wide as the title bar needs for the title in
   // bold: at the offscreen platform's 96 dpi, at least 360 pixels.
   void isWideEnoughForItsTitle() {

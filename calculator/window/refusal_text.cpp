@@ -1,0 +1,55 @@
+// The words for each refusal.
+#include "calculator/window/refusal_text.h"
+
+#include <QChar>
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace pennaru {
+
+QString namedCharacter(const QString& character) {
+  const QList<uint> codes = character.toUcs4();
+  if (codes.size() != 1) return QStringLiteral("\"%1\"").arg(character);
+  const uint code = codes.front();
+  if (code == ' ') return QCoreApplication::translate("pennaru::RefusalText", "a blank");
+  if (code == '\t') return QCoreApplication::translate("pennaru::RefusalText", "a tab");
+  if (code == '\n' || code == '\r') {
+    return QCoreApplication::translate("pennaru::RefusalText", "a line break");
+  }
+  if (!QChar::isPrint(code) || QChar::isSpace(code)) {
+    return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return QStringLiteral("\"%1\"").arg(character);
+}
+
+QString refusalText(const Refusal& refusal) {
+  switch (refusal.reason) {
+    case RefusalReason::None:
+      return {};
+    case RefusalReason::PasteEmpty:
+      return QCoreApplication::translate("pennaru::RefusalText", "The clipboard is empty.");
+    case RefusalReason::PasteDecimalPoint:
+      return QCoreApplication::translate(
+          "pennaru::RefusalText", "It holds a decimal point; Pennaru counts in whole numbers.");
+    case RefusalReason::PasteDecimalComma:
+      return QCoreApplication::translate(
+          "pennaru::RefusalText", "It holds a decimal comma; Pennaru counts in whole numbers.");
+    case RefusalReason::PasteNotADigit:
+      if (refusal.character.empty()) {
+        return QCoreApplication::translate("pennaru::RefusalText",
+                                           "It holds a sign but no digits.");
+      }
+      return QCoreApplication::translate("pennaru::RefusalText",
+                                         "It holds %1, which is not a digit.")
+          .arg(namedCharacter(QString::fromStdString(refusal.character)));
+    case RefusalReason::PasteTooManyDigits:
+      return QCoreApplication::translate("pennaru::RefusalText", "It holds more than 32 digits.");
+    case RefusalReason::PasteBadGrouping:
+      return QCoreApplication::translate(
+          "pennaru::RefusalText",
+          "Its digits are not grouped in threes with one kind of separator.");
+  }
+  return {};
+}
+
+}  // namespace pennaru
