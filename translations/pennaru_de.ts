@@ -619,6 +619,14 @@ Lizenz: MIT</translation>
         <source>Print tape...</source>
         <translation>Streifen drucken...</translation>
     </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Pennaru tape</source>
+        <translation>Pennaru-Streifen</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

@@ -619,6 +619,14 @@ Licencia: MIT</translation>
         <source>Print tape...</source>
         <translation>Imprimir cinta...</translation>
     </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Pennaru tape</source>
+        <translation>Cinta de Pennaru</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

@@ -619,6 +619,14 @@ Licence&#xa0;: MIT</translation>
         <source>Print tape...</source>
         <translation>Imprimer la bande...</translation>
     </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Pennaru tape</source>
+        <translation>Bande Pennaru</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

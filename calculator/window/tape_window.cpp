@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -386,15 +387,25 @@ void TapeWindow::print() {
   }
 }
 
-QString TapeWindow::printTo(QPrinter& printer) const {
+QString TapeWindow::printTo(QPrinter& printer, const QDateTime& printedAt) const {
+  const QFont font = view_->font();
+  // Every page starts with its header: the title at the left, the date and
+  // time in the middle, "page N of M" at the right, a rule below them, and
+  // a blank line before the tape's lines.
+  const QFontMetricsF metrics(font, &printer);
+  const qreal headerHeight = 2 * metrics.lineSpacing();
+  const qreal ruleY = metrics.lineSpacing() + metrics.descent();
+
   QTextDocument document;
-  document.setDefaultFont(view_->font());
+  document.setDefaultFont(font);
   document.setPlainText(text());
   // Laid out for the printer, so that the font keeps its size in points, and
-  // paginated: a line that would cross the end of a page starts the next.
+  // paginated below the header: a line that would cross the end of a page
+  // starts the next.
   document.documentLayout()->setPaintDevice(&printer);
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  document.setPageSize(page.size());
+  const QSizeF body(page.width(), page.height() - headerHeight);
+  document.setPageSize(body);
 
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -403,11 +414,21 @@ QString TapeWindow::printTo(QPrinter& printer) const {
                : tr("The tape could not be printed to %1: the file cannot be written")
                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
   }
-  for (int i = 0; i < document.pageCount(); ++i) {
+  const int pages = document.pageCount();
+  const QString printed = printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  for (int i = 0; i < pages; ++i) {
     if (i > 0) printer.newPage();
-    const QRectF shown(0, i * page.height(), page.width(), page.height());
+    painter.setFont(font);
+    const QRectF headerLine(0, 0, page.width(), metrics.lineSpacing());
+    painter.drawText(headerLine, Qt::AlignLeft | Qt::AlignTop, tr(kPrintTitle));
+    painter.drawText(headerLine, Qt::AlignHCenter | Qt::AlignTop, printed);
+    painter.drawText(headerLine, Qt::AlignRight | Qt::AlignTop,
+                     tr("page %1 of %2").arg(i + 1).arg(pages));
+    painter.drawLine(QPointF(0, ruleY), QPointF(page.width(), ruleY));
+
+    const QRectF shown(0, i * body.height(), body.width(), body.height());
     painter.save();
-    painter.translate(0, -shown.top());
+    painter.translate(0, headerHeight - shown.top());
     document.drawContents(&painter, shown);
     painter.restore();
   }

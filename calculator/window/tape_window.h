@@ -13,7 +13,9 @@
 // atomically: a crash or a full disk leaves the old file whole. "Print
 // tape..." (the platform's Print key, Ctrl+P) prints them in the tape's font
 // through the platform's print dialog, which offers a PDF file where no
-// printer is set up. Both are buttons beside "Clear tape" and items of the
+// printer is set up; every printed page has a header, "Pennaru tape", the
+// date and time of printing and "page N of M", so that a printed tape is a
+// record of its own. Both are buttons beside "Clear tape" and items of the
 // context menu, and need a tape that is not empty. Their keys work while the
 // tape window has the keyboard; in the calculator window Ctrl+P stays "M+".
 //
@@ -28,6 +30,7 @@
 #ifndef PENNARU_CALCULATOR_WINDOW_TAPE_WINDOW_H_
 #define PENNARU_CALCULATOR_WINDOW_TAPE_WINDOW_H_
 
+#include <QDateTime>
 #include <QFont>
 #include <QList>
 #include <QPlainTextEdit>
@@ -88,6 +91,8 @@ class TapeWindow : public QWidget {
   static constexpr const char* kClearText = QT_TR_NOOP("Clear tape");
   static constexpr const char* kSaveText = QT_TR_NOOP("Save tape as...");
   static constexpr const char* kPrintText = QT_TR_NOOP("Print tape...");
+  // The title in the header of every printed page.
+  static constexpr const char* kPrintTitle = QT_TR_NOOP("Pennaru tape");
   // The name the save and print dialogs suggest, in outputFolder().
   static constexpr const char* kTextFileName = "tape.txt";
   static constexpr const char* kPdfFileName = "tape.pdf";
@@ -139,9 +144,12 @@ class TapeWindow : public QWidget {
   // set up, the dialog proposes a PDF file in outputFolder().
   void print();
   // Prints the lines on `printer`, in the tape's font, page after page, a
-  // line never split between pages. Returns an empty string, or the reason
+  // line never split between pages, each page under a header: kPrintTitle
+  // at the left, `printedAt` (local time, "2026-12-17 10:49") in the middle
+  // and "page N of M" at the right. Returns an empty string, or the reason
   // it failed.
-  QString printTo(QPrinter& printer) const;
+  QString printTo(QPrinter& printer,
+                  const QDateTime& printedAt = QDateTime::currentDateTime()) const;
 
   // The folder the save and print dialogs start in: the user's documents
   // folder (the home folder when there is none), then the folder of the

@@ -1,10 +1,12 @@
 // Saving and printing the tape, on the offscreen platform: the text file
 // holds the lines as shown and is replaced whole; the printed tape, made a
 // PDF file and read back with pdftotext, holds every line once, in order,
-// over as many pages as it needs; the keys, buttons and menu items that do
+// over as many pages as it needs, each page under a header with the title,
+// the date and time and "page N of M"; the keys, buttons and menu items that do
 // it, and the dialogs they open.
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -80,6 +82,35 @@ QStringList asExtracted(const QString& text) {
   QString plain = text;
   plain.replace(QChar(0x2009), QLatin1Char(' '));
   return trimmedLines(plain);
+}
+
+// A printed tape as pdftotext gives it back: each page's header line (its
+// words one blank apart) and the lines below it, trimmed as above.
+struct PrintedPage {
+  QString header;
+  QStringList lines;
+};
+
+QList<PrintedPage> printedPages(const QString& text) {
+  QList<PrintedPage> pages;
+  QStringList sheets = text.split(QLatin1Char('\f'));
+  // pdftotext ends every page, the last one too, with a form feed.
+  if (!sheets.isEmpty() && sheets.back().trimmed().isEmpty()) sheets.removeLast();
+  for (const QString& sheet : sheets) {
+    QStringList lines = asExtracted(sheet);
+    PrintedPage page;
+    if (!lines.isEmpty()) page.header = lines.takeFirst().simplified();
+    page.lines = lines;
+    pages.append(page);
+  }
+  return pages;
+}
+
+// The tape's lines of all pages, headers left out.
+QStringList printedLines(const QList<PrintedPage>& pages) {
+  QStringList lines;
+  for (const PrintedPage& page : pages) lines += page.lines;
+  return lines;
 }
 
 // Calls `act` with the application's modal dialog of type T once it is
@@ -172,16 +203,40 @@ class TapeOutputTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
     printer.setOutputFileName(pdf);
-    QCOMPARE(tape.printTo(printer), QString());
+    QCOMPARE(tape.printTo(printer, QDateTime(QDate(2026, 12, 17), QTime(9, 5))), QString());
 
     const QString text = pdfText(pdf);
     QVERIFY2(!text.isNull(), "pdftotext (poppler-utils) is needed: scripts/install-deps.sh");
     const QStringList want = asExtracted(tape.text());
     QCOMPARE(want.size(), 155);
-    QCOMPARE(trimmedLines(text), want);
-    // 155 lines of a 10-point font need more than one page, and pdftotext
-    // ends every page with a form feed.
-    QVERIFY2(text.count(QLatin1Char('\f')) >= 2, qPrintable(QString::number(text.count('\f'))));
+    const QList<PrintedPage> pages = printedPages(text);
+    QCOMPARE(printedLines(pages), want);
+    // 155 lines of a 10-point font need more than one page; each has the
+    // header, with its own number and the count of pages.
+    QVERIFY2(pages.size() >= 2, qPrintable(QString::number(pages.size())));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+      QCOMPARE(pages[i].header, QStringLiteral("Pennaru tape 2026-12-17 09:05 page %1 of %2")
+                                    .arg(i + 1)
+                                    .arg(pages.size()));
+    }
+  }
+
+  // One page has its header too; the saved text has none.
+  void aShortTapePrintsOnePageUnderItsHeader() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TapeWindow tape(tapeFont());
+    tape.append(kLines);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = dir.filePath(QStringLiteral("tape.pdf"));
+    printer.setOutputFileName(pdf);
+    QCOMPARE(tape.printTo(printer, QDateTime(QDate(2027, 1, 2), QTime(23, 59))), QString());
+    const QList<PrintedPage> pages = printedPages(pdfText(pdf));
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].header, QStringLiteral("Pennaru tape 2027-01-02 23:59 page 1 of 1"));
+    QCOMPARE(pages[0].lines, asExtracted(tape.text()));
+    QVERIFY(!tape.text().contains(QStringLiteral("Pennaru tape")));
   }
 
   void aFailedPrintSaysWhy() {
@@ -308,7 +363,14 @@ class TapeOutputTest : public QObject {
     QVERIFY(shown);
     const QString text = pdfText(dir.filePath(QStringLiteral("tape.pdf")));
     QVERIFY2(!text.isNull(), "no PDF file, or pdftotext (poppler-utils) is missing");
-    QCOMPARE(trimmedLines(text), asExtracted(tape.text()));
+    const QList<PrintedPage> pages = printedPages(text);
+    QCOMPARE(printedLines(pages), asExtracted(tape.text()));
+    // Printed now: today's date in the header.
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].header.startsWith(QStringLiteral("Pennaru tape ") +
+                                        QDate::currentDate().toString(Qt::ISODate)),
+             qPrintable(pages[0].header));
+    QVERIFY(pages[0].header.endsWith(QStringLiteral(" page 1 of 1")));
   }
 
  private:
