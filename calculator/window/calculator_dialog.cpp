@@ -317,7 +317,7 @@ void CalculatorDialog::showHelp() {
     help_ = new HelpWindow(this);
     connect(this, &QDialog::finished, help_, &QWidget::hide);
   }
-  help_->open(*this);
+  help_->open(*this, displaysOnScreen(), tape_->isVisible() ? tape_->frameGeometry() : QRect());
 }
 
 void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {

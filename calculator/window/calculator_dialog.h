@@ -84,7 +84,9 @@ class CalculatorDialog : public QDialog {
   // The tape window: it records every key from the start, shown or not.
   TapeWindow* tape() const { return tape_; }
 
-  // Opens the help window (F1), or raises it when it is open already.
+  // Opens the help window (F1) beside the calculator, clear of it and of the
+  // tape where the screen has room, never over the three displays; raises
+  // it where it is when it is open already.
   void showHelp();
   // The help window; nullptr until the help is first opened.
   HelpWindow* help() const { return help_; }

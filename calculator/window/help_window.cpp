@@ -8,7 +8,10 @@
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "calculator/layout/beside_placement.h"
 
 #include "calculator/window/user_language.h"
 
@@ -19,6 +22,14 @@ static void initHelpResource() {
 }
 
 namespace pennaru {
+
+namespace {
+
+PixelRect toPixelRect(const QRect& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
@@ -41,7 +52,8 @@ HelpWindow::HelpWindow(QWidget* parent)
   addAction(close);
 
   const QFontMetrics metrics(browser_->font());
-  resize(metrics.averageCharWidth() * kColumns, metrics.lineSpacing() * kLines);
+  openingSize_ = QSize(metrics.averageCharWidth() * kColumns, metrics.lineSpacing() * kLines);
+  resize(openingSize_);
 }
 
 QString HelpWindow::guide(const QString& language) {
@@ -51,38 +63,37 @@ QString HelpWindow::guide(const QString& language) {
   return QString::fromUtf8(file.readAll());
 }
 
-void HelpWindow::open(const QWidget& calculator) {
-  if (!isVisible()) {
-    if (const QScreen* screen = calculator.screen()) {
-      const QRect available = screen->availableGeometry();
-      // The window manager frames this window as it frames the calculator.
-      const QRect frame = calculator.frameGeometry();
-      const QRect inside = calculator.geometry();
-      const QSize extra = frame.size() - inside.size();
-      resize(size().boundedTo(available.size() - extra));
-      // move() places the frame's top left corner, as placement() gives it.
-      move(placement(available, frame, size() + extra));
-    }
-    show();
-  }
+void HelpWindow::open(const QWidget& calculator, const QRect& displays, const QRect& tape) {
+  if (!isVisible()) placeBeside(calculator, displays, tape);
+  show();
   raise();
   activateWindow();
 }
 
-QPoint HelpWindow::placement(const QRect& available, const QRect& calculatorFrame,
-                             const QSize& window) {
-  const int right = calculatorFrame.right() + 1 + kGap;
-  const int left = calculatorFrame.left() - kGap - window.width();
-  int x = available.left() + (available.width() - window.width()) / 2;
-  if (right + window.width() <= available.right() + 1) {
-    x = right;
-  } else if (left >= available.left()) {
-    x = left;
-  }
-  x = std::max(available.left(), std::min(x, available.right() + 1 - window.width()));
-  const int y = std::max(available.top(),
-                         std::min(calculatorFrame.top(), available.bottom() + 1 - window.height()));
-  return {x, y};
+void HelpWindow::placeBeside(const QWidget& calculator, const QRect& displays, const QRect& tape) {
+  const QScreen* screen = calculator.screen();
+  if (screen == nullptr) return;
+  // The window manager frames this window as it frames the calculator.
+  const QRect frame = calculator.frameGeometry();
+  const QSize extra = frame.size() - calculator.geometry().size();
+  const QFontMetrics metrics(browser_->font());
+  const BesideSize size{openingSize_.width() + extra.width(),
+                        openingSize_.height() + extra.height(),
+                        metrics.lineSpacing() * kLeastLines + extra.height()};
+  // At a fractional scale the area's logical size is rounded, up to half a
+  // pixel beyond the screen's last device pixel; a window as wide or as tall
+  // as the area would cross the edge by one device pixel. The area is taken
+  // a logical pixel smaller there.
+  QRect area = screen->availableGeometry();
+  const qreal scale = screen->devicePixelRatio();
+  if (scale != std::floor(scale)) area.adjust(0, 0, -1, -1);
+  std::vector<PixelRect> others;
+  if (!tape.isEmpty()) others.push_back(toPixelRect(tape));
+  const PixelRect placed = besidePlacement(toPixelRect(area), toPixelRect(frame),
+                                           toPixelRect(displays), size, kGap, others);
+  resize(placed.width - extra.width(), placed.height - extra.height());
+  // move() places the frame's top left corner, as besidePlacement gives it.
+  move(placed.x, placed.y);
 }
 
 }  // namespace pennaru

@@ -35,7 +35,7 @@
 #include "calculator/engine/commands.h"
 #include "calculator/engine/digit_groups.h"
 #include "calculator/engine/tape_recorder.h"
-#include "calculator/layout/tape_placement.h"
+#include "calculator/layout/beside_placement.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
@@ -450,10 +450,10 @@ void TapeWindow::placeBeside(const QWidget& calculator, const QRect& displays) {
   const QSize frameExtra = calculatorFrame.size() - calculatorInside.size();
 
   const QSize least = minimumSizeHint();
-  const TapeSize size{std::max(width(), least.width()) + frameExtra.width(),
+  const BesideSize size{std::max(width(), least.width()) + frameExtra.width(),
                       openingHeight_ + frameExtra.height(), least.height() + frameExtra.height()};
   const PixelRect placed =
-      tapePlacement(toPixelRect(screen->availableGeometry()), toPixelRect(calculatorFrame),
+      besidePlacement(toPixelRect(screen->availableGeometry()), toPixelRect(calculatorFrame),
                     toPixelRect(displays), size, kGap);
   resize(placed.width - frameExtra.width(), placed.height - frameExtra.height());
   move(placed.x, placed.y);

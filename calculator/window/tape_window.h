@@ -157,7 +157,7 @@ class TapeWindow : public QWidget {
   QString outputFolder() const { return outputFolder_; }
   void setOutputFolder(const QString& folder) { outputFolder_ = folder; }
 
-  // Moves the window next to the calculator's frame (tape_placement.h): to
+  // Moves the window next to the calculator's frame (beside_placement.h): to
   // its right, left, below or above, wholly on the calculator's screen and
   // clear of it where there is room; otherwise over the fewest of its keys
   // and never over `displays` (the rectangle around its three displays, in

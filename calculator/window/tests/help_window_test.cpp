@@ -2,12 +2,14 @@
 // platform: F1 and the "Help" items of both menus open one non-modal help
 // window, which opens on the counting rules; the background menu's items
 // have mnemonics of their own; Tab follows the window's rows; no accessible
-// name ends with a blank; the help's place beside the calculator.
+// name ends with a blank; the help beside the calculator and the tape, and
+// raised where it is by a second F1.
 #include "calculator/window/help_window.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -250,36 +252,62 @@ class HelpWindowTest : public QObject {
              QStringLiteral("Entry, plus 0"));
   }
 
-  // Right of the calculator where the help fits, else left, else the middle
-  // of the area; never outside the area, the top level with the
-  // calculator's where it fits.
-  void placementBesideTheCalculator_data() {
-    QTest::addColumn<QRect>("available");
-    QTest::addColumn<QRect>("calculator");
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<QPoint>("expected");
-    const QRect screen(0, 0, 1280, 800);
-    const QRect atLeft(100, 100, 400, 300);   // right edge 499: 508 on is free
-    const QRect atRight(800, 100, 400, 300);  // left edge 800: up to 791 is free
-    QTest::newRow("right") << screen << atLeft << QSize(500, 600) << QPoint(508, 100);
-    QTest::newRow("exactly fits right") << screen << atLeft << QSize(772, 600) << QPoint(508, 100);
-    QTest::newRow("one pixel too wide for the right, none left")
-        << screen << atLeft << QSize(773, 600) << QPoint(253, 100);
-    QTest::newRow("left") << screen << atRight << QSize(500, 600) << QPoint(292, 100);
-    QTest::newRow("exactly fits left") << screen << atRight << QSize(792, 600) << QPoint(0, 100);
-    QTest::newRow("fits neither side") << screen << atRight << QSize(793, 600) << QPoint(243, 100);
-    QTest::newRow("taller than room below")
-        << screen << atLeft << QSize(500, 750) << QPoint(508, 50);
-    QTest::newRow("larger than the area") << screen << atLeft << QSize(1400, 900) << QPoint(0, 0);
-    QTest::newRow("panel at the top")
-        << QRect(0, 30, 1280, 770) << QRect(100, 0, 400, 300) << QSize(500, 600) << QPoint(508, 30);
+  // The help opens covering none of the calculator and none of the tape
+  // shown beside it, on the same screen; never over the displays.
+  void opensClearOfTheCalculatorAndTheTape() {
+    Calculator calc;
+    calc.dialog.toggleTape();
+    pennaru::TapeWindow* tape = calc.dialog.tape();
+    QVERIFY(QTest::qWaitForWindowExposed(tape));
+    pressF1(calc);
+    HelpWindow* help = calc.dialog.help();
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QRect helpFrame = help->frameGeometry();
+    const QString where = QStringLiteral("help %1,%2 %3x%4, calculator %5,%6 %7x%8, tape %9,%10")
+                              .arg(helpFrame.x())
+                              .arg(helpFrame.y())
+                              .arg(helpFrame.width())
+                              .arg(helpFrame.height())
+                              .arg(calc.dialog.frameGeometry().x())
+                              .arg(calc.dialog.frameGeometry().y())
+                              .arg(calc.dialog.frameGeometry().width())
+                              .arg(calc.dialog.frameGeometry().height())
+                              .arg(tape->frameGeometry().x())
+                              .arg(tape->frameGeometry().y());
+    QVERIFY2(help->screen()->availableGeometry().contains(helpFrame), qPrintable(where));
+    QVERIFY2(!helpFrame.intersects(calc.dialog.frameGeometry()), qPrintable(where));
+    QVERIFY2(!helpFrame.intersects(tape->frameGeometry()), qPrintable(where));
+    // Shortened, not cut below its least height.
+    QVERIFY2(help->height() >=
+                 QFontMetrics(help->browser()->font()).lineSpacing() * HelpWindow::kLeastLines,
+             qPrintable(where));
   }
-  void placementBesideTheCalculator() {
-    QFETCH(QRect, available);
-    QFETCH(QRect, calculator);
-    QFETCH(QSize, window);
-    QFETCH(QPoint, expected);
-    QCOMPARE(HelpWindow::placement(available, calculator, window), expected);
+
+  // A second F1 raises the help where it is: where the user moved it, not
+  // back beside the calculator. Closed and opened again, it is placed anew.
+  void aSecondF1RaisesTheHelpWhereItIs() {
+    Calculator calc;
+    pressF1(calc);
+    HelpWindow* help = calc.dialog.help();
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QPoint placed = help->pos();
+    const QPoint moved = placed + QPoint(-37, 23);
+    help->move(moved);
+    QTRY_COMPARE(help->pos(), moved);
+
+    calc.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&calc.dialog));
+    pressF1(calc);
+    QTRY_COMPARE(QApplication::activeWindow(), help);
+    QCOMPARE(help->pos(), moved);
+
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    QTRY_VERIFY(!help->isVisible());
+    pressF1(calc);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->pos(), placed);
   }
 };
 

@@ -1,5 +1,5 @@
-// Where the tape window opens beside the calculator.
-#include "calculator/layout/tape_placement.h"
+// Where the tape and the help open beside the calculator.
+#include "calculator/layout/beside_placement.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,15 +34,25 @@ int clampInto(int value, int low, int high) noexcept {
   return std::max(low, std::min(value, high));
 }
 
-// The first of the places 1 to 5 that covers nothing of the calculator.
+// The area `r` shares with all of `others`.
+long long overlap(const PixelRect& r, std::span<const PixelRect> others) noexcept {
+  long long shared = 0;
+  for (const PixelRect& other : others) shared += overlap(r, other);
+  return shared;
+}
+
+// The first of the places 1 to 5 that covers nothing of the calculator or
+// the others.
 std::optional<PixelRect> placeClearOfCalculator(const PixelRect& area, const PixelRect& calculator,
-                                                int width, const TapeSize& tape, int gap) noexcept {
+                                                int width, const BesideSize& size, int gap,
+                                                std::span<const PixelRect> others) noexcept {
   const auto fits = [&](const PixelRect& r) {
-    return r.height > 0 && contains(area, r) && overlap(r, calculator) == 0;
+    return r.height > 0 && contains(area, r) && overlap(r, calculator) == 0 &&
+           overlap(r, others) == 0;
   };
 
   // Beside: tops level, as tall as the calculator or the opening height.
-  const int besideHeight = std::min(std::max(tape.openingHeight, calculator.height), area.height);
+  const int besideHeight = std::min(std::max(size.openingHeight, calculator.height), area.height);
   const int besideY = clampInto(calculator.y, area.y, bottomOf(area) - besideHeight);
   const PixelRect right{rightOf(calculator) + gap, besideY, width, besideHeight};
   if (fits(right)) return right;
@@ -50,7 +60,7 @@ std::optional<PixelRect> placeClearOfCalculator(const PixelRect& area, const Pix
   if (fits(left)) return left;
 
   // Below or above: left edges level, at the opening height.
-  const int height = std::min(tape.openingHeight, area.height);
+  const int height = std::min(size.openingHeight, area.height);
   const int x = clampInto(calculator.x, area.x, rightOf(area) - width);
   const PixelRect below{x, bottomOf(calculator) + gap, width, height};
   if (fits(below)) return below;
@@ -60,12 +70,14 @@ std::optional<PixelRect> placeClearOfCalculator(const PixelRect& area, const Pix
   // Below or above, shortened to the room there.
   const int roomBelow = std::min(height, bottomOf(area) - (bottomOf(calculator) + gap));
   const int roomAbove = std::min(height, calculator.y - gap - area.y);
-  const int least = std::min(tape.leastHeight, area.height);
-  if (std::max(roomBelow, roomAbove) < least) return std::nullopt;
+  const int least = std::min(size.leastHeight, area.height);
   const PixelRect shortBelow{x, bottomOf(calculator) + gap, width, roomBelow};
   const PixelRect shortAbove{x, calculator.y - gap - roomAbove, width, roomAbove};
-  const PixelRect& taller = roomBelow >= roomAbove ? shortBelow : shortAbove;
-  if (fits(taller)) return taller;
+  const bool belowFirst = roomBelow >= roomAbove;
+  for (const PixelRect& place :
+       {belowFirst ? shortBelow : shortAbove, belowFirst ? shortAbove : shortBelow}) {
+    if (place.height >= least && fits(place)) return place;
+  }
   return std::nullopt;
 }
 
@@ -73,40 +85,46 @@ std::optional<PixelRect> placeClearOfCalculator(const PixelRect& area, const Pix
 // the bands of the area below, above, right or left of the displays, at one
 // of the band's corners, shortened to the band's height. The best covers
 // the least of the calculator, among those at least the least height tall
-// if any is, and of equal ones the tallest.
+// if any is; of equal ones, the one that covers the least of the others,
+// then the tallest.
 PixelRect placeClearOfDisplays(const PixelRect& area, const PixelRect& calculator,
-                               const PixelRect& displays, int width, const TapeSize& tape,
-                               int gap) noexcept {
+                               const PixelRect& displays, int width, const BesideSize& size,
+                               int gap, std::span<const PixelRect> others) noexcept {
   const PixelRect bands[] = {
       {area.x, bottomOf(displays) + gap, area.width, bottomOf(area) - bottomOf(displays) - gap},
       {area.x, area.y, area.width, displays.y - gap - area.y},
       {rightOf(displays) + gap, area.y, rightOf(area) - rightOf(displays) - gap, area.height},
       {area.x, area.y, displays.x - gap - area.x, area.height},
   };
-  const int least = std::min(tape.leastHeight, area.height);
+  const int least = std::min(size.leastHeight, area.height);
 
   // Where nothing is clear of the displays: the area's bottom left corner.
-  const int height = std::min(tape.openingHeight, area.height);
+  const int height = std::min(size.openingHeight, area.height);
   PixelRect best{area.x, bottomOf(area) - height, width, height};
   bool found = false;
   bool bestTallEnough = false;
   long long bestCovered = 0;
+  long long bestCoveredOthers = 0;
   for (const PixelRect& band : bands) {
     if (band.width < width || band.height <= 0) continue;
-    const int h = std::min(tape.openingHeight, band.height);
+    const int h = std::min(size.openingHeight, band.height);
     for (const int x : {band.x, rightOf(band) - width}) {
       for (const int y : {band.y, bottomOf(band) - h}) {
         const PixelRect place{x, y, width, h};
         const bool tallEnough = h >= least;
         const long long covered = overlap(place, calculator);
-        const bool better = !found || (tallEnough != bestTallEnough ? tallEnough
-                                       : covered != bestCovered     ? covered < bestCovered
-                                                                    : h > best.height);
+        const long long coveredOthers = overlap(place, others);
+        const bool better =
+            !found || (tallEnough != bestTallEnough         ? tallEnough
+                       : covered != bestCovered             ? covered < bestCovered
+                       : coveredOthers != bestCoveredOthers ? coveredOthers < bestCoveredOthers
+                                                            : h > best.height);
         if (better) {
           best = place;
           found = true;
           bestTallEnough = tallEnough;
           bestCovered = covered;
+          bestCoveredOthers = coveredOthers;
         }
       }
     }
@@ -116,14 +134,23 @@ PixelRect placeClearOfDisplays(const PixelRect& area, const PixelRect& calculato
 
 }  // namespace
 
-PixelRect tapePlacement(const PixelRect& area, const PixelRect& calculator,
-                        const PixelRect& displays, const TapeSize& tape, int gap) noexcept {
-  const int width = std::min(tape.width, area.width);
+PixelRect besidePlacement(const PixelRect& area, const PixelRect& calculator,
+                          const PixelRect& displays, const BesideSize& size, int gap,
+                          std::span<const PixelRect> others) noexcept {
+  const int width = std::min(size.width, area.width);
   if (const std::optional<PixelRect> clear =
-          placeClearOfCalculator(area, calculator, width, tape, gap)) {
+          placeClearOfCalculator(area, calculator, width, size, gap, others)) {
     return *clear;
   }
-  return placeClearOfDisplays(area, calculator, displays, width, tape, gap);
+  // Where the others leave no room, over them rather than over the
+  // calculator's keys: the calculator stays usable beside the window.
+  if (!others.empty()) {
+    if (const std::optional<PixelRect> clear =
+            placeClearOfCalculator(area, calculator, width, size, gap, {})) {
+      return *clear;
+    }
+  }
+  return placeClearOfDisplays(area, calculator, displays, width, size, gap, others);
 }
 
 }  // namespace pennaru
