@@ -274,12 +274,18 @@ QString TapeWindow::shown(const std::string& line) const {
 
 void TapeWindow::append(const std::vector<std::string>& lines) {
   if (lines.empty()) return;
-  for (const std::string& line : lines) {
-    lines_.push_back(line);
-    view_->appendPlainText(shown(line));
+  // Only the lines the tape keeps are taken, and all of them are given to the
+  // view at once: a whole kept tape appends in one go.
+  const std::size_t first = lines.size() > kTapeMaxLines ? lines.size() - kTapeMaxLines : 0;
+  QStringList added;
+  added.reserve(static_cast<qsizetype>(lines.size() - first));
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    lines_.emplace_back(oneTapeLine(lines[i]));
+    added.push_back(shown(lines_.back()));
   }
+  view_->appendPlainText(added.join(QLatin1Char('\n')));
   // The view drops the same oldest lines on its own (its maximum block count).
-  while (lines_.size() > static_cast<std::size_t>(kMaxLines)) lines_.pop_front();
+  while (lines_.size() > kTapeMaxLines) lines_.pop_front();
   ++revision_;
   QScrollBar* scroll = view_->verticalScrollBar();
   scroll->setValue(scroll->maximum());

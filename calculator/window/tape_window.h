@@ -43,6 +43,8 @@
 #include <utility>
 #include <vector>
 
+#include "calculator/engine/tape_format.h"
+
 class QAction;
 class QMenu;
 class QMimeData;
@@ -97,7 +99,7 @@ class TapeWindow : public QWidget {
   static constexpr const char* kTextFileName = "tape.txt";
   static constexpr const char* kPdfFileName = "tape.pdf";
   // The lines the tape keeps.
-  static constexpr int kMaxLines = 10000;
+  static constexpr int kMaxLines = static_cast<int>(kTapeMaxLines);
   // The room between the calculator and the tape, in pixels.
   static constexpr int kGap = 8;
 
@@ -106,7 +108,8 @@ class TapeWindow : public QWidget {
   // The lines are shown in `font`, a fixed-pitch one.
   explicit TapeWindow(const QFont& font, QWidget* parent = nullptr);
 
-  // Adds lines at the end and scrolls to the newest.
+  // Adds lines at the end and scrolls to the newest. Each is kept and shown
+  // as one line of at most kTapeMaxLineBytes (oneTapeLine), whatever it holds.
   void append(const std::vector<std::string>& lines);
   // Empties the tape.
   void clear();

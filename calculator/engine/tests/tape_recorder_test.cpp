@@ -279,5 +279,64 @@ TEST(TapeRecorderTest, GroupedLinesKeepTheLabelColumnLevel) {
             std::string(37, ' ') + "+1\u2009234 *");
 }
 
+// What the recorder writes is always one whole tape line: no line is cut
+// where it is shown or kept.
+TEST(TapeRecorderTest, EveryLineItWritesIsOneTapeLine) {
+  std::vector<std::string> lines(CalculatorEngine::executeMessages().begin(),
+                                 CalculatorEngine::executeMessages().end());
+  lines.emplace_back(CalculatorEngine::kPasteRefused);
+  Taped calculator;
+  calculator.press("100 + 7 - M+ M- 5 / 0 / C 12 >>n,Cpld 40 <<n CE MR MC");
+  calculator.paste("-" + k32Nines);
+  lines.insert(lines.end(), calculator.tape().begin(), calculator.tape().end());
+  for (const std::string& line : lines) {
+    EXPECT_EQ(oneTapeLine(line), line);
+    EXPECT_LE(line.size(), 80u) << line;  // far below the limit: room for notices
+  }
+}
+
+// The part of a line the tape holds: up to the first character that would
+// show as a second line, and at most 256 bytes, never half a character.
+TEST(TapeRecorderTest, OneTapeLineStopsAtALineBreakOrTheLimit) {
+  const std::string full(256, 'x');
+  const struct {
+    std::string line;
+    std::string kept;
+  } cases[] = {
+      {"", ""},
+      {"plain line", "plain line"},
+      {"one\ntwo", "one"},
+      {"one\rtwo", "one"},
+      {"one\vtwo", "one"},
+      {"one\ftwo", "one"},
+      {"one\x1ctwo", "one"},
+      {"one\x1dtwo", "one"},
+      {"one\x1etwo", "one"},
+      {"one\u0085two", "one"},
+      {"one\u2028two", "one"},
+      {"one\u2029two", "one"},
+      {"one\ufdd0two", "one"},
+      {"one\ufdd1two", "one"},
+      {"\u2029", ""},
+      // Characters near the separators that break nothing.
+      {"a\tb\x1f c\u00a0d\u2027e\u202af\u0084g\ufdcfh\ufdd2i",
+       "a\tb\x1f c\u00a0d\u2027e\u202af\u0084g\ufdcfh\ufdd2i"},
+      {"+1\u2009234 *", "+1\u2009234 *"},
+      {full, full},
+      {full + "y", full},
+      {std::string(10 * 1024 * 1024, 'z'), std::string(256, 'z')},
+      // A character across the limit is left out whole.
+      {std::string(255, 'x') + "\u00e9", std::string(255, 'x')},
+      {std::string(254, 'x') + "\u20ac", std::string(254, 'x')},
+      {std::string(253, 'x') + "\u20ac", std::string(253, 'x') + "\u20ac"},
+      {std::string(253, 'x') + "\U0001F600", std::string(253, 'x')},
+      // A separator across the limit still ends the line before it.
+      {std::string(254, 'x') + "\u2029", std::string(254, 'x')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(oneTapeLine(c.line), c.kept) << c.line.substr(0, 300);
+  }
+}
+
 }  // namespace
 }  // namespace pennaru

@@ -101,6 +101,23 @@ class TapeWindowTest : public QObject {
     QCOMPARE(lines.last(), QStringLiteral("line 12500"));
   }
 
+  // Whatever a line holds, it is one line of the tape, kept and shown: a
+  // character that would break it is where it ends, and a huge line is cut
+  // to what the tape holds, so its layout cannot hold the window up.
+  void eachLineIsOneLineOfTheTape() {
+    TapeWindow tape(tapeFont());
+    tape.append({"one\u2029two", "three\u2028four", "five\rsix", std::string(1024 * 1024, 'x'),
+                 "seven\ufdd0eight"});
+    tape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tape));
+    QCOMPARE(tape.lineCount(), 5);
+    const std::string cut(256, 'x');
+    QCOMPARE(std::vector<std::string>(tape.lines().begin(), tape.lines().end()),
+             (std::vector<std::string>{"one", "three", "five", cut, "seven"}));
+    QCOMPARE(tape.text(), QStringLiteral("one\nthree\nfive\n") + QString::fromStdString(cut) +
+                              QStringLiteral("\nseven\n"));
+  }
+
   void ctrlAThenCtrlCCopiesTheTapeAsPlainText() {
     TapeWindow tape(tapeFont());
     tape.show();
