@@ -13,11 +13,6 @@ constexpr std::string_view kMemoryKey = "memory ";
 constexpr std::string_view kTapeKey = "tape ";
 constexpr std::string_view kEnd = "end";
 
-// The part of a tape line before any line break it must not hold.
-std::string_view oneLine(std::string_view line) {
-  return line.substr(0, line.find_first_of("\r\n"));
-}
-
 // Takes the next line (without its '\n') off the front of `text`; nullopt
 // when no whole line is left.
 std::optional<std::string_view> nextLine(std::string_view& text) {
@@ -42,13 +37,15 @@ std::string writeKeptState(const KeptState& state) {
   text += kKeptStateHeader;
   text += '\n';
   text += kMemoryKey;
-  text += oneLine(state.memory);
+  text += oneTapeLine(state.memory);
   text += '\n';
+  const std::size_t first =
+      state.tape.size() > kTapeMaxLines ? state.tape.size() - kTapeMaxLines : 0;
   text += kTapeKey;
-  text += std::to_string(state.tape.size());
+  text += std::to_string(state.tape.size() - first);
   text += '\n';
-  for (const std::string& line : state.tape) {
-    text += oneLine(line);
+  for (std::size_t i = first; i < state.tape.size(); ++i) {
+    text += oneTapeLine(state.tape[i]);
     text += '\n';
   }
   text += kEnd;
@@ -64,9 +61,7 @@ std::optional<KeptState> readKeptState(std::string_view text) {
   const std::optional<std::string_view> memoryLine = nextLine(text);
   if (!memoryLine) return std::nullopt;
   const std::optional<std::string_view> memory = valueOf(*memoryLine, kMemoryKey);
-  if (!memory || memory->empty() || memory->find('\r') != std::string_view::npos) {
-    return std::nullopt;
-  }
+  if (!memory || memory->empty() || oneTapeLine(*memory) != *memory) return std::nullopt;
   state.memory = std::string(*memory);
 
   const std::optional<std::string_view> tapeLine = nextLine(text);
@@ -76,13 +71,13 @@ std::optional<KeptState> readKeptState(std::string_view text) {
   std::size_t count = 0;
   const char* last = countText->data() + countText->size();
   const auto [end, error] = std::from_chars(countText->data(), last, count);
-  if (error != std::errc{} || end != last) return std::nullopt;
+  if (error != std::errc{} || end != last || count > kTapeMaxLines) return std::nullopt;
 
   // Each line is read before it is counted, so a count larger than the file
   // costs nothing but the lines that are there.
   for (std::size_t i = 0; i < count; ++i) {
     const std::optional<std::string_view> line = nextLine(text);
-    if (!line || line->find('\r') != std::string_view::npos) return std::nullopt;
+    if (!line || oneTapeLine(*line) != *line) return std::nullopt;
     state.tape.emplace_back(*line);
   }
   const std::optional<std::string_view> endLine = nextLine(text);

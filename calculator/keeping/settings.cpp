@@ -1,8 +1,15 @@
 // The calculator's settings in the XDG config directory.
 #include "calculator/keeping/settings.h"
 
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QFile>
 #include <QStandardPaths>
-#include <QVariant>
+#include <QStringList>
+#include <array>
+#include <cerrno>
+#include <cstdio>
 
 namespace pennaru {
 
@@ -13,9 +20,49 @@ const QString kTapeSize = QStringLiteral("tape/size");
 const QString kGroupDigits = QStringLiteral("display/groupDigits");
 const QString kKeep = QStringLiteral("keep/memoryAndTape");
 
+// The words a person may write for yes and for no.
+constexpr std::array kTrueWords = {"true", "yes", "on", "1"};
+constexpr std::array kFalseWords = {"false", "no", "off", "0"};
+
+template <std::size_t N>
+bool isOneOf(const QString& text, const std::array<const char*, N>& words) {
+  for (const char* word : words) {
+    if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+void say(const QString& line) {
+  std::fprintf(stderr, "pennaru: %s\n", line.toLocal8Bit().constData());
+}
+
 }  // namespace
 
-Settings::Settings(const QString& filePath) : settings_(filePath, QSettings::IniFormat) {}
+Settings::Settings(const QString& filePath) : filePath_(filePath) {
+  const QByteArray path = QFile::encodeName(filePath);
+  struct stat info {};
+  // Looked at before QSettings opens it, which would wait on a FIFO forever.
+  const bool usable = ::stat(path.constData(), &info) != 0 ? errno == ENOENT || errno == ENOTDIR
+                                                           : S_ISREG(info.st_mode);
+  if (!usable) {
+    const QString damaged = filePath + QLatin1String(kDamagedSuffix);
+    if (std::rename(path.constData(), QFile::encodeName(damaged).constData()) == 0) {
+      notice_ = QStringLiteral(
+                    "the settings file %1 is not a regular file; moved to %2; "
+                    "using the default settings")
+                    .arg(filePath, damaged);
+    } else {
+      notice_ = QStringLiteral(
+                    "the settings file %1 is not a regular file and cannot be moved "
+                    "aside; using the default settings, which are not saved")
+                    .arg(filePath);
+      say(notice_);
+      return;
+    }
+    say(notice_);
+  }
+  settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
 
 QString Settings::defaultFilePath() {
   // GenericConfigLocation is $XDG_CONFIG_HOME, or ~/.config when it is unset.
@@ -23,41 +70,75 @@ QString Settings::defaultFilePath() {
          QStringLiteral("/pennaru/pennaru.conf");
 }
 
+QVariant Settings::value(const QString& key) const {
+  return settings_ ? settings_->value(key) : held_.value(key);
+}
+
+void Settings::setValue(const QString& key, const QVariant& value) {
+  if (settings_) {
+    settings_->setValue(key, value);
+  } else {
+    held_.insert(key, value);
+  }
+}
+
+bool Settings::boolValue(const QString& key, bool fallback) const {
+  const QVariant value = this->value(key);
+  if (!value.isValid()) return fallback;
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  // An INI file gives text (or a list, for a value with commas).
+  const QString text = value.typeId() == QMetaType::QStringList
+                           ? value.toStringList().join(QStringLiteral(", "))
+                           : value.toString();
+  if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QStringList) {
+    if (isOneOf(text.trimmed(), kTrueWords)) return true;
+    if (isOneOf(text.trimmed(), kFalseWords)) return false;
+  }
+  if (!saidInvalid_.contains(key)) {
+    saidInvalid_.insert(key);
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    say(QStringLiteral("%1: [%2] %3=%4 is not true or false; taken as %5")
+            .arg(filePath_, key.left(slash), key.mid(slash + 1), text,
+                 fallback ? QStringLiteral("true") : QStringLiteral("false")));
+  }
+  return fallback;
+}
+
 bool Settings::tapeShown() const {
-  return settings_.value(kTapeShown, false).toBool();
+  return boolValue(kTapeShown, false);
 }
 
 void Settings::setTapeShown(bool shown) {
-  settings_.setValue(kTapeShown, shown);
+  setValue(kTapeShown, shown);
 }
 
 QSize Settings::tapeSize() const {
-  const QSize size = settings_.value(kTapeSize).toSize();
+  const QSize size = value(kTapeSize).toSize();
   return size.isValid() && !size.isEmpty() ? size : QSize();
 }
 
 void Settings::setTapeSize(const QSize& size) {
-  settings_.setValue(kTapeSize, size);
+  setValue(kTapeSize, size);
 }
 
 bool Settings::groupDigits() const {
-  return settings_.value(kGroupDigits, false).toBool();
+  return boolValue(kGroupDigits, false);
 }
 
 void Settings::setGroupDigits(bool on) {
-  settings_.setValue(kGroupDigits, on);
+  setValue(kGroupDigits, on);
 }
 
 bool Settings::keepMemoryAndTape() const {
-  return settings_.value(kKeep, true).toBool();
+  return boolValue(kKeep, true);
 }
 
 void Settings::setKeepMemoryAndTape(bool on) {
-  settings_.setValue(kKeep, on);
+  setValue(kKeep, on);
 }
 
 void Settings::sync() {
-  settings_.sync();
+  if (settings_) settings_->sync();
 }
 
 }  // namespace pennaru

@@ -11,13 +11,26 @@
 //   memoryAndTape=true  Memory and the tape kept between runs
 //
 // A missing or unreadable file gives the defaults: tape hidden, the tape's
-// own opening size, no digit groups, keeping on.
+// own opening size, no digit groups, keeping on. A yes-or-no setting is read
+// as true, yes, on or 1, or false, no, off or 0, in any case; any other
+// value gives that setting's default, with one line on stderr. A size of no
+// area is no size.
+//
+// Only a regular file is read: a FIFO, a device, a socket or a directory at
+// that name (which QSettings would block on or misread) is moved aside,
+// unopened, to "pennaru.conf.damaged" and the defaults are used, with one line
+// on stderr (notice). Where it cannot be moved aside it is left as it is,
+// and the settings of this run are not written to the disk.
 #ifndef PENNARU_CALCULATOR_KEEPING_SETTINGS_H_
 #define PENNARU_CALCULATOR_KEEPING_SETTINGS_H_
 
+#include <QSet>
 #include <QSettings>
 #include <QSize>
 #include <QString>
+#include <QVariant>
+#include <QVariantHash>
+#include <memory>
 
 namespace pennaru {
 
@@ -42,8 +55,26 @@ class Settings {
   // Writes what changed to the file now (QSettings also does so on its own).
   void sync();
 
+  // What was wrong with the file at the start, for the user: a file that is
+  // no regular file, moved aside or left alone. Empty when there was nothing.
+  QString notice() const { return notice_; }
+
+  static constexpr const char* kDamagedSuffix = ".damaged";
+
  private:
-  QSettings settings_;
+  QVariant value(const QString& key) const;
+  void setValue(const QString& key, const QVariant& value);
+  // The yes-or-no setting `key`, or `fallback` (said once on stderr) when
+  // its value is none of the words for yes or no.
+  bool boolValue(const QString& key, bool fallback) const;
+
+  QString filePath_;
+  QString notice_;
+  // Null when the file at filePath_ may not be touched; the settings of the
+  // run are then held here.
+  std::unique_ptr<QSettings> settings_;
+  QVariantHash held_;
+  mutable QSet<QString> saidInvalid_;
 };
 
 }  // namespace pennaru

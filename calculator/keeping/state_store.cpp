@@ -2,6 +2,7 @@
 #include "calculator/keeping/state_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -10,7 +11,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtGlobal>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,6 +30,36 @@ void syncDirectory(const QString& directory) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The bytes of the regular file at `path`, or nullopt when it is no regular
+// file, cannot be read, or holds more than a kept-state file can. It is
+// opened without waiting (a FIFO put there after a look would otherwise
+// block the open) and looked at again once open.
+std::optional<std::string> readRegularFile(const QByteArray& path) {
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::size_t>(info.st_size) <= kMaxKeptStateBytes) {
+    bytes.emplace();
+    // One byte past the limit tells a file that grew since from a whole one.
+    char buffer[16384];
+    while (bytes && bytes->size() <= kMaxKeptStateBytes) {
+      const std::size_t want = std::min(sizeof buffer, kMaxKeptStateBytes + 1 - bytes->size());
+      const ssize_t got = ::read(fd, buffer, want);
+      if (got == 0) break;
+      if (got < 0) {
+        if (errno != EINTR) bytes.reset();
+        continue;
+      }
+      bytes->append(buffer, static_cast<std::size_t>(got));
+    }
+    if (bytes && bytes->size() > kMaxKeptStateBytes) bytes.reset();
+  }
+  ::close(fd);
+  return bytes;
 }
 
 }  // namespace
@@ -51,17 +85,18 @@ QString StateStore::damagedPath() const {
 
 StateStore::LoadResult StateStore::load() {
   LoadResult result;
-  QFile file(filePath());
-  if (!file.exists()) return result;
-
+  const QByteArray path = QFile::encodeName(filePath());
+  struct stat info {};
+  // Looked at before it is opened: only a regular file is opened at all.
+  if (::stat(path.constData(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    return result;
+  }
   std::optional<KeptState> state;
-  if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes) {
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() <= kMaxFileBytes) {
-      state = readKeptState(std::string_view(bytes.constData(), bytes.size()));
+  if (S_ISREG(info.st_mode) && static_cast<std::size_t>(info.st_size) <= kMaxKeptStateBytes) {
+    if (const std::optional<std::string> bytes = readRegularFile(path)) {
+      state = readKeptState(*bytes);
     }
   }
-  file.close();
   if (state) {
     result.status = Status::Loaded;
     result.state = std::move(*state);
@@ -73,19 +108,25 @@ StateStore::LoadResult StateStore::load() {
 }
 
 bool StateStore::moveAside() {
-  // rename replaces an earlier damaged file in one step.
-  return std::rename(QFile::encodeName(filePath()).constData(),
-                     QFile::encodeName(damagedPath()).constData()) == 0;
+  // rename replaces an earlier damaged file in one step, and opens neither.
+  if (std::rename(QFile::encodeName(filePath()).constData(),
+                  QFile::encodeName(damagedPath()).constData()) == 0) {
+    return true;
+  }
+  keepingOffReason_ =
+      QStringLiteral("%1 could not be read and could not be moved aside to %2; it is left as it is")
+          .arg(filePath(), damagedPath());
+  return false;
 }
 
 bool StateStore::canWrite() {
-  if (!QDir().mkpath(directory_)) return false;
+  if (!keepingOffReason_.isEmpty() || !QDir().mkpath(directory_)) return false;
   const QFileInfo info(directory_);
   return info.isDir() && info.isWritable();
 }
 
 bool StateStore::save(const KeptState& state) {
-  if (!QDir().mkpath(directory_)) return false;
+  if (!keepingOffReason_.isEmpty() || !QDir().mkpath(directory_)) return false;
   const std::string text = writeKeptState(state);
   QSaveFile file(filePath());
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -105,6 +146,7 @@ bool StateStore::save(const KeptState& state) {
 }
 
 bool StateStore::forget() {
+  if (!keepingOffReason_.isEmpty()) return false;
   QFile file(filePath());
   if (!file.exists()) return true;
   const bool removed = file.remove();

@@ -9,6 +9,14 @@
 // file that cannot be read, or is not a whole file of the format, is moved
 // aside to "state.txt.damaged" (replacing an earlier one), and the program
 // starts fresh.
+//
+// Only a regular file is read, and never more of it than a file of the
+// format can hold (kMaxKeptStateBytes): a FIFO, a device, a socket or a
+// directory at that name is moved aside unopened, so a load never blocks and
+// never takes long. A damaged file that cannot be moved aside (the directory
+// is read-only, or the ".damaged" name is taken by a directory) is never
+// written over or deleted: the store then writes nothing for the rest of the
+// run and says why (keepingOffReason).
 #ifndef PENNARU_CALCULATOR_KEEPING_STATE_STORE_H_
 #define PENNARU_CALCULATOR_KEEPING_STATE_STORE_H_
 
@@ -22,8 +30,6 @@ class StateStore {
  public:
   static constexpr const char* kFileName = "state.txt";
   static constexpr const char* kDamagedSuffix = ".damaged";
-  // A file larger than this is no state file of ours.
-  static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
   // The store in `directory`, which is made on the first save.
   explicit StateStore(QString directory);
@@ -52,22 +58,29 @@ class StateStore {
 
   // Moves the file aside as damaged, for a file whose parts the reader took
   // but the program could not use (a Memory that is no number). True when it
-  // was moved.
+  // was moved; when not, the store keeps nothing more in this run.
   bool moveAside();
 
-  // Whether a save can work: the directory exists or can be made, and files
-  // can be made in it.
+  // Why the store writes nothing in this run, for the user: a damaged file
+  // that could not be moved aside, which is left as it is. Empty while
+  // saving may go ahead.
+  QString keepingOffReason() const { return keepingOffReason_; }
+
+  // Whether a save can work: the directory exists or can be made, files can
+  // be made in it, and keeping is not off (keepingOffReason).
   bool canWrite();
 
   // Writes the state; false when it could not be written whole (the old
-  // file then stays as it was).
+  // file then stays as it was) or keeping is off.
   bool save(const KeptState& state);
 
-  // Deletes the kept file; true when none is left.
+  // Deletes the kept file; true when none is left. A file left as it is
+  // because it could not be moved aside is not deleted either.
   bool forget();
 
  private:
   QString directory_;
+  QString keepingOffReason_;
 };
 
 }  // namespace pennaru

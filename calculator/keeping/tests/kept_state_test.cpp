@@ -45,6 +45,54 @@ TEST(KeptState, ReadsBackWhatItWrote) {
   EXPECT_EQ(read->tape, (std::vector<std::string>{"one", "three"}));
 }
 
+// The writer never writes a file its reader refuses, whatever it is given:
+// the newest lines the tape keeps, each as the tape holds it.
+TEST(KeptState, WritesOnlyWhatItReadsBack) {
+  KeptState state;
+  for (int i = 0; i < 10002; ++i) state.tape.push_back("line " + std::to_string(i));
+  state.tape.back() = std::string(300, 'y');
+  state.tape[10000] = "one\u2029two";
+  state.memory = "+1\u20282";
+  const std::optional<KeptState> read = readKeptState(writeKeptState(state));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->memory, "+1");
+  ASSERT_EQ(read->tape.size(), 10000u);
+  EXPECT_EQ(read->tape.front(), "line 2");
+  EXPECT_EQ(read->tape[9998], "one");
+  EXPECT_EQ(read->tape.back(), std::string(256, 'y'));
+}
+
+// A file the tape could not hold as it stands is refused whole, and so
+// moved aside by the store: more lines than the tape keeps, a line longer
+// than it holds, a character that would show one line as two. The largest
+// file the tape can hold is read.
+TEST(KeptState, RefusesWhatTheTapeCannotHold) {
+  const auto file = [](const std::string& memory, std::size_t count, const std::string& line) {
+    std::string text =
+        "pennaru-state 1\nmemory " + memory + "\ntape " + std::to_string(count) + "\n";
+    for (std::size_t i = 0; i < count; ++i) text += line + "\n";
+    return text + "end\n";
+  };
+  const std::string longest(256, 'x');
+  const std::optional<KeptState> largest = readKeptState(file("+1", 10000, longest));
+  ASSERT_TRUE(largest);
+  EXPECT_EQ(largest->tape.size(), 10000u);
+  EXPECT_EQ(largest->tape.back(), longest);
+  EXPECT_LE(file(std::string(256, '0'), 10000, longest).size(), kMaxKeptStateBytes);
+
+  EXPECT_FALSE(readKeptState(file("+1", 10001, "x")));
+  EXPECT_FALSE(readKeptState(file("+1", 400000, "x")));
+  EXPECT_FALSE(readKeptState(file("+1", 1, longest + "x")));
+  EXPECT_FALSE(readKeptState(file("+1", 1, std::string(1024 * 1024, 'x'))));
+  EXPECT_FALSE(readKeptState(file("+" + std::string(256, '0'), 0, "")));
+  for (const char* breaks :
+       {"\r", "\v", "\f", "\x1c", "\x1d", "\x1e", "\u0085", "\u2028", "\u2029", "\ufdd0"}) {
+    const std::string line = std::string("+1 ") + breaks + "*";
+    EXPECT_FALSE(readKeptState(file("+1", 1, line))) << line;
+    EXPECT_FALSE(readKeptState(file(std::string("+1") + breaks, 0, ""))) << line;
+  }
+}
+
 // Every cut of a written file short of its whole is refused: a file is taken
 // whole or not at all.
 TEST(KeptState, RefusesEveryTruncation) {
