@@ -172,5 +172,18 @@ TEST(InstalledPlatformPluginTest, UnknownNameIsNoReason) {
   EXPECT_TRUE(loadInstalledPlatformPlugin(QStringLiteral("no-such-platform")).isEmpty());
 }
 
+// A plugin in the folder QT_QPA_PLATFORM_PLUGIN_PATH names is looked up
+// there, as Qt looks it up: found by its key, it is loaded, and the loader's
+// reason is the reason given.
+TEST(InstalledPlatformPluginTest, LooksInThePluginPathOfTheEnvironment) {
+  EXPECT_TRUE(loadInstalledPlatformPlugin(QStringLiteral("pennaru-broken")).isEmpty());
+  qputenv("QT_QPA_PLATFORM_PLUGIN_PATH", PENNARU_BROKEN_PLUGIN_FOLDER);
+  const QString reason = loadInstalledPlatformPlugin(QStringLiteral("pennaru-broken"));
+  qunsetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
+  EXPECT_TRUE(reason.contains(QStringLiteral("pennaru_symbol_no_library_has")))
+      << reason.toStdString();
+  EXPECT_TRUE(loadInstalledPlatformPlugin(QStringLiteral("pennaru-broken")).isEmpty());
+}
+
 }  // namespace
 }  // namespace pennaru
