@@ -83,6 +83,9 @@ void Keeper::reportDamaged(bool movedAside) {
                 .arg(where)
           : tr("pennaru: the kept Memory and tape in %1 could not be read; starting afresh")
                 .arg(where);
+  // The store writes nothing over a file it could not move aside
+  // (StateStore::keepingOffReason); nor is a save tried.
+  if (!movedAside) writable_ = false;
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   parts_.appendToTape({damagedNotice(where).toStdString()});
 }

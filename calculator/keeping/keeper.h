@@ -7,8 +7,9 @@
 // At start it applies the settings (digit groups, keeping, the tape's size
 // and whether it is shown) and puts the kept Memory and tape back. A kept file that cannot be used
 // is moved aside by the store; the run starts fresh and says so once on stderr and in the tape's
-// first line. A state directory that cannot be written is said once on stderr; the calculator then
-// runs as it would without keeping.
+// first line. One the store could not move aside is left as it is: nothing is saved over it in this
+// run (StateStore::keepingOffReason). A state directory that cannot be written is said once on
+// stderr; the calculator then runs as it would without keeping.
 //
 // While keys are pressed it saves at most once every kSaveIntervalMs, from a
 // timer, never on the key's own path; only what changed since the last save

@@ -317,6 +317,24 @@ class KeepTest : public QObject {
     }
   }
 
+  // A damaged file that cannot be moved aside (its ".damaged" name is a
+  // directory with a file in it) is left as it is to the end of the run.
+  void damagedFileThatCannotBeMovedAsideIsLeftAlone() {
+    QDir().mkpath(path() + "/state/state.txt.damaged/earlier");
+    const QByteArray bytes("pennaru-state 1\nmemory +42\ntape 3\n   +1 +\n");
+    QFile file(statePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    {
+      Run run(path());
+      QVERIFY(!run.store.keepingOffReason().isEmpty());
+      QVERIFY(run.calc.clickAll("8 + M+"));
+      run.keeper.saveNow();
+    }
+    QCOMPARE(readFile(statePath()), bytes);
+  }
+
   // A state directory that cannot be made: the calculator runs as without
   // keeping.
   void unwritableStateDirectory() {
