@@ -23,7 +23,12 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   QTemporaryDir temp_;
-  QString path() const { return temp_.path() + QStringLiteral("/pennaru/pennaru.conf"); }
+  // Each case's file has a name of its own: QSettings keeps a file it read,
+  // and may take a file rewritten within its clock's tick for the same one.
+  int case_ = 0;
+  QString path() const {
+    return temp_.path() + QStringLiteral("/%1/pennaru/pennaru.conf").arg(case_);
+  }
 
   void writeConf(const QByteArray& text) {
     QDir().mkpath(QFileInfo(path()).path());
@@ -73,7 +78,7 @@ TEST_F(SettingsTest, ReadsAndWritesTheDocumentedKeys) {
     EXPECT_FALSE(settings.keepMemoryAndTape());
     EXPECT_TRUE(settings.notice().isEmpty());
   }
-  QFile::remove(path());
+  ++case_;
   {
     Settings settings(path());
     settings.setTapeShown(true);
@@ -102,6 +107,7 @@ TEST_F(SettingsTest, YesAndNoInAnyOfTheirWords) {
       {"n", -1},   {"yes please", -1}, {"\"no\"", 0}, {"no, yes", -1},
   };
   for (const auto& c : cases) {
+    ++case_;
     const QByteArray value(c.value);
     writeConf("[tape]\nshown=" + value + "\n[display]\ngroupDigits=" + value +
               "\n[keep]\nmemoryAndTape=" + value + "\n");
@@ -140,9 +146,11 @@ TEST_F(SettingsTest, YesAndNoInAnyOfTheirWords) {
 TEST_F(SettingsTest, ASizeOfNoAreaIsNoSize) {
   for (const char* size :
        {"@Size(0 0)", "@Size(0 400)", "@Size(520 0)", "@Size(-5 400)", "", "520x400", "@Size()"}) {
+    ++case_;
     writeConf(QByteArray("[tape]\nsize=") + size + "\n");
     EXPECT_FALSE(Settings(path()).tapeSize().isValid()) << size;
   }
+  ++case_;
   writeConf("[tape]\nsize=@Size(1 1)\n");
   EXPECT_EQ(Settings(path()).tapeSize(), QSize(1, 1));
 }
