@@ -7,13 +7,15 @@
 /// `BCD::bcdAdder`. Nothing in this library throws, allocates, logs or prints;
 /// failures are reported only through condition codes and returned ints.
 ///
-/// Why the interface looks as it does (assignment that returns by value, a
-/// unary minus that changes its operand, comparisons that return int, a char
-/// selector for quotient or remainder, the adder's numeric modes), which
-/// parts callers rely on, and what to write where the usual C++ semantics
-/// are wanted: docs/decimal-interface.md. For C++ programmers there are also
-/// std::numeric_limits, std::hash, pennaru::to_chars and from_chars, the
-/// _bcd literal (below), and formatting in decimal/fmt.h and decimal/format.h.
+/// Why the interface looks as it does (a unary minus that changes its
+/// operand, comparisons that return int, a char selector for quotient or
+/// remainder, the adder's numeric modes), which parts callers rely on, and
+/// what to write where the usual C++ semantics are wanted:
+/// docs/decimal-interface.md. For C++ programmers there are also operator<=>
+/// (BCD is std::regular and std::totally_ordered, so std::ranges::sort and
+/// its kin take it), std::numeric_limits, std::hash, pennaru::to_chars and
+/// from_chars, the _bcd literal (below), and formatting in decimal/fmt.h and
+/// decimal/format.h.
 ///
 /// Layout of a digit string (the `digits` field, and every 16-byte string the
 /// static members take): two decimal digits a byte, most significant first.
@@ -24,20 +26,29 @@
 /// Nibbles 10 to 15 are not decimal digits. They can only enter a value
 /// through the raw digit-string constructor, which copies without checking.
 /// Every operation stays inside its 16 bytes and ends for such values too, but
-/// the digits it produces from them are not meaningful.
+/// the digits it produces from them are not meaningful, and they have no
+/// order among themselves (see compare).
 ///
 /// Signs: a value is negative exactly when `sign == '-'`; any other character
 /// counts as non-negative. A zero may carry either sign, and the two zeros
-/// compare unequal ('-0' < '+0').
+/// compare unequal ('-0' < '+0'). Comparison, negation, the remainder's sign,
+/// to_chars and the packed fields go by that test. Where the signs of two
+/// operands meet, in addSigned (so + and -), operator* and the quotient of
+/// divide (/), the two sign characters are compared as they are: '+' and ' ' are
+/// different signs, so '+' times a value whose sign is ' ' gives '-', and
+/// +2 plus a 6 whose sign is ' ' subtracts the magnitudes (a 4 with sign ' ').
 #ifndef PENNARU_DECIMAL_BCD_H_
 #define PENNARU_DECIMAL_BCD_H_
 
 #include <charconv>
+#include <compare>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <limits>
+#include <type_traits>
 
 /// The library's namespace.
 namespace pennaru {
@@ -112,9 +123,11 @@ class BCD {
 
   ~BCD() = default;
 
-  /// Copies digits, sign and condition code from `other` (nothing when it is
-  /// this object) and returns a copy of the object as it now is.
-  BCD operator=(const BCD& other) noexcept;
+  /// Copies digits, sign and condition code from `other` (an object assigned
+  /// to itself stays as it is) and returns this object, as the assignment of
+  /// a built-in type does: `(a = b).getCondCode()` reads a's new code, and
+  /// `a = b = c` assigns c to both.
+  constexpr BCD& operator=(const BCD& other) noexcept = default;
 
   // ---------------------------------------------------------------------------
   // Inspection and text
@@ -208,16 +221,41 @@ class BCD {
   }
 
   /// 8 when left is the greater value, 4 when the lesser, 2 when equal. Signs
-  /// are looked at first, so -0 < +0.
+  /// are looked at first, so -0 < +0; then the lengths (sigDigitsOf), the
+  /// longer magnitude being the larger; then, for equal lengths, the adder's
+  /// subtraction of the right digits from the left. Only whether the sign is
+  /// '-' counts, and the condition code not at all: '+5', a 5 whose sign is
+  /// ' ' and a 5 with code 16 are equal.
+  ///
+  /// Among values whose nibbles are all 0 to 9 this is a total order, the
+  /// order of the integers with -0 just below +0. Nibbles above 9 still order
+  /// by sign and length as above (a nibble above 9 counts as a digit), but
+  /// between two values of the same sign and length of which either holds
+  /// such a nibble the answer is the subtraction's and is no order: such a
+  /// value need not equal itself, and a < b and b < a can both hold. Sort,
+  /// search and hash only values whose nibbles are all 0 to 9.
   static int compare(const BCD& left, const BCD& right) noexcept;
 
   ///@{
-  /// 1 when compare(*this, right) gives 8 / 4 / 2 / 4 or 8, else 0.
+  /// 1 when compare(*this, right) gives 8 / 4 / 2 / 4 or 8 / 4 or 2 / 8 or 2,
+  /// else 0.
   int operator>(const BCD& right) const noexcept;
   int operator<(const BCD& right) const noexcept;
   int operator==(const BCD& right) const noexcept;
   int operator!=(const BCD& right) const noexcept;
+  int operator<=(const BCD& right) const noexcept { return compare(*this, right) != kGreater; }
+  int operator>=(const BCD& right) const noexcept { return compare(*this, right) != kLess; }
   ///@}
+
+  /// compare as a three-way comparison: less for 4, greater for 8,
+  /// equivalent for 2. A weak ordering, since values that compare equal may
+  /// differ in their sign characters and condition codes.
+  std::weak_ordering operator<=>(const BCD& right) const noexcept {
+    const int order = compare(*this, right);
+    if (order == kLess) return std::weak_ordering::less;
+    if (order == kGreater) return std::weak_ordering::greater;
+    return std::weak_ordering::equivalent;
+  }
 
   // ---------------------------------------------------------------------------
   // Digit shifts: change this object in place and never its sign
@@ -243,8 +281,11 @@ class BCD {
   // ---------------------------------------------------------------------------
   // Multiplication, division and remainder
 
-  /// The product. Zero when either operand is zero (sign '+', code 0). On
-  /// failure the result holds this (left) operand's digits and sign with a
+  /// The product, code 0, with sign '+' when the two sign characters are the
+  /// same character and '-' when they differ: the characters are compared as
+  /// they are, not as negative or not, so '+' times a value whose sign is ' '
+  /// is '-' (and ' ' times ' ' is '+'). Zero when either operand is zero
+  /// (sign '+', code 0). On failure the result holds this (left) operand's digits and sign with a
   /// non-zero code: 16 when the two lengths total more than 33; 12 when a
   /// multiplier digit above 9 is reached; otherwise the sum of the adder's
   /// results for the multiplier digit where the product overflowed (1 for each
@@ -253,7 +294,9 @@ class BCD {
 
   /// Quotient (any selector but 'R') or remainder (selector 'R') of restoring
   /// long division, code 0: the quotient truncated towards zero, '+' when the
-  /// sign characters are equal, else '-', also for a zero quotient; the
+  /// sign characters are the same character, else '-', also for a zero
+  /// quotient (compared as they are, as for operator*: '+' divided by a value
+  /// whose sign is ' ' gives '-'); the
   /// remainder '-' when the dividend is negative, else '+', also for a zero
   /// remainder, so that dividend = quotient * divisor + remainder. A zero
   /// divisor gives the dividend's digits and sign with code 16. Ends for any
@@ -456,12 +499,10 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
   const detail::DigitRun run = detail::scanDigitRun(negative ? first + 1 : first, last);
   if (run.end == run.begin) return {first, std::errc::invalid_argument};
   if (run.significantDigits > BCD::kMaxDigits) return {run.end, std::errc::result_out_of_range};
-  // Field by field: the assignment operator is not usable in constant
-  // expressions.
-  for (unsigned char& byte : value.digits) byte = 0;
-  value.sign = negative ? '-' : '+';
-  value.condCode = BCD::kCompleted;
-  detail::storeDigitRun(value.digits, run);
+  BCD read;
+  read.sign = negative ? '-' : '+';
+  detail::storeDigitRun(read.digits, run);
+  value = read;
   return {run.end, std::errc{}};
 }
 
@@ -487,6 +528,13 @@ consteval BCD operator""_bcd() noexcept {
 }
 
 }  // namespace literals
+
+// What generic code asks of a value type: copies that compare equal to their
+// source, a default value, and a total order (std::ranges::sort, binary
+// search, unique, std::set).
+static_assert(std::regular<BCD>);
+static_assert(std::totally_ordered<BCD>);
+static_assert(std::is_trivially_copyable_v<BCD>);
 
 }  // namespace pennaru
 

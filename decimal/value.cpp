@@ -45,15 +45,6 @@ BCD::BCD(double value) noexcept : BCD() {
   detail::storeDigitRun(digits, detail::scanDigitRun(integerText, integerText + length));
 }
 
-BCD BCD::operator=(const BCD& other) noexcept {
-  if (this != &other) {
-    std::memcpy(digits, other.digits, kDigitBytes);
-    sign = other.sign;
-    condCode = other.condCode;
-  }
-  return *this;
-}
-
 int BCD::sigDigits() const noexcept {
   return sigDigitsOf(digits);
 }

@@ -1,14 +1,19 @@
 // What a C++ programmer reaches for first: numeric_limits, to_chars and
-// from_chars, std::hash, the _bcd literal, constant evaluation and a const
-// negation.
+// from_chars, std::hash, the _bcd literal, constant evaluation, a const
+// negation, assignment as for built-in types, the three-way comparison and
+// the std::ranges algorithms that need a total order.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <compare>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -372,6 +377,198 @@ TEST(Hash, ManyDistinctValuesStayDistinctAndAreFound) {
     if (!hashes.insert(std::hash<BCD>{}(key)).second) ++collisions;
   }
   EXPECT_EQ(collisions, 0u);
+}
+
+// ---------------------------------------------------------------------------
+// Assignment
+
+TEST(Assignment, ReturnsTheAssignedObject) {
+  BCD a(1);
+  const BCD b = val("-42", 16);
+  BCD& result = (a = b);
+  EXPECT_EQ(&result, &a);
+  EXPECT_EQ(str(a), "-42");
+  EXPECT_EQ(a.getCondCode(), 16);
+
+  // Assigning to the result assigns to the object, as for an int.
+  (a = b) = 7_bcd;
+  EXPECT_EQ(str(a), "+7");
+  EXPECT_EQ(a.getCondCode(), 0);
+
+  BCD c;
+  a = c = val("9", 1);
+  EXPECT_EQ(str(a), "+9");
+  EXPECT_EQ(str(c), "+9");
+  EXPECT_EQ(a.getCondCode(), 1);
+
+  // Self-assignment keeps every field, an odd sign character included.
+  BCD odd = test::withSign('*', "123", 15);
+  BCD& alias = odd;
+  odd = alias;
+  EXPECT_EQ(odd.sign, '*');
+  EXPECT_EQ(test::allDigits(odd.digits), rep('0', 29) + "123");
+  EXPECT_EQ(odd.getCondCode(), 15);
+}
+
+static_assert([] {
+  BCD a;
+  const BCD b = 5_bcd;
+  a = b;
+  return a.digits[15] == 0x05 && a.sign == '+';
+}());
+
+// ---------------------------------------------------------------------------
+// Ordering: compare, the six operators and <=>
+
+TEST(Ordering, EveryOperatorAgreesWithCompare) {
+  struct Case {
+    BCD left;
+    BCD right;
+    int compare;  // 8 greater, 4 less, 2 equal
+  } cases[] = {
+      {val("5"), val("3"), 8},
+      {val("3"), val("5"), 4},
+      {val("5"), val("5"), 2},
+      {val("-5"), val("-3"), 4},
+      {val("-3"), val("-5"), 8},
+      {val("-3"), val("2"), 4},
+      {val("-0"), val("+0"), 4},  // the sign decides before the digits
+      {val("+0"), val("-0"), 8},
+      {val("-5"), val("-0"), 4},
+      {val("-0"), val("-0"), 2},
+      {val("10"), val("9"), 8},  // the longer magnitude is the larger
+      {val("-10"), val("-9"), 4},
+      {val(rep('9', 32)), val(test::pow10(31)), 8},
+      {val("-" + rep('9', 32)), val(rep('9', 32)), 4},
+      {val("5"), test::withSign(' ', "5"), 2},  // only '-' is negative
+      {test::withSign('*', "7"), val("-7"), 8},
+      {val("5", 16), val("5"), 2},  // the condition code does not count
+  };
+  for (const Case& c : cases) {
+    const BCD& a = c.left;
+    const BCD& b = c.right;
+    SCOPED_TRACE(str(a) + " against " + str(b));
+    EXPECT_EQ(BCD::compare(a, b), c.compare);
+    EXPECT_EQ(a < b, c.compare == 4 ? 1 : 0);
+    EXPECT_EQ(a > b, c.compare == 8 ? 1 : 0);
+    EXPECT_EQ(a <= b, c.compare != 8 ? 1 : 0);
+    EXPECT_EQ(a >= b, c.compare != 4 ? 1 : 0);
+    EXPECT_EQ(a == b, c.compare == 2 ? 1 : 0);
+    EXPECT_EQ(a != b, c.compare != 2 ? 1 : 0);
+    const std::weak_ordering order = a <=> b;
+    EXPECT_EQ(order == std::weak_ordering::less, c.compare == 4);
+    EXPECT_EQ(order == std::weak_ordering::greater, c.compare == 8);
+    EXPECT_EQ(order == std::weak_ordering::equivalent, c.compare == 2);
+  }
+}
+
+// The comparison operators keep returning int, as they always have.
+static_assert(std::is_same_v<decltype(1_bcd < 2_bcd), int>);
+static_assert(std::is_same_v<decltype(1_bcd <= 2_bcd), int>);
+static_assert(std::is_same_v<decltype(1_bcd >= 2_bcd), int>);
+static_assert(std::is_same_v<decltype(1_bcd == 2_bcd), int>);
+static_assert(std::is_same_v<decltype(1_bcd <=> 2_bcd), std::weak_ordering>);
+static_assert(std::is_same_v<decltype(std::declval<BCD&>() = 1_bcd), BCD&>);
+static_assert(std::sortable<std::vector<BCD>::iterator>);
+
+// The integers of a vector's values as pennaru::to_chars writes them.
+std::vector<std::string> texts(const std::vector<BCD>& values) {
+  std::vector<std::string> out;
+  for (const BCD& v : values) {
+    char text[40];
+    out.emplace_back(text, to_chars(text, text + sizeof text, v).ptr);
+  }
+  return out;
+}
+
+TEST(Ordering, RangesSortSearchAndDeduplicate) {
+  std::vector<BCD> values = {
+      123_bcd,
+      val("-0"),
+      -7_bcd,
+      std::numeric_limits<BCD>::max(),
+      0_bcd,
+      123_bcd,
+      val("-" + rep('9', 32)),
+      -7_bcd,
+      test::withSign(' ', "5", 16),
+      45_bcd,
+      val("-0"),
+      5_bcd,
+      std::numeric_limits<BCD>::lowest(),
+      10_bcd,
+      9_bcd,
+  };
+  std::ranges::sort(values);
+  const std::vector<std::string> sorted = {"-" + rep('9', 32),
+                                           "-" + rep('9', 32),
+                                           "-7",
+                                           "-7",
+                                           "-0",
+                                           "-0",
+                                           "0",
+                                           "5",
+                                           "5",
+                                           "9",
+                                           "10",
+                                           "45",
+                                           "123",
+                                           "123",
+                                           rep('9', 32)};
+  EXPECT_EQ(texts(values), sorted);
+  EXPECT_TRUE(std::ranges::is_sorted(values));
+
+  // Searching a sorted range: -0 and +0 are two values, ' ' 5 and +5 one.
+  EXPECT_TRUE(std::ranges::binary_search(values, 45_bcd));
+  EXPECT_FALSE(std::ranges::binary_search(values, 46_bcd));
+  EXPECT_EQ(std::ranges::lower_bound(values, 0_bcd) - values.begin(), 6);
+  EXPECT_EQ(std::ranges::upper_bound(values, val("-0")) - values.begin(), 6);
+  EXPECT_EQ(std::ranges::equal_range(values, test::withSign('*', "5")).size(), 2);
+  EXPECT_EQ(std::ranges::equal_range(values, -7_bcd).size(), 2);
+  EXPECT_EQ(*std::ranges::max_element(values), std::numeric_limits<BCD>::max());
+  EXPECT_EQ(std::ranges::min(values), std::numeric_limits<BCD>::lowest());
+
+  // Deduplicating keeps the first of each run of equal values.
+  const auto [first, last] = std::ranges::unique(values);
+  values.erase(first, last);
+  const std::vector<std::string> distinct = {
+      "-" + rep('9', 32), "-7", "-0", "0", "5", "9", "10", "45", "123", rep('9', 32)};
+  EXPECT_EQ(texts(values), distinct);
+
+  // Descending, and as the key of an ordered container.
+  std::ranges::sort(values, std::ranges::greater{});
+  EXPECT_EQ(texts(values), std::vector<std::string>(distinct.rbegin(), distinct.rend()));
+  const std::set<BCD> set(values.begin(), values.end());
+  EXPECT_EQ(set.size(), distinct.size());
+  EXPECT_EQ(set.count(val("-0")), 1u);
+}
+
+TEST(Ordering, StableSortKeepsTheOrderOfEqualValues) {
+  // '+5', ' 5' and a 5 with code 16 are equal and stay as they came.
+  std::vector<BCD> values = {val("5"), val("-1"), test::withSign(' ', "5"), val("5", 16), 2_bcd};
+  std::ranges::stable_sort(values);
+  EXPECT_EQ(texts(values), (std::vector<std::string>{"-1", "2", "5", "5", "5"}));
+  EXPECT_EQ(values[2].sign, '+');
+  EXPECT_EQ(values[3].sign, ' ');
+  EXPECT_EQ(values[4].getCondCode(), 16);
+}
+
+// ---------------------------------------------------------------------------
+// Signs where two values meet: the sign characters compared as they are
+
+TEST(SignCharacters, ProductsQuotientsAndSumsCompareThemAsTheyAre) {
+  const BCD blankSix = test::withSign(' ', "6");
+  EXPECT_EQ(str(val("+2") * blankSix), "-12");
+  EXPECT_EQ(str(blankSix * val("-2")), "-12");
+  EXPECT_EQ(str(blankSix * blankSix), "+36");
+  EXPECT_EQ(str(val("+12") / blankSix), "-2");
+  EXPECT_EQ(str(blankSix / test::withSign(' ', "4")), "+1");
+  // The remainder goes by whether the dividend is negative.
+  EXPECT_EQ(str(blankSix % val("-4")), "+2");
+  // A sum compares them as they are too: '+' and ' ' differ, so the
+  // magnitudes are subtracted. Comparison takes ' ' as non-negative.
+  EXPECT_EQ(str(val("+2") + blankSix), " 4");
+  EXPECT_EQ(blankSix == 6_bcd, 1);
 }
 
 }  // namespace
