@@ -6,6 +6,8 @@
 #   desktop-file-validate  the desktop entry's test
 #   appstreamcli           the AppStream metadata's test
 #   man                    the manual page's tests
+#   clang++-16             the <format> test of decimal/format.h with libc++
+#                          (StdFormat.Libcxx)
 #
 # A missing tool leaves out what needs it, with one line saying so. With
 # PENNARU_REQUIRE_ALL_TOOLS (on in every preset, so in `make test` and CI) a
@@ -30,6 +32,10 @@ endfunction()
 
 if(PENNARU_BUILD_TESTS OR PENNARU_BUILD_BENCH)
   pennaru_find_tool(PENNARU_COBC cobc "the COBOL peers (packed_cobol_test, the benchmark bcd_bench)")
+endif()
+if(PENNARU_BUILD_TESTS)
+  pennaru_find_tool(PENNARU_CLANGXX_16 clang++-16
+                    "the <format> test of decimal/format.h with libc++ (StdFormat.Libcxx)")
 endif()
 if(PENNARU_BUILD_CALCULATOR AND PENNARU_BUILD_WINDOW)
   pennaru_find_tool(PENNARU_RSVG_CONVERT rsvg-convert

@@ -1,15 +1,18 @@
 /// @file
 /// Formatting BCD with fmt: fmt::format("{}", value) gives the text of
 /// pennaru::to_chars ("-42", "0", "-0"), and the integer format options
-/// apply: fill and alignment, sign, '0' padding and width, as in
-/// fmt::format("{:+>12}", 42_bcd). See decimal/format_options.h for every
-/// character of them.
+/// apply: fill and alignment, sign, '0' padding and width, the width also
+/// from an argument, as in fmt::format("{:+>12}", 42_bcd) or
+/// fmt::format("{:>{}}", 42_bcd, width). See decimal/format_options.h for
+/// every character of them.
 ///
 /// The library itself does not need fmt: only code that includes this header
 /// does (CMake: find_package(Pennaru COMPONENTS fmt) and the target
 /// pennaru::fmt; pkg-config: pennaru-fmt). Format options that the formatter
 /// refuses are a compile-time error where fmt checks format strings at
-/// compile time, and fmt's format_error otherwise.
+/// compile time, and fmt::format_error otherwise, with the messages of
+/// decimal/format_options.h; so is a width argument that is not an integer
+/// where fmt knows the arguments' types at compile time.
 #ifndef PENNARU_DECIMAL_FMT_H_
 #define PENNARU_DECIMAL_FMT_H_
 
@@ -26,19 +29,22 @@ namespace fmt {
 template <>
 struct formatter<pennaru::BCD> {
   /// Reads the format options up to their closing '}' and returns where it
-  /// ended; refuses what an integer's format options do not allow.
+  /// ended; refuses what an integer's format options do not allow, and
+  /// numbers a width argument.
   constexpr auto parse(fmt::format_parse_context& context) -> decltype(context.begin()) {
+    using pennaru::detail::WidthFrom;
     const auto begin = context.begin();
     const pennaru::detail::FormatOptionsEnd read =
         pennaru::detail::parseFormatOptions(begin, context.end(), options_);
-    if (read.error != nullptr) {
-#if FMT_VERSION >= 110000
-      fmt::report_error(read.error);
-#elif FMT_VERSION >= 100000
-      fmt::detail::throw_format_error(read.error);
-#else
-      context.on_error(read.error);
-#endif
+    if (read.error != nullptr) throw fmt::format_error(read.error);
+    if (options_.widthFrom == WidthFrom::kNextArgument) {
+      options_.widthIndex = context.next_arg_id();
+      context.check_dynamic_spec(options_.widthIndex);
+    } else if (options_.widthFrom == WidthFrom::kArgumentIndex) {
+      context.check_arg_id(options_.widthIndex);
+      context.check_dynamic_spec(options_.widthIndex);
+    } else if (options_.widthFrom == WidthFrom::kArgumentName) {
+      context.check_arg_id(fmt::string_view(options_.widthName, options_.widthNameSize));
     }
     return begin + (read.end - begin);
   }
@@ -47,7 +53,26 @@ struct formatter<pennaru::BCD> {
   /// iterator after it.
   template <typename FormatContext>
   auto format(const pennaru::BCD& value, FormatContext& context) const -> decltype(context.out()) {
-    return pennaru::detail::writeFormatted(context.out(), value, options_);
+    using pennaru::detail::WidthFrom;
+    if (options_.widthFrom == WidthFrom::kOptions) {
+      return pennaru::detail::writeFormatted(context.out(), value, options_);
+    }
+    const auto argument =
+        options_.widthFrom == WidthFrom::kArgumentName
+            ? context.arg(fmt::string_view(options_.widthName, options_.widthNameSize))
+            : context.arg(options_.widthIndex);
+    if (!argument) throw fmt::format_error(pennaru::detail::kFormatWidthArgumentMissing);
+#if FMT_VERSION >= 110000
+    const pennaru::detail::WidthArgument width =
+        argument.visit(pennaru::detail::ReadWidthArgument{});
+#else
+    const pennaru::detail::WidthArgument width =
+        fmt::visit_format_arg(pennaru::detail::ReadWidthArgument{}, argument);
+#endif
+    if (width.error != nullptr) throw fmt::format_error(width.error);
+    pennaru::detail::FormatOptions options = options_;
+    options.width = width.width;
+    return pennaru::detail::writeFormatted(context.out(), value, options);
   }
 
  private:

@@ -17,14 +17,17 @@ using namespace pennaru::literals;
 
 namespace {
 
-// One value on a line: its text, right-aligned in 34 characters.
+// The width of the number column: the widest value and its sign.
+constexpr int kColumn = 34;
+
+// One value on a line: its text, right-aligned in the number column.
 void show(const char* label, const BCD& value) {
 #ifdef PENNARU_EXAMPLE_FMT
-  fmt::print("{:<8}{:>34}\n", label, value);
+  fmt::print("{:<8}{:>{}}\n", label, value, kColumn);
 #else
-  char text[34];
+  char text[kColumn];
   const auto end = pennaru::to_chars(text, text + sizeof text, value).ptr;
-  std::printf("%-8s%34.*s\n", label, static_cast<int>(end - text), text);
+  std::printf("%-8s%*.*s\n", label, kColumn, static_cast<int>(end - text), text);
 #endif
 }
 

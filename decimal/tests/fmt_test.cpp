@@ -1,96 +1,89 @@
-// Formatting with fmt: the plain text, the integer format options, and the
-// format options refused.
+// Formatting with fmt: the cases of format_cases.h (shared with the
+// <format> test), the messages of the refused format options word for word,
+// widths from arguments, and what only fmt has: named arguments, its own
+// argument numbering rules and its compile-time checks.
 #include "decimal/fmt.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <iterator>
 #include <string>
+#include <variant>
 
-#include "decimal/tests/test_support.h"
+#include "decimal/tests/format_cases.h"
 
 namespace pennaru {
 namespace {
 
 using namespace pennaru::literals;
-using test::val;
 
-TEST(Fmt, PlainFieldGivesTheTextOfToChars) {
-  const BCD values[] = {BCD(),
-                        val("-0"),
-                        42_bcd,
-                        -42_bcd,
-                        std::numeric_limits<BCD>::max(),
-                        std::numeric_limits<BCD>::lowest(),
-                        test::withSign('*', "7", 16)};
-  for (const BCD& v : values) {
-    char text[40];
-    const auto end = to_chars(text, text + sizeof text, v).ptr;
-    EXPECT_EQ(fmt::format("{}", v), std::string(text, end));
-  }
-  EXPECT_EQ(fmt::format("{} and {}", -0_bcd, 12345678901234567890123456789012_bcd),
-            "-0 and 12345678901234567890123456789012");
-}
-
-TEST(Fmt, IntegerFormatOptions) {
-  struct Case {
-    const char* options;
-    BCD value;
-    std::string text;
-  } cases[] = {
-      // sign
-      {"{:+}", 42_bcd, "+42"},
-      {"{:+}", -42_bcd, "-42"},
-      {"{:+}", 0_bcd, "+0"},
-      {"{:+}", -0_bcd, "-0"},
-      {"{:-}", 42_bcd, "42"},
-      {"{: }", 42_bcd, " 42"},
-      {"{: }", -42_bcd, "-42"},
-      // width and alignment: numbers go right by default
-      {"{:6}", -42_bcd, "   -42"},
-      {"{:2}", -42_bcd, "-42"},
-      {"{:<6}", -42_bcd, "-42   "},
-      {"{:>6}", -42_bcd, "   -42"},
-      {"{:^6}", -42_bcd, " -42  "},
-      {"{:^7}", -42_bcd, "  -42  "},
-      // fill
-      {"{:*<6}", 42_bcd, "42****"},
-      {"{:0>6}", -42_bcd, "000-42"},
-      {"{:.^8}", 42_bcd, "...42..."},
-      {"{:→>5}", 7_bcd, "→→→→7"},
-      // zero padding goes between the sign and the digits
-      {"{:06}", -42_bcd, "-00042"},
-      {"{:+06}", 42_bcd, "+00042"},
-      {"{: 06}", 42_bcd, " 00042"},
-      {"{:06}", -0_bcd, "-00000"},
-      {"{:<06}", -42_bcd, "-42   "},  // an alignment overrides it
-      // the alternate form and the type d change nothing
-      {"{:#}", 42_bcd, "42"},
-      {"{:d}", -42_bcd, "-42"},
-      {"{:+#08d}", 42_bcd, "+0000042"},
-      // the widest value
-      {"{:+35}", std::numeric_limits<BCD>::max(), "  +" + std::string(32, '9')},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(fmt::format(fmt::runtime(c.options), c.value), c.text) << c.options;
+// What fmt says to `format` with these arguments: the text, or the message
+// of the format_error it throws.
+template <typename... Arguments>
+std::string formatted(const char* format, const Arguments&... arguments) {
+  try {
+    return fmt::format(fmt::runtime(format), arguments...);
+  } catch (const fmt::format_error& error) {
+    return std::string("format_error: ") + error.what();
   }
 }
 
-TEST(Fmt, RefusedFormatOptionsThrowFormatError) {
-  const char* refused[] = {
-      "{:x}",          "{:b}",   "{:o}", "{:c}", "{:s}", "{:e}",  // other presentations
-      "{:.2}",         "{:6.2}",                                  // a precision
-      "{:L}",                                                     // the locale form
-      "{:{}}",                                                    // a width from an argument
-      "{:{<6}",                                                   // '{' as the fill
-      "{:9999999999}",                                            // a width beyond an int
-      "{:+-}",         "{:6x}",
-  };
-  for (const char* options : refused) {
-    EXPECT_THROW((void)fmt::format(fmt::runtime(options), 42_bcd, 6), fmt::format_error) << options;
+std::string refusal(const char* message) {
+  return std::string("format_error: ") + message;
+}
+
+TEST(Fmt, FormatCases) {
+  for (const test::FormatCase& c : test::kFormatCases) {
+    EXPECT_EQ(formatted(c.format, c.value, test::kWidthArgument), c.text) << c.format;
   }
+}
+
+TEST(Fmt, RefusedFormatOptionsGiveTheirMessages) {
+  for (const test::RefusedFormat& c : test::kRefusedFormats) {
+    EXPECT_EQ(formatted(c.format, 42_bcd, test::kWidthArgument), refusal(c.message)) << c.format;
+  }
+}
+
+TEST(Fmt, WidthArguments) {
+  for (const test::AcceptedWidth& c : test::kAcceptedWidths) {
+    std::visit([&](auto width) { EXPECT_EQ(formatted("{:>{}}", -42_bcd, width), c.text); },
+               c.width);
+  }
+  for (const test::RefusedWidth& c : test::kRefusedWidths) {
+    std::visit(
+        [&](auto width) {
+          EXPECT_EQ(formatted("{:>{}}", -42_bcd, width), refusal(c.message)) << width;
+        },
+        c.width);
+  }
+  EXPECT_EQ(formatted(test::kMissingWidthFormat, 42_bcd, 6), refusal(test::kMissingWidthMessage));
+}
+
+TEST(Fmt, CompileTimeCheckedFormatStrings) {
+  // Read by the formatter's parse when compiled, as fmt checks them.
+  EXPECT_EQ(fmt::format("{:>{}}|{:+06}|{}", -42_bcd, 6, 42_bcd, 7), "   -42|+00042|7");
+  EXPECT_EQ(fmt::format("{:😀^{}}", 0_bcd, 3), "😀0😀");
+  EXPECT_EQ(fmt::format(FMT_STRING("{:005}"), -42_bcd), "-0042");
+}
+
+TEST(Fmt, NamedWidthArguments) {
+  EXPECT_EQ(fmt::format("{:>{w}}", -42_bcd, fmt::arg("w", 6)), "   -42");
+  EXPECT_EQ(formatted("{:*<{width_2}}", 42_bcd, fmt::arg("width_2", 5)), "42***");
+  EXPECT_EQ(formatted("{:{w}}", 42_bcd, fmt::arg("w", 'x')),
+            refusal("the width argument of a BCD format is not an integer"));
+  EXPECT_EQ(formatted("{:{v}}", 42_bcd, fmt::arg("w", 6)),
+            refusal("the width argument of a BCD format is missing"));
+}
+
+TEST(Fmt, ArgumentNumberingIsFmtsOwn) {
+  // Automatic and manual numbering do not mix, for the width as for values.
+  EXPECT_EQ(formatted("{:{1}}", 42_bcd, 6),
+            refusal("cannot switch from automatic to manual argument indexing"));
+  EXPECT_EQ(formatted("{0:{}}", 42_bcd, 6),
+            refusal("cannot switch from manual to automatic argument indexing"));
+  // The width argument takes its number before the next field's value.
+  EXPECT_EQ(formatted("{:{}}{}", 1_bcd, 3, 2_bcd), "  12");
 }
 
 TEST(Fmt, WorksWithEveryOutput) {
@@ -102,6 +95,7 @@ TEST(Fmt, WorksWithEveryOutput) {
   EXPECT_EQ(result.size, 7u);
   EXPECT_EQ(std::string(buffer, sizeof buffer), "+123");
   EXPECT_EQ(fmt::formatted_size("{:08}", -1_bcd), 8u);
+  EXPECT_EQ(fmt::formatted_size("{:{}}", -1_bcd, 100000), 100000u);
 }
 
 }  // namespace
