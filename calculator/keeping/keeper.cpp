@@ -1,6 +1,7 @@
 // Settings, Memory and the tape kept between runs.
 #include "calculator/keeping/keeper.h"
 
+#include <QMetaObject>
 #include <QSize>
 #include <cstdio>
 #include <utility>
@@ -13,10 +14,32 @@
 namespace pennaru {
 
 Keeper::Keeper(KeptParts& parts, Settings& settings, StateStore& store, QObject* parent)
-    : QObject(parent), parts_(parts), settings_(settings), store_(store) {
+    : QObject(parent),
+      parts_(parts),
+      settings_(settings),
+      store_(store),
+      lock_(store.directory() + QLatin1Char('/') + QLatin1String(kLockFileName)),
+      writer_(store, [this](KeptStateWriter::Work work) {
+        // On the writer's thread: the keeper hears of it on its own.
+        QMetaObject::invokeMethod(
+            this,
+            [this, work] {
+              // What failed is written again with the next save.
+              saved_ = false;
+              sayOnce(work == KeptStateWriter::Work::Save
+                          ? tr("pennaru: cannot keep Memory and the tape: %1 cannot be written")
+                                .arg(store_.filePath())
+                          : tr("pennaru: cannot forget the kept Memory and tape: %1 cannot be "
+                               "removed")
+                                .arg(store_.filePath()));
+            },
+            Qt::QueuedConnection);
+      }) {
   timer_.setSingleShot(true);
   timer_.setInterval(kSaveIntervalMs);
-  connect(&timer_, &QTimer::timeout, this, &Keeper::saveNow);
+  connect(&timer_, &QTimer::timeout, this, &Keeper::queueSave);
+  // A lock left by a calculator that is gone is taken over.
+  lock_.setStaleLockTime(0);
 }
 
 void Keeper::start() {
@@ -27,12 +50,13 @@ void Keeper::start() {
   keeping_ = settings_.keepMemoryAndTape();
   parts_.setKeepingChecked(keeping_);
   if (keeping_) {
-    writable_ = store_.canWrite();
-    if (!writable_) {
-      sayOnce(tr("pennaru: cannot keep anything between runs: %1 cannot be written")
-                  .arg(store_.directory()));
+    keepingCanWork();
+    if (anotherKeeps_) {
+      // The other calculator stands where this one would open.
+      parts_.stepAsideFromAnother();
+    } else {
+      restore();
     }
-    restore();
   }
   // What was put back is what is kept; after a damaged file, the tape's
   // notice is not yet, and the next save writes it.
@@ -40,7 +64,7 @@ void Keeper::start() {
   savedRevision_ = parts_.tapeRevision();
   saved_ = !damaged_;
 
-  connect(&parts_, &KeptParts::changed, this, &Keeper::scheduleSave);
+  connect(&parts_, &KeptParts::changed, this, &Keeper::changed);
   connect(&parts_, &KeptParts::keepingToggled, this, &Keeper::setKeeping);
   connect(&parts_, &KeptParts::digitGroupingToggled, this, [this](bool on) {
     settings_.setGroupDigits(on);
@@ -52,6 +76,42 @@ void Keeper::start() {
   connect(&parts_, &KeptParts::ending, this, &Keeper::end);
 
   if (settings_.tapeShown()) parts_.showTapeWhenShown();
+}
+
+bool Keeper::keepingCanWork() {
+  if (!store_.canWrite()) return keepOffUnwritable(store_.directory());
+  if (!settings_.canWrite()) return keepOffUnwritable(settings_.directory());
+  if (!lock_.isLocked() && !lock_.tryLock(0)) {
+    if (lock_.error() != QLockFile::LockFailedError) {
+      return keepOffUnwritable(store_.directory());
+    }
+    anotherKeeps_ = true;
+    keepOff(QString::fromUtf8(kAnotherKeeps));
+    return false;
+  }
+  return true;
+}
+
+bool Keeper::keepOffUnwritable(const QString& directory) {
+  turnOff(QStringLiteral("%1 cannot be written").arg(directory),
+          tr("pennaru: cannot keep anything between runs: %1 cannot be written").arg(directory));
+  return false;
+}
+
+void Keeper::keepOff(const QString& reason) {
+  turnOff(reason, QStringLiteral("pennaru: cannot keep anything between runs: %1").arg(reason));
+}
+
+void Keeper::turnOff(const QString& reason, const QString& line) {
+  if (!offReason_.isEmpty()) return;
+  offReason_ = reason;
+  timer_.stop();
+  sayOnce(line);
+  parts_.keepingOff(notKeptNote(reason), reason);
+}
+
+QString Keeper::notKeptNote(const QString& reason) {
+  return QStringLiteral("Memory and tape are not kept in this run: %1").arg(reason);
 }
 
 void Keeper::restore() {
@@ -83,55 +143,66 @@ void Keeper::reportDamaged(bool movedAside) {
                 .arg(where)
           : tr("pennaru: the kept Memory and tape in %1 could not be read; starting afresh")
                 .arg(where);
-  // The store writes nothing over a file it could not move aside
-  // (StateStore::keepingOffReason); nor is a save tried.
-  if (!movedAside) writable_ = false;
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   parts_.appendToTape({damagedNotice(where).toStdString()});
+  // The store writes nothing over a file it could not move aside: keeping is
+  // off for the run, and the menu and the note say why.
+  if (!movedAside) {
+    const QString reason = store_.keepingOffReason();
+    keepOff(reason.isEmpty() ? QStringLiteral("%1 could not be moved aside").arg(where) : reason);
+  }
 }
 
 QString Keeper::damagedNotice(const QString& movedTo) {
   return tr("Kept Memory and tape could not be read (%1); starting afresh").arg(movedTo);
 }
 
-void Keeper::scheduleSave() {
-  if (keeping_ && writable_ && !timer_.isActive()) timer_.start();
+// A change of Memory is saved at once; the tape's changes wait for the
+// timer, which a key does not put off once it runs.
+void Keeper::changed() {
+  if (!keepingNow()) return;
+  if (!saved_ || parts_.memory() != savedMemory_) {
+    queueSave();
+  } else if (!timer_.isActive()) {
+    timer_.start();
+  }
 }
 
-void Keeper::saveNow() {
+// Hands what changed to the writer; the key's path goes no further.
+void Keeper::queueSave() {
   timer_.stop();
-  if (!keeping_ || !writable_) return;
+  if (!keepingNow()) return;
   std::string memory = parts_.memory();
   if (saved_ && memory == savedMemory_ && parts_.tapeRevision() == savedRevision_) return;
   KeptState state;
   state.memory = memory;
   state.tape.assign(parts_.tapeLines().begin(), parts_.tapeLines().end());
-  if (!store_.save(state)) {
-    sayOnce(tr("pennaru: cannot keep Memory and the tape: %1 cannot be written")
-                .arg(store_.filePath()));
-    return;
-  }
+  writer_.save(std::move(state));
   savedMemory_ = std::move(memory);
   savedRevision_ = parts_.tapeRevision();
   saved_ = true;
 }
 
+void Keeper::saveNow() {
+  queueSave();
+  writer_.finish();
+}
+
 void Keeper::setKeeping(bool on) {
-  if (on == keeping_) return;
+  if (on == keeping_ || !offReason_.isEmpty()) return;
   keeping_ = on;
   settings_.setKeepMemoryAndTape(on);
   settings_.sync();
   if (on) {
-    writable_ = store_.canWrite();
+    if (!keepingCanWork()) return;
     saved_ = false;  // what is kept now is written at once
     saveNow();
     return;
   }
   timer_.stop();
-  if (!store_.forget()) {
-    sayOnce(tr("pennaru: cannot forget the kept Memory and tape: %1 cannot be removed")
-                .arg(store_.filePath()));
-  }
+  // A menu item, not a key: it waits until the file is gone.
+  writer_.forget();
+  writer_.finish();
 }
 
 // The calculator is about to end: the tape is still as the user left it.

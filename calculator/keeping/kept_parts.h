@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -43,6 +44,14 @@ class KeptParts : public QObject {
   virtual void setTapeOpeningSize(QSize size) = 0;
   // Opens the tape as Ctrl+T would, once the calculator is on the screen.
   virtual void showTapeWhenShown() = 0;
+
+  // Keeping is off for this run, for a reason the user did not choose: the
+  // menu item "Keep Memory and tape" is disabled and says `reason`, and the
+  // note says `note` once the calculator is on the screen.
+  virtual void keepingOff(const QString& note, const QString& reason) = 0;
+  // Another calculator keeps on the same files, and stands where this one
+  // would open: this one opens a step aside.
+  virtual void stepAsideFromAnother() = 0;
 
  signals:
   // A key or a paste was carried out, or the tape changed: what is kept may

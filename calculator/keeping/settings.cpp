@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <array>
@@ -139,6 +140,14 @@ void Settings::setKeepMemoryAndTape(bool on) {
 
 void Settings::sync() {
   if (settings_) settings_->sync();
+}
+
+bool Settings::canWrite() const {
+  return settings_ != nullptr && settings_->isWritable();
+}
+
+QString Settings::directory() const {
+  return QFileInfo(filePath_).absolutePath();
 }
 
 }  // namespace pennaru

@@ -61,6 +61,11 @@ class Settings {
 
   static constexpr const char* kDamagedSuffix = ".damaged";
 
+  // Whether the settings file can be written (its directory is made if
+  // missing), and the directory it is in.
+  bool canWrite() const;
+  QString directory() const;
+
  private:
   QVariant value(const QString& key) const;
   void setValue(const QString& key, const QVariant& value);

@@ -311,6 +311,42 @@ void CalculatorDialog::noteWholeNumbers() {
                    QCoreApplication::translate("pennaru::NoteBalloon", kWholeNumbersNote));
 }
 
+void CalculatorDialog::showNote(const QString& text) {
+  note_->showBelow(*field(RegisterId::Entry), text);
+}
+
+void CalculatorDialog::keepingOff(const QString& reason) {
+  menus_->keepingOff(reason);
+}
+
+// A step of two lines of the dialog's font: the other window's title bar
+// stays in sight.
+void CalculatorDialog::stepAside() {
+  const int step = 2 * fontMetrics().height();
+  QPoint at = pos() + QPoint(step, step);
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->availableGeometry();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height())));
+  }
+  move(at);
+}
+
+void CalculatorDialog::end() {
+  // Each box closes as if its Escape button was pressed; a few at most are
+  // open at once.
+  for (int i = 0; i < 8; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this) break;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->done(0);
+    } else {
+      modal->close();
+    }
+  }
+  if (isVisible()) pressKey(DID_EXIT);
+}
+
 void CalculatorDialog::showHelp() {
   if (help_ == nullptr) {
     // Made when first asked for; it goes away with the calculator.

@@ -98,6 +98,18 @@ class CalculatorDialog : public QDialog {
   // The note below Entry; hidden until a key asks for it, and again on the
   // next key.
   NoteBalloon* note() const { return note_; }
+  // Shows `text` in the note below Entry.
+  void showNote(const QString& text);
+
+  // Keeping is off for this run for `reason`: the menu item says so.
+  void keepingOff(const QString& reason);
+  // Moves the window a step right and down of where it opens, wholly on the
+  // screen: another calculator stands where this one would open.
+  void stepAside();
+
+  // Ends the calculator as "Exit" does, from outside the window (a SIGTERM):
+  // a box open over it is closed first.
+  void end();
 
   // The menu of the window's background (window_menus.h).
   QMenu* windowMenu() const { return menus_->windowMenu(); }

@@ -70,4 +70,15 @@ void DialogKeptParts::showTapeWhenShown() {
   });
 }
 
+void DialogKeptParts::keepingOff(const QString& note, const QString& reason) {
+  dialog_.keepingOff(reason);
+  QTimer::singleShot(0, &dialog_, [this, note] {
+    if (dialog_.isVisible()) dialog_.showNote(note);
+  });
+}
+
+void DialogKeptParts::stepAsideFromAnother() {
+  dialog_.stepAside();
+}
+
 }  // namespace pennaru

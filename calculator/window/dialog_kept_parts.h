@@ -33,6 +33,8 @@ class DialogKeptParts : public KeptParts {
   void setKeepingChecked(bool on) override;
   void setTapeOpeningSize(QSize size) override;
   void showTapeWhenShown() override;
+  void keepingOff(const QString& note, const QString& reason) override;
+  void stepAsideFromAnother() override;
 
  private:
   CalculatorDialog& dialog_;

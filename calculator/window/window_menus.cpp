@@ -104,6 +104,13 @@ QMenu* WindowMenus::createFieldMenu(QLineEdit& display, bool withPaste) {
   return menu;
 }
 
+void WindowMenus::keepingOff(const QString& reason) {
+  keepAction_->setChecked(false);
+  keepAction_->setEnabled(false);
+  keepAction_->setText(menuText(kKeepItem.label) + QStringLiteral(" (off: %1)").arg(reason));
+  keepAction_->setToolTip(reason);
+}
+
 void WindowMenus::showAbout() {
   QMessageBox box(QMessageBox::Information, tr(kAboutTitle), aboutText(), QMessageBox::Ok,
                   &window_);

@@ -45,6 +45,10 @@ class WindowMenus : public QObject {
   // The caller owns it.
   QMenu* createFieldMenu(QLineEdit& display, bool withPaste);
 
+  // "Keep Memory and tape" disabled and unchecked, its text and tooltip
+  // saying why: keeping is off for this run for `reason`.
+  void keepingOff(const QString& reason);
+
   // The About box, modal over the window.
   void showAbout();
 

@@ -26,6 +26,7 @@
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
+#include "calculator/window/note_balloon.h"
 #include "calculator/window/tape_window.h"
 
 using pennaru::CalculatorDialog;
@@ -283,6 +284,34 @@ class KeepTest : public QObject {
       run.calc.dialog.keepAction()->trigger();
       QVERIFY(readFile(statePath()).contains("memory +6\n"));
     }
+  }
+
+  // A second calculator on the same files: its window opens a step aside
+  // of where the first opened, its menu item is disabled and says why, and
+  // the note says it below Entry.
+  void aSecondCalculatorSaysItKeepsNothing() {
+    Run first(path());
+    QVERIFY(first.calc.clickAll("1 1 + M+"));
+    Run second(path());
+    QAction* keep = second.calc.dialog.keepAction();
+    QVERIFY(!keep->isEnabled());
+    QVERIFY(!keep->isChecked());
+    QCOMPARE(keep->text(),
+             QStringLiteral("&Keep Memory and tape (off: another Pennaru keeps them)"));
+    QVERIFY(first.calc.dialog.keepAction()->isEnabled());
+    // Right and down, as far as the screen leaves room.
+    const QPoint step = second.calc.dialog.pos() - first.calc.dialog.pos();
+    QVERIFY2(step.x() > 0 && step.y() > 0,
+             qPrintable(QStringLiteral("step %1, %2").arg(step.x()).arg(step.y())));
+    QTRY_VERIFY(second.calc.dialog.note()->isVisible());
+    QCOMPARE(
+        second.calc.dialog.note()->text(),
+        QStringLiteral("Memory and tape are not kept in this run: another Pennaru keeps them"));
+    QCOMPARE(second.calc.shown(RegisterId::Memory), QStringLiteral("+0"));
+    QVERIFY(second.calc.clickAll("2 2 + M+"));
+    second.calc.dialog.pressKey(DID_EXIT);
+    first.calc.dialog.pressKey(DID_EXIT);
+    QVERIFY(readFile(statePath()).contains("memory +11\n"));
   }
 
   // A damaged file is moved aside; the run starts fresh, says so in the

@@ -1,0 +1,83 @@
+// The kept Memory and tape written on a thread of their own.
+#include "calculator/keeping/kept_state_writer.h"
+
+#include <utility>
+
+#include "calculator/keeping/state_store.h"
+
+namespace pennaru {
+
+KeptStateWriter::KeptStateWriter(StateStore& store, std::function<void(Work)> failed)
+    : store_(store), failed_(std::move(failed)), thread_([this] { run(); }) {}
+
+KeptStateWriter::~KeptStateWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  thread_.join();
+}
+
+void KeptStateWriter::save(KeptState state) {
+  {
+    std::lock_guard lock(mutex_);
+    if (pendingForget_) {
+      saveAfterForget_ = std::move(state);
+    } else {
+      pendingSave_ = std::move(state);
+    }
+  }
+  wake_.notify_one();
+}
+
+void KeptStateWriter::forget() {
+  {
+    std::lock_guard lock(mutex_);
+    // What waits to be saved would be removed at once: it is not written.
+    pendingSave_.reset();
+    saveAfterForget_.reset();
+    pendingForget_ = true;
+  }
+  wake_.notify_one();
+}
+
+void KeptStateWriter::finish() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock,
+             [this] { return !busy_ && !pendingSave_ && !pendingForget_ && !saveAfterForget_; });
+}
+
+// Saves before a forget, the forget, then a save asked for after it; what is
+// still asked for when the writer stops is done first.
+void KeptStateWriter::run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock,
+               [this] { return stopping_ || pendingSave_ || pendingForget_ || saveAfterForget_; });
+    Work work;
+    std::optional<KeptState> state;
+    if (pendingSave_) {
+      work = Work::Save;
+      state = std::exchange(pendingSave_, std::nullopt);
+    } else if (pendingForget_) {
+      work = Work::Forget;
+      pendingForget_ = false;
+      pendingSave_ = std::exchange(saveAfterForget_, std::nullopt);
+    } else if (saveAfterForget_) {
+      work = Work::Save;
+      state = std::exchange(saveAfterForget_, std::nullopt);
+    } else {
+      return;  // stopping, nothing left to do
+    }
+    busy_ = true;
+    lock.unlock();
+    const bool done = work == Work::Save ? store_.save(*state) : store_.forget();
+    if (!done && failed_) failed_(work);
+    lock.lock();
+    busy_ = false;
+    done_.notify_all();
+  }
+}
+
+}  // namespace pennaru

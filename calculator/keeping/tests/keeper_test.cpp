@@ -1,0 +1,260 @@
+// The keeper on its own, with a calculator of plain fields in its place
+// (KeptParts): when it saves, what it writes and leaves alone, and when it
+// keeps nothing. Every test keeps its files in a temporary directory.
+#include "calculator/keeping/keeper.h"
+
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator/keeping/kept_parts.h"
+#include "calculator/keeping/settings.h"
+#include "calculator/keeping/state_store.h"
+
+using pennaru::Keeper;
+using pennaru::KeptParts;
+using pennaru::Settings;
+using pennaru::StateStore;
+
+namespace {
+
+// The calculator as the keeper sees it, as plain fields.
+class FakeParts : public KeptParts {
+ public:
+  std::string memoryText = "+0";
+  std::deque<std::string> lines;
+  std::uint64_t revision = 0;
+  QString offNote, offReason;
+  bool steppedAside = false;
+
+  std::string memory() const override { return memoryText; }
+  const std::deque<std::string>& tapeLines() const override { return lines; }
+  std::uint64_t tapeRevision() const override { return revision; }
+  bool tapeShown() const override { return false; }
+  QSize tapeSize() const override { return {}; }
+  bool restoreMemory(const std::string& text) override {
+    memoryText = text;
+    return true;
+  }
+  void appendToTape(const std::vector<std::string>& added) override {
+    lines.insert(lines.end(), added.begin(), added.end());
+    ++revision;
+  }
+  void setDigitGrouping(bool) override {}
+  void setKeepingChecked(bool) override {}
+  void setTapeOpeningSize(QSize) override {}
+  void showTapeWhenShown() override {}
+  void keepingOff(const QString& note, const QString& reason) override {
+    offNote = note;
+    offReason = reason;
+  }
+  void stepAsideFromAnother() override { steppedAside = true; }
+
+  // A key: a tape line, and Memory's new text when the key changed it.
+  void press(const std::string& line, std::optional<std::string> memory = std::nullopt) {
+    appendToTape({line});
+    if (memory) memoryText = *memory;
+    emit changed();
+  }
+};
+
+// One run of a calculator with its keeper on a directory of kept files.
+struct Run {
+  FakeParts parts;
+  Settings settings;
+  StateStore store;
+  Keeper keeper;
+
+  Run(const QString& directory, int saveIntervalMs = Keeper::kSaveIntervalMs)
+      : settings(directory + QStringLiteral("/config/pennaru.conf")),
+        store(directory + QStringLiteral("/state")),
+        keeper(parts, settings, store) {
+    keeper.setSaveInterval(saveIntervalMs);
+    keeper.start();
+  }
+};
+
+// The kept Memory, or "" when there is no whole kept file.
+std::string keptMemory(const QString& directory) {
+  StateStore store(directory + QStringLiteral("/state"));
+  const StateStore::LoadResult loaded = store.load();
+  return loaded.status == StateStore::Status::Loaded ? loaded.state.memory : std::string();
+}
+
+std::size_t keptLines(const QString& directory) {
+  StateStore store(directory + QStringLiteral("/state"));
+  return store.load().state.tape.size();
+}
+
+// The kept file's inode: a save writes a new file and renames it over the
+// old one, so a new inode is a new save.
+ino_t keptInode(const QString& directory) {
+  struct stat info {};
+  const QByteArray path = QFile::encodeName(directory + QStringLiteral("/state/state.txt"));
+  return ::stat(path.constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
+
+class KeeperTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString path() const { return dir_->path(); }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+  }
+
+  // M+, M-, MC: Memory is written at once, long before the timer; a key
+  // that leaves Memory as it is waits for the timer.
+  void aChangeOfMemoryIsSavedAtOnce() {
+    Run run(path(), 3600 * 1000);
+    run.parts.press("+5 M+", "+5");
+    QTRY_COMPARE_WITH_TIMEOUT(keptMemory(path()), std::string("+5"), 2000);
+    run.parts.press("+7 +");
+    QTest::qWait(200);
+    QCOMPARE(keptLines(path()), std::size_t{1});
+    run.parts.press("-2 M-", "+3");
+    QTRY_COMPARE_WITH_TIMEOUT(keptMemory(path()), std::string("+3"), 2000);
+    QCOMPARE(keptLines(path()), std::size_t{3});
+    run.parts.press("MC", "+0");
+    QTRY_COMPARE_WITH_TIMEOUT(keptMemory(path()), std::string("+0"), 2000);
+  }
+
+  // Keys that come faster than the save interval do not put the save off:
+  // the tape is written while typing goes on.
+  void steadyTypingStillSaves() {
+    constexpr int kIntervalMs = 200;
+    Run run(path(), kIntervalMs);
+    for (int key = 0; key < 20; ++key) {
+      run.parts.press("+1");
+      QTest::qWait(kIntervalMs / 4);
+    }
+    // Five intervals of typing, and no pause yet.
+    QVERIFY2(keptLines(path()) > 0, "nothing was saved during steady typing");
+  }
+
+  // A save with nothing changed, or a key that changed nothing kept, leaves
+  // the file alone.
+  void anUnchangedFileIsNotRewritten() {
+    Run run(path(), 50);
+    run.parts.press("+4 M+", "+4");
+    run.keeper.saveNow();
+    const ino_t inode = keptInode(path());
+    QVERIFY(inode != 0);
+    run.keeper.saveNow();
+    emit run.parts.changed();
+    QTest::qWait(200);
+    run.keeper.saveNow();
+    QCOMPARE(keptInode(path()), inode);
+  }
+
+  // Turned off, the kept file is removed; turned on again with nothing
+  // changed since, it is written at once.
+  void keepingTurnedBackOnWritesAtOnce() {
+    {
+      Run first(path());
+      first.parts.press("+6 M+", "+6");
+      first.keeper.saveNow();
+    }
+    Run run(path(), 3600 * 1000);
+    QCOMPARE(run.parts.memoryText, std::string("+6"));
+    emit run.parts.keepingToggled(false);
+    run.keeper.saveNow();
+    QVERIFY(!QFile::exists(path() + QStringLiteral("/state/state.txt")));
+    emit run.parts.keepingToggled(true);
+    QCOMPARE(keptMemory(path()), std::string("+6"));
+    QCOMPARE(keptLines(path()), std::size_t{1});
+  }
+
+  // A second calculator on the same files keeps nothing and says why; the
+  // first keeps on; once the first is gone, the next one keeps again.
+  void aSecondCalculatorKeepsNothing() {
+    auto first = std::make_unique<Run>(path());
+    first->parts.press("+11 M+", "+11");
+    first->keeper.saveNow();
+    {
+      Run second(path());
+      QCOMPARE(second.keeper.offReason(), QString::fromUtf8(Keeper::kAnotherKeeps));
+      QCOMPARE(second.parts.offReason, QString::fromUtf8(Keeper::kAnotherKeeps));
+      QCOMPARE(
+          second.parts.offNote,
+          QStringLiteral("Memory and tape are not kept in this run: another Pennaru keeps them"));
+      QVERIFY(second.parts.steppedAside);
+      // It put nothing back, and its keys are not kept.
+      QCOMPARE(second.parts.memoryText, std::string("+0"));
+      second.parts.press("+22 M+", "+22");
+      second.keeper.saveNow();
+      QCOMPARE(keptMemory(path()), std::string("+11"));
+      // Turning keeping off in it removes nothing.
+      emit second.parts.keepingToggled(false);
+      second.keeper.saveNow();
+      QCOMPARE(keptMemory(path()), std::string("+11"));
+    }
+    first->parts.press("+1 M+", "+12");
+    QTRY_COMPARE_WITH_TIMEOUT(keptMemory(path()), std::string("+12"), 2000);
+    first.reset();
+    Run third(path());
+    QVERIFY(third.keeper.offReason().isEmpty());
+    QCOMPARE(third.parts.memoryText, std::string("+12"));
+  }
+
+  // A state or config directory that cannot be made: keeping is off with
+  // the directory named, and nothing is written.
+  void anUnwritableDirectoryTurnsKeepingOff() {
+    QFile blocker(path() + QStringLiteral("/state"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Run run(path());
+    QCOMPARE(run.keeper.offReason(), QStringLiteral("%1/state cannot be written").arg(path()));
+    QVERIFY(run.parts.offNote.endsWith(run.keeper.offReason()));
+    run.parts.press("+1 M+", "+1");
+    run.keeper.saveNow();
+    QVERIFY(QFileInfo(path() + QStringLiteral("/state")).isFile());
+
+    QTemporaryDir other;
+    QFile configBlocker(other.path() + QStringLiteral("/config"));
+    QVERIFY(configBlocker.open(QIODevice::WriteOnly));
+    configBlocker.close();
+    Run noConfig(other.path());
+    QCOMPARE(noConfig.keeper.offReason(),
+             QStringLiteral("%1/config cannot be written").arg(other.path()));
+  }
+
+  // Keeping turned off for a reason of the store's: the kept file is never
+  // written or removed in this run, not even at the end.
+  void keepingOffForAReasonLeavesTheFileAlone() {
+    {
+      Run first(path());
+      first.parts.press("+8 M+", "+8");
+      first.keeper.saveNow();
+    }
+    const ino_t inode = keptInode(path());
+    {
+      Run run(path(), 10);
+      run.keeper.keepOff(QStringLiteral("the kept file cannot be moved aside"));
+      QCOMPARE(run.parts.offNote, QStringLiteral("Memory and tape are not kept in this run: the "
+                                                 "kept file cannot be moved aside"));
+      run.parts.press("+1 M+", "+9");
+      QTest::qWait(100);
+      emit run.parts.keepingToggled(false);
+      emit run.parts.ending();
+    }
+    QCOMPARE(keptInode(path()), inode);
+    QCOMPARE(keptMemory(path()), std::string("+8"));
+  }
+};
+
+QTEST_GUILESS_MAIN(KeeperTest)
+#include "keeper_test.moc"
