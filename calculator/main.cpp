@@ -30,6 +30,7 @@
 #include "calculator/keeping/state_store.h"
 #include "calculator/platform/command_line.h"
 #include "calculator/platform/platform_failure.h"
+#include "calculator/platform/termination_signals.h"
 #include "calculator/platform/tone.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
@@ -144,5 +145,10 @@ int main(int argc, char* argv[]) {
   pennaru::DialogKeptParts keptParts(dialog, engine);
   pennaru::Keeper keeper(keptParts, settings, store);
   keeper.start();
+  // A logout's SIGTERM or SIGHUP, or Ctrl+C in a terminal, ends the
+  // calculator as "Exit" does: what is kept is saved, exit code 0.
+  pennaru::TerminationSignals termination;
+  QObject::connect(&termination, &pennaru::TerminationSignals::received, &dialog,
+                   [&dialog] { dialog.end(); });
   return dialog.run();
 }
