@@ -1,23 +1,34 @@
-// A calculator that saves its kept Memory and tape as often as it can, for
-// the test that kills it with SIGKILL in the middle of a save
-// (keep_crash_test.sh).
+// A calculator killed with SIGKILL, for keep_crash_test.sh: in the middle of
+// its saves, and at a given time after M+.
 //
 //   keep_crash_driver run DIRECTORY   presses keys and pastes on Qt's offscreen
 //                                     platform, saving after each, until killed
+//   keep_crash_driver memory DIRECTORY MS
+//                                     keeps as the calculator does, pastes a
+//                                     number, adds it, presses M+, prints "memory
+//                                     +N" (what Memory now holds) and kills
+//                                     itself MS milliseconds after the key
 //   keep_crash_driver check DIRECTORY loads the kept file as the calculator's
 //                                     start does: exit code 0 when it loads
-//                                     whole, 2 when there is none, 1 when it is
-//                                     damaged (it is then moved aside)
+//                                     whole (printing "memory +N, L tape
+//                                     lines"), 2 when there is none, 1 when it
+//                                     is damaged (it is then moved aside)
 //
 // The settings go to DIRECTORY/pennaru.conf, the kept file to
 // DIRECTORY/state.txt.
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
+#include <thread>
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/control_ids.h"
@@ -49,18 +60,60 @@ int check(const QString& directory) {
   return 0;
 }
 
+// M+ of a pasted number in a calculator that keeps as the real one does,
+// then SIGKILL `delayMs` after the key, from a thread of its own so that the
+// window's event loop runs on meanwhile as it would.
+int killAfterMemoryPlus(const QString& directory, int delayMs) {
+  int qtArgc = 1;
+  char programName[] = "keep_crash_driver";
+  char* qtArgv[] = {programName, nullptr};
+  QApplication application(qtArgc, qtArgv);
+  window_test::MessageBoxCloser closer;
+  application.installEventFilter(&closer);
+
+  pennaru::BCD entry, accum, memory;
+  pennaru::CalculatorEngine engine(entry, accum, memory);
+  window_test::SilentTone tone;
+  pennaru::CalculatorDialog dialog(engine, tone);
+  pennaru::Settings settings(directory + QStringLiteral("/pennaru.conf"));
+  pennaru::StateStore store(directory);
+  pennaru::DialogKeptParts keptParts(dialog, engine);
+  pennaru::Keeper keeper(keptParts, settings, store);
+  keeper.start();
+  dialog.show();
+
+  std::mt19937 random(static_cast<unsigned>(QCoreApplication::applicationPid()));
+  std::uniform_int_distribution<int> pasted(1, 999999999);
+  QTimer::singleShot(100, &dialog, [&] {
+    QApplication::clipboard()->setText(QString::number(pasted(random)));
+    dialog.pasteIntoEntry();
+    dialog.pressKey(DID_ADD);
+    dialog.pressKey(DID_MEMORY_PLUS);
+    std::thread([delayMs] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+      ::kill(::getpid(), SIGKILL);
+    }).detach();
+    std::printf("memory %s\n", engine.displayText(pennaru::RegisterId::Memory).c_str());
+    std::fflush(stdout);
+  });
+  return dialog.run();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: keep_crash_driver run|check DIRECTORY\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: keep_crash_driver run|memory|check DIRECTORY [MS]\n");
     return 64;
   }
   const QString directory = QString::fromLocal8Bit(argv[2]);
   if (std::strcmp(argv[1], "check") == 0) return check(directory);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (std::strcmp(argv[1], "memory") == 0 && argc == 4) {
+    return killAfterMemoryPlus(directory, std::atoi(argv[3]));
+  }
   if (std::strcmp(argv[1], "run") != 0) return 64;
 
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
   window_test::MessageBoxCloser closer;

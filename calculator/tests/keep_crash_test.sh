@@ -3,11 +3,20 @@
 # times over, and checks after each kill that the kept file loads whole: the
 # old file or the new one, never half of one.
 #
-#   keep_crash_test.sh DRIVER [ROUNDS]    (DRIVER: keep_crash_driver)
+# Then kills a calculator that keeps as the real one does at a random time
+# from 0 to 1000 ms after M+, and checks what the kept file holds: whole
+# every time, and the new Memory in it unless the kill came within
+# LOST_LIMIT_MS of the key. It reports the longest time after M+ at which a
+# kill still lost the new Memory.
+#
+#   keep_crash_test.sh DRIVER [ROUNDS] [MEMORY_ROUNDS] [LOST_LIMIT_MS]
+#   (DRIVER: keep_crash_driver)
 set -uo pipefail
 
 driver=$(realpath "${1:?path of keep_crash_driver}")
 rounds=${2:-40}
+memory_rounds=${3:-30}
+lost_limit_ms=${4:-200}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Nothing of the real home is read or written.
@@ -44,4 +53,41 @@ done
 [ "$loaded" -ge $((rounds - 1)) ] || fail "only $loaded of $rounds rounds left a kept file"
 leftovers=$(find "$work/kept" -type f ! -name state.txt ! -name pennaru.conf | wc -l)
 echo "files left besides state.txt and pennaru.conf: $leftovers"
+
+longest_lost=-1
+lost=0
+for ((round = 1; round <= memory_rounds; round++)); do
+  # The first rounds at 0 and 10 ms, the rest anywhere in the second.
+  case "$round" in
+    1) delay=0 ;;
+    2) delay=10 ;;
+    *) delay=$((RANDOM % 1001)) ;;
+  esac
+  kept="$work/memory-$round"
+  "$driver" memory "$kept" "$delay" >"$work/out.txt" 2>"$work/err.txt" &
+  wait $! 2>/dev/null
+  rc=$?
+  [ "$rc" -eq 137 ] || fail "memory round $round: the driver ended with $rc, not by SIGKILL: $(cat "$work/err.txt")"
+  expected=$(sed -n 's/^memory //p' "$work/out.txt")
+  [ -n "$expected" ] && [ "$expected" != "+0" ] || fail "memory round $round: no M+ was made"
+  "$driver" check "$kept" >"$work/check.txt"
+  rc=$?
+  case "$rc" in
+    0 | 2) ;;
+    *) fail "memory round $round: the kept file is damaged" ;;
+  esac
+  if [ "$rc" -eq 0 ] && grep -q "^memory $expected," "$work/check.txt"; then
+    echo "memory round $round: killed ${delay} ms after M+: kept $expected"
+  else
+    lost=$((lost + 1))
+    [ "$delay" -gt "$longest_lost" ] && longest_lost=$delay
+    echo "memory round $round: killed ${delay} ms after M+: $expected lost ($(cat "$work/check.txt"))"
+  fi
+done
+if [ "$longest_lost" -ge 0 ]; then
+  echo "M+ lost in $lost of $memory_rounds kills; the longest time after M+ that lost it: ${longest_lost} ms"
+else
+  echo "M+ lost in none of $memory_rounds kills from 0 to 1000 ms after the key"
+fi
+[ "$longest_lost" -lt "$lost_limit_ms" ] || fail "a kill ${longest_lost} ms after M+ lost it (limit ${lost_limit_ms} ms)"
 echo "PASS"
