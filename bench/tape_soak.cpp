@@ -2,7 +2,8 @@
 // with the tape shown, on Qt's offscreen platform. It reports the resident
 // memory (VmRSS) at the start, when the tape is first full, and at every
 // quarter of the run: once the tape holds its last 10,000 lines the figure
-// must stay flat.
+// must stay flat. At the end it says what a key costs with the tape full:
+// Memory's keys (saved at once while keeping is on) and the others.
 //
 //   build/release/bench/tape_soak [KEYS] [SEED] [nokeep]   (default 1000000 keys, seed 1)
 //
@@ -18,9 +19,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/engine/calculator_engine.h"
@@ -36,6 +39,13 @@
 #include "decimal/bcd.h"
 
 namespace {
+
+// The processor time of the calling thread.
+std::chrono::nanoseconds threadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // The resident memory of this process in kB, from /proc/self/status.
 long residentKb() {
@@ -122,14 +132,34 @@ int main(int argc, char* argv[]) {
   };
   report(0);
 
+  // What one key costs once the tape is full, Memory's keys (each one a save
+  // handed to the writer while keeping is on) apart from the rest: the
+  // time on the clock, and the processor time of the window's own thread,
+  // which other work on a busy machine does not lengthen.
+  struct KeyCost {
+    long keys = 0;
+    std::chrono::nanoseconds wall{0};
+    std::chrono::nanoseconds thread{0};
+  };
+  KeyCost memoryKeys, otherKeys;
   bool fullReported = false;
   for (long done = 1; done <= keyCount; ++done) {
     const unsigned short id = keys[pick(random)];
+    const auto before = std::chrono::steady_clock::now();
+    const auto threadBefore = threadTime();
     if (id == 0) {
       QApplication::clipboard()->setText(QString::number(pasted(random)));
       dialog.pasteIntoEntry();
     } else {
       dialog.pressKey(id);
+    }
+    if (fullReported) {
+      const bool memoryKey =
+          id == DID_MEMORY_PLUS || id == DID_MEMORY_MINUS || id == DID_MEMORY_CLEAR;
+      KeyCost& cost = memoryKey ? memoryKeys : otherKeys;
+      ++cost.keys;
+      cost.wall += std::chrono::steady_clock::now() - before;
+      cost.thread += threadTime() - threadBefore;
     }
     // Let the window paint now and then, as it would between key presses.
     if (done % 64 == 0) QApplication::processEvents();
@@ -138,6 +168,17 @@ int main(int argc, char* argv[]) {
       report(done);
     }
     if (done % (keyCount / 4 > 0 ? keyCount / 4 : 1) == 0) report(done);
+  }
+  auto microseconds = [](std::chrono::nanoseconds total, long keys) {
+    return keys > 0 ? std::chrono::duration<double, std::micro>(total).count() /
+                          static_cast<double>(keys)
+                    : 0.0;
+  };
+  for (const auto& [name, cost] :
+       {std::pair{"M+, M-, MC", memoryKeys}, {"other keys", otherKeys}}) {
+    std::printf("%s with a full tape: %ld keys, %.1f us a key (%.1f us of the window's thread)\n",
+                name, cost.keys, microseconds(cost.wall, cost.keys),
+                microseconds(cost.thread, cost.keys));
   }
   std::printf("message boxes shown and closed: %ld\n", closer.closed);
   return tape.isVisible() ? 0 : 1;

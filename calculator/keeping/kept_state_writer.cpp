@@ -19,24 +19,24 @@ KeptStateWriter::~KeptStateWriter() {
   thread_.join();
 }
 
+// A state it replaces is freed after the lock is let go: ten thousand tape
+// lines take a while to free, and the writer would wait for them.
 void KeptStateWriter::save(KeptState state) {
+  std::optional<KeptState> replaced(std::move(state));
   {
     std::lock_guard lock(mutex_);
-    if (pendingForget_) {
-      saveAfterForget_ = std::move(state);
-    } else {
-      pendingSave_ = std::move(state);
-    }
+    std::swap(pendingForget_ ? saveAfterForget_ : pendingSave_, replaced);
   }
   wake_.notify_one();
 }
 
 void KeptStateWriter::forget() {
+  // What waits to be saved would be removed at once: it is not written.
+  std::optional<KeptState> dropped, droppedAfter;
   {
     std::lock_guard lock(mutex_);
-    // What waits to be saved would be removed at once: it is not written.
-    pendingSave_.reset();
-    saveAfterForget_.reset();
+    std::swap(pendingSave_, dropped);
+    std::swap(saveAfterForget_, droppedAfter);
     pendingForget_ = true;
   }
   wake_.notify_one();
@@ -74,6 +74,7 @@ void KeptStateWriter::run() {
     lock.unlock();
     const bool done = work == Work::Save ? store_.save(*state) : store_.forget();
     if (!done && failed_) failed_(work);
+    state.reset();  // freed before the lock is taken again
     lock.lock();
     busy_ = false;
     done_.notify_all();
