@@ -107,7 +107,7 @@ QMenu* WindowMenus::createFieldMenu(QLineEdit& display, bool withPaste) {
 void WindowMenus::keepingOff(const QString& reason) {
   keepAction_->setChecked(false);
   keepAction_->setEnabled(false);
-  keepAction_->setText(menuText(kKeepItem.label) + QStringLiteral(" (off: %1)").arg(reason));
+  keepAction_->setText(keepAction_->text() + QStringLiteral(" (off: %1)").arg(reason));
   keepAction_->setToolTip(reason);
 }
 
