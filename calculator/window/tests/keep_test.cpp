@@ -358,6 +358,11 @@ class KeepTest : public QObject {
     {
       Run run(path());
       QVERIFY(!run.store.keepingOffReason().isEmpty());
+      // The menu item and the note say why nothing is kept.
+      QVERIFY(!run.calc.dialog.keepAction()->isEnabled());
+      QVERIFY(run.calc.dialog.keepAction()->text().endsWith(run.store.keepingOffReason() + ")"));
+      QTRY_COMPARE(run.calc.dialog.note()->text(),
+                   Keeper::notKeptNote(run.store.keepingOffReason()));
       QVERIFY(run.calc.clickAll("8 + M+"));
       run.keeper.saveNow();
     }
