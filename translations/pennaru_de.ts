@@ -492,6 +492,10 @@ Lizenz: MIT</translation>
         <source>Its digits are not grouped in threes with one kind of separator.</source>
         <translation>Ihre Ziffern sind nicht mit einer Art Trennzeichen in Dreiergruppen gegliedert.</translation>
     </message>
+    <message>
+        <source>Entry is full (32 digits): press CE or Del</source>
+        <translation>Entry ist voll (32 Ziffern): Drücken Sie CE oder Del</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Registers</name>

@@ -492,6 +492,10 @@ Licencia: MIT</translation>
         <source>Its digits are not grouped in threes with one kind of separator.</source>
         <translation>Sus dígitos no están agrupados de tres en tres con un solo tipo de separador.</translation>
     </message>
+    <message>
+        <source>Entry is full (32 digits): press CE or Del</source>
+        <translation>Entry está lleno (32 dígitos): pulse CE o Del</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Registers</name>

@@ -492,6 +492,10 @@ Licence&#xa0;: MIT</translation>
         <source>Its digits are not grouped in threes with one kind of separator.</source>
         <translation>Ses chiffres ne sont pas groupés par trois avec un seul type de séparateur.</translation>
     </message>
+    <message>
+        <source>Entry is full (32 digits): press CE or Del</source>
+        <translation>Entry est pleine (32 chiffres)&#xa0;: appuyez sur CE ou Del</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Registers</name>

@@ -150,11 +150,13 @@ std::string CalculatorEngine::displayTextOf(const BCD& value) {
 // A digit key appends its digit to the magnitude of Entry and keeps Entry's
 // sign, so -12 followed by 3 gives -123 and a '-' zero followed by 4 gives -4.
 // Right after an operation it starts a new number instead. A full Entry is
-// refused with the tone before anything else is looked at.
+// refused with the tone before anything else is looked at; the outcome says
+// why, so that the window can show it beside the tone.
 CommandOutcome CalculatorEngine::digitKey(int digit) {
   if (entry_.sigDigits() >= BCD::kMaxDigits) {
     CommandOutcome outcome;
     outcome.beep = true;
+    outcome.refusal.reason = RefusalReason::EntryFull;
     return outcome;
   }
   if (newEntry_) {

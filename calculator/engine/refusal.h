@@ -1,6 +1,8 @@
 // Why the calculator refused a key or a paste, as data: the engine says
 // which refusal it was, and the window puts it into words beside the tone or
-// the message (the engine knows no window, the window no digits).
+// the message (the engine knows no window, the window no digits). A refusal
+// that sounds the tone alone is said in the note below Entry, so that it is
+// seen without sound; a refused paste is said below the message.
 #ifndef PENNARU_CALCULATOR_ENGINE_REFUSAL_H_
 #define PENNARU_CALCULATOR_ENGINE_REFUSAL_H_
 
@@ -10,6 +12,9 @@ namespace pennaru {
 
 enum class RefusalReason : unsigned char {
   None,
+  // A digit key while Entry holds 32 significant digits, also right after an
+  // operation: the tone, and nothing changes.
+  EntryFull,
   // A pasted text that is no whole number of at most 32 digits
   // (pasted_number.h), by the first thing in it that cannot belong to one:
   PasteEmpty,          // nothing but white space

@@ -137,7 +137,12 @@ void CalculatorDialog::pressKey(unsigned short id) {
 }
 
 void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
-  if (outcome.beep) tone_.sound();
+  if (outcome.beep) {
+    tone_.sound();
+    // The tone alone passes unseen without sound: the note below Entry says
+    // what was refused and what to do (a full Entry).
+    if (outcome.refusal.reason != RefusalReason::None) showNote(refusalText(outcome.refusal));
+  }
   if (!outcome.message.empty()) {
     QPointer<CalculatorDialog> self(this);
     // The described message as it is, and below it why, where the engine

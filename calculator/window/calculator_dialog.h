@@ -6,7 +6,8 @@
 // the same id in the key bindings (key_bindings.h), calls `pressKey` with the control
 // id; `pressKey` calls the engine's `execute` and carries out the
 // `CommandOutcome` in order: the tone or the message box first (the box is
-// modal, so the displays wait until it is closed), then `refreshDisplay` for
+// modal, so the displays wait until it is closed; a refusal by tone is also
+// said in the note below Entry, see refusal_text.h), then `refreshDisplay` for
 // each listed register, then the end of the dialog with result 1. A keyboard
 // key also shows its button pressed for a moment. The window knows nothing of
 // digits: it shows the engine's `displayText`, and a paste hands the
@@ -95,8 +96,8 @@ class CalculatorDialog : public QDialog {
   // percent): the tone, and a note below Entry that Pennaru counts in whole
   // numbers. Registers, tape and focus stay as they are.
   void noteWholeNumbers();
-  // The note below Entry; hidden until a key asks for it, and again on the
-  // next key.
+  // The note below Entry; hidden until a key asks for it (a key of a
+  // fraction, a digit key refused by tone), and again on the next key.
   NoteBalloon* note() const { return note_; }
   // Shows `text` in the note below Entry.
   void showNote(const QString& text);

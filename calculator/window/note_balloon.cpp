@@ -1,6 +1,8 @@
 // The calculator's short notes, tooltip-like.
 #include "calculator/window/note_balloon.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -11,6 +13,27 @@ namespace {
 
 // The room between the anchor and the note, in pixels.
 constexpr int kGap = 2;
+
+// The note as assistive technology sees it: an alert, which screen readers
+// speak when it appears, named by its text.
+class NoteAccessible : public QAccessibleWidget {
+ public:
+  explicit NoteAccessible(QWidget* note) : QAccessibleWidget(note, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* note = static_cast<const QLabel*>(widget());
+    if (t == QAccessible::Name || t == QAccessible::Description) return note->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* noteAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String(NoteBalloon::staticMetaObject.className()) && object != nullptr &&
+      object->isWidgetType()) {
+    return new NoteAccessible(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -26,6 +49,12 @@ NoteBalloon::NoteBalloon(QWidget* parent)
   setMargin(4);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::NoFocus);
+  // Once in the process, before the first note is asked for its interface.
+  static const bool accessibleMade = [] {
+    QAccessible::installFactory(noteAccessible);
+    return true;
+  }();
+  (void)accessibleMade;
   hideTimer_->setSingleShot(true);
   hideTimer_->setInterval(kShownMs);
   connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
@@ -34,6 +63,7 @@ NoteBalloon::NoteBalloon(QWidget* parent)
 void NoteBalloon::showBelow(const QWidget& anchor, const QString& text) {
   setText(text);
   setAccessibleName(text);
+  setAccessibleDescription(text);
   adjustSize();
   const QPoint anchorBottomRight = anchor.mapToGlobal(QPoint(anchor.width(), anchor.height()));
   QPoint at(anchorBottomRight.x() - width(), anchorBottomRight.y() + kGap);
@@ -45,6 +75,15 @@ void NoteBalloon::showBelow(const QWidget& anchor, const QString& text) {
   move(at);
   show();
   raise();
+  // Shown without the focus, the note is announced as an alert: the window
+  // appearing (Qt says nothing of a tooltip window's showing by itself), its
+  // new name, and the alert itself.
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   hideTimer_->start();
 }
 

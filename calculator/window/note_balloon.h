@@ -4,7 +4,12 @@
 // calculator hides it (on the next key).
 //
 // The calculator shows it below Entry when a key asks for something it
-// cannot do: a decimal point or a percent.
+// cannot do (a decimal point or a percent), when a digit key is refused by
+// the tone, and to say something once at start.
+//
+// For a screen reader the note is an alert (QAccessible::AlertMessage) whose
+// name and description are its text: showing it announces it, and each new
+// text also sends NameChanged and an Alert event.
 #ifndef PENNARU_CALCULATOR_WINDOW_NOTE_BALLOON_H_
 #define PENNARU_CALCULATOR_WINDOW_NOTE_BALLOON_H_
 

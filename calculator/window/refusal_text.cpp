@@ -26,6 +26,9 @@ QString refusalText(const Refusal& refusal) {
   switch (refusal.reason) {
     case RefusalReason::None:
       return {};
+    case RefusalReason::EntryFull:
+      return QCoreApplication::translate("pennaru::RefusalText",
+                                         "Entry is full (32 digits): press CE or Del");
     case RefusalReason::PasteEmpty:
       return QCoreApplication::translate("pennaru::RefusalText", "The clipboard is empty.");
     case RefusalReason::PasteDecimalPoint:

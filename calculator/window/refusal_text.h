@@ -1,4 +1,5 @@
-// The words for a refusal (calculator/engine/refusal.h): why a paste was
+// The words for a refusal (calculator/engine/refusal.h): why a digit key was
+// refused, said in the note below Entry beside the tone, and why a paste was
 // refused, said beside the message that the clipboard holds no whole number.
 #ifndef PENNARU_CALCULATOR_WINDOW_REFUSAL_TEXT_H_
 #define PENNARU_CALCULATOR_WINDOW_REFUSAL_TEXT_H_
@@ -9,7 +10,8 @@
 
 namespace pennaru {
 
-// One sentence saying why, as the user reads it; empty for RefusalReason::None.
+// What was refused and why, as the user reads it, and for a full Entry what
+// to do; empty for RefusalReason::None.
 QString refusalText(const Refusal& refusal);
 
 // A character as a sentence names it: printable ones in quotes ("a"), the

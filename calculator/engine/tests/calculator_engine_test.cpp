@@ -488,6 +488,88 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, ::testing::ValuesIn(kFailureCase
                          });
 
 // ---------------------------------------------------------------------------
+// Why a key was refused: the reason rides on the outcome of the tone
+
+const std::string k32From1 = "10000000000000000000000000000000";
+
+struct ReasonCase {
+  const char* name;
+  std::string keys;  // the outcome of the last key is looked at
+  RefusalReason reason;
+};
+
+void PrintTo(const ReasonCase& c, std::ostream* os) {
+  *os << c.name << ": " << c.keys;
+}
+
+class RefusalReasonTest : public EngineTest, public ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(RefusalReasonTest, OnlyTheToneOfAFullEntrySaysEntryFull) {
+  const ReasonCase& c = GetParam();
+  const CommandOutcome outcome = press(c.keys);
+  EXPECT_EQ(outcome.refusal.reason, c.reason);
+  EXPECT_EQ(outcome.beep, c.reason == RefusalReason::EntryFull);
+  EXPECT_TRUE(outcome.refusal.character.empty());
+}
+
+// clang-format off
+const ReasonCase kReasonCases[] = {
+    {"33rd digit", k32Digits + " 5", RefusalReason::EntryFull},
+    {"digit after an operation on a full entry", k32From1 + " + 1", RefusalReason::EntryFull},
+    {"zero into a full negative entry", k32Digits + " +/- 0", RefusalReason::EntryFull},
+    {"digit after a recalled full memory", k32Digits + " + M+ C MR 4", RefusalReason::EntryFull},
+    {"every further digit alike", k32Digits + " 5 6 7", RefusalReason::EntryFull},
+    // Accepted keys and refusals by message carry no reason.
+    {"32nd digit", k32Digits.substr(1) + " 5", RefusalReason::None},
+    {"digit after CE on a full entry", k32Digits + " CE 5", RefusalReason::None},
+    {"digit after Del on a full entry", k32Digits + " Del 5", RefusalReason::None},
+    {"add of a full entry", k32Digits + " 5 +", RefusalReason::None},
+    {"shift refused with a message", k32Digits + " >>n", RefusalReason::None},
+    {"divide by zero", "5 + CE /", RefusalReason::None},
+    {"overflow", k32Nines + " + 1 +", RefusalReason::None},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusalReasonTest, ::testing::ValuesIn(kReasonCases),
+                         [](const ::testing::TestParamInfo<ReasonCase>& info) {
+                           return testName(info.param.name);
+                         });
+
+// The refused 1 of "10000000000000000000000000000000 + 1 +" leaves Entry
+// full, so the second + adds the 32 digits again.
+TEST_F(EngineTest, RefusedDigitAfterAnOperationLeavesTheFullEntryToAddAgain) {
+  press(k32From1 + " +");
+  const CommandOutcome refused = press("1");
+  EXPECT_TRUE(refused.beep);
+  EXPECT_EQ(refused.refusal.reason, RefusalReason::EntryFull);
+  EXPECT_TRUE(refused.refresh.empty());
+  EXPECT_TRUE(engine->isNewEntry());
+  press("+");
+  EXPECT_EQ(engine->displayText(RegisterId::Accum), "+20000000000000000000000000000000");
+  EXPECT_EQ(engine->displayText(RegisterId::Entry), "+" + k32From1);
+}
+
+// Every id, on a fresh engine and on a full Entry after an operation: the
+// reason is EntryFull exactly when the outcome is the tone, and a key
+// refused by tone is always a digit key.
+TEST_F(EngineTest, EveryIdCarriesEntryFullExactlyWithTheTone) {
+  for (const std::string& setup : {std::string(), k32From1 + " +", k32Digits}) {
+    for (unsigned id = 0; id <= 200; ++id) {
+      restart();
+      press(setup);
+      const CommandOutcome outcome = engine->execute(static_cast<unsigned short>(id));
+      const bool digit = id >= DID_DIGIT_1 && id <= DID_DIGIT_0;
+      SCOPED_TRACE("setup \"" + setup + "\", id " + std::to_string(id));
+      EXPECT_EQ(outcome.refusal.reason == RefusalReason::EntryFull, outcome.beep);
+      EXPECT_EQ(outcome.beep, digit && !setup.empty());
+      if (!outcome.beep) {
+        EXPECT_EQ(outcome.refusal.reason, RefusalReason::None);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Pasting a number into Entry
 
 using R = RefusalReason;
