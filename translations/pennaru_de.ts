@@ -426,6 +426,10 @@ Lizenz: MIT</translation>
         <source>Pennaru counts in whole numbers of up to 32 digits</source>
         <translation>Pennaru rechnet mit ganzen Zahlen von bis zu 32 Stellen</translation>
     </message>
+    <message>
+        <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
+        <translation>Pennaru rechnet wie eine Addiermaschine: 100 + 7 - ergibt +93. F1 öffnet die Hilfe.</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::PlatformFailure</name>

@@ -426,6 +426,10 @@ Licencia: MIT</translation>
         <source>Pennaru counts in whole numbers of up to 32 digits</source>
         <translation>Pennaru cuenta con números enteros de hasta 32 dígitos</translation>
     </message>
+    <message>
+        <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
+        <translation>Pennaru cuenta como una sumadora: 100 + 7 - da +93. Pulse F1 para la ayuda.</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::PlatformFailure</name>

@@ -426,6 +426,10 @@ Licence&#xa0;: MIT</translation>
         <source>Pennaru counts in whole numbers of up to 32 digits</source>
         <translation>Pennaru compte en nombres entiers jusqu’à 32 chiffres</translation>
     </message>
+    <message>
+        <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
+        <translation>Pennaru compte comme une machine à additionner&#xa0;: 100 + 7 - donne +93. Appuyez sur F1 pour l’aide.</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::PlatformFailure</name>

@@ -76,6 +76,13 @@ void Keeper::start() {
   connect(&parts_, &KeptParts::ending, this, &Keeper::end);
 
   if (settings_.tapeShown()) parts_.showTapeWhenShown();
+
+  if (!settings_.existedAtStart()) {
+    settings_.setKeepMemoryAndTape(keeping_);
+    settings_.sync();
+    // Why nothing is kept matters more than the hint.
+    if (offReason_.isEmpty()) parts_.firstStart();
+  }
 }
 
 bool Keeper::keepingCanWork() {

@@ -25,6 +25,11 @@
 // revision). At the end of the dialog ("Exit", Ctrl+Q, the close button, a
 // SIGTERM) it saves at once, with the settings, and waits for the writer.
 // Turning keeping off deletes the kept file; turning it on saves.
+//
+// On the first start (no settings file yet) the calculator is told
+// (firstStart), unless the note has to say that keeping is off, and the
+// settings file is written at once, so that the next start is no first
+// one; where it cannot be written, the next start is a first one again.
 #ifndef PENNARU_CALCULATOR_KEEPING_KEEPER_H_
 #define PENNARU_CALCULATOR_KEEPING_KEEPER_H_
 

@@ -52,6 +52,9 @@ class KeptParts : public QObject {
   // Another calculator keeps on the same files, and stands where this one
   // would open: this one opens a step aside.
   virtual void stepAsideFromAnother() = 0;
+  // The calculator's first start: the note says once, once the calculator
+  // is on the screen, how it counts and where its help is.
+  virtual void firstStart() = 0;
 
  signals:
   // A key or a paste was carried out, or the tape changed: what is kept may

@@ -42,6 +42,8 @@ void say(const QString& line) {
 Settings::Settings(const QString& filePath) : filePath_(filePath) {
   const QByteArray path = QFile::encodeName(filePath);
   struct stat info {};
+  // Whatever is there, a link to nothing included, was put there before.
+  existedAtStart_ = ::lstat(path.constData(), &info) == 0;
   // Looked at before QSettings opens it, which would wait on a FIFO forever.
   const bool usable = ::stat(path.constData(), &info) != 0 ? errno == ENOENT || errno == ENOTDIR
                                                            : S_ISREG(info.st_mode);

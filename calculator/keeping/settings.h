@@ -16,6 +16,9 @@
 // value gives that setting's default, with one line on stderr. A size of no
 // area is no size.
 //
+// A start with no file at that name at all is the calculator's first start
+// (existedAtStart).
+//
 // Only a regular file is read: a FIFO, a device, a socket or a directory at
 // that name (which QSettings would block on or misread) is moved aside,
 // unopened, to "pennaru.conf.damaged" and the defaults are used, with one line
@@ -55,6 +58,10 @@ class Settings {
   // Writes what changed to the file now (QSettings also does so on its own).
   void sync();
 
+  // Whether anything was at the file's name when the settings were made:
+  // false on the calculator's first start.
+  bool existedAtStart() const { return existedAtStart_; }
+
   // What was wrong with the file at the start, for the user: a file that is
   // no regular file, moved aside or left alone. Empty when there was nothing.
   QString notice() const { return notice_; }
@@ -74,6 +81,7 @@ class Settings {
   bool boolValue(const QString& key, bool fallback) const;
 
   QString filePath_;
+  bool existedAtStart_ = false;
   QString notice_;
   // Null when the file at filePath_ may not be touched; the settings of the
   // run are then held here.

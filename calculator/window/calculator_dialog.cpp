@@ -320,6 +320,12 @@ void CalculatorDialog::showNote(const QString& text) {
   note_->showBelow(*field(RegisterId::Entry), text);
 }
 
+void CalculatorDialog::noteFirstStart() {
+  note_->showBelow(*field(RegisterId::Entry),
+                   QCoreApplication::translate("pennaru::NoteBalloon", kFirstStartNote),
+                   NoteBalloon::kFirstStartShownMs);
+}
+
 void CalculatorDialog::keepingOff(const QString& reason) {
   menus_->keepingOff(reason);
 }

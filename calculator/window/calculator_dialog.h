@@ -101,6 +101,9 @@ class CalculatorDialog : public QDialog {
   NoteBalloon* note() const { return note_; }
   // Shows `text` in the note below Entry.
   void showNote(const QString& text);
+  // The first start: the note says for a few seconds, or until the first
+  // key, how the calculator counts and that F1 opens the help.
+  void noteFirstStart();
 
   // Keeping is off for this run for `reason`: the menu item says so.
   void keepingOff(const QString& reason);

@@ -81,4 +81,10 @@ void DialogKeptParts::stepAsideFromAnother() {
   dialog_.stepAside();
 }
 
+void DialogKeptParts::firstStart() {
+  QTimer::singleShot(0, &dialog_, [this] {
+    if (dialog_.isVisible()) dialog_.noteFirstStart();
+  });
+}
+
 }  // namespace pennaru

@@ -35,6 +35,7 @@ class DialogKeptParts : public KeptParts {
   void showTapeWhenShown() override;
   void keepingOff(const QString& note, const QString& reason) override;
   void stepAsideFromAnother() override;
+  void firstStart() override;
 
  private:
   CalculatorDialog& dialog_;

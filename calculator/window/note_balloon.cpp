@@ -38,7 +38,9 @@ QAccessibleInterface* noteAccessible(const QString& className, QObject* object) 
 }  // namespace
 
 NoteBalloon::NoteBalloon(QWidget* parent)
-    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint), hideTimer_(new QTimer(this)) {
+    // A click on it goes through to the key below, where the platform allows.
+    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput),
+      hideTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("NoteBalloon"));
   setTextFormat(Qt::PlainText);
   // Drawn as the platform draws tooltips.
@@ -60,11 +62,20 @@ NoteBalloon::NoteBalloon(QWidget* parent)
   connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
 }
 
-void NoteBalloon::showBelow(const QWidget& anchor, const QString& text) {
+void NoteBalloon::showBelow(const QWidget& anchor, const QString& text, int shownMs) {
+  setWordWrap(false);
   setText(text);
   setAccessibleName(text);
   setAccessibleDescription(text);
-  adjustSize();
+  // One line, unless that reaches past the left edge of the anchor's window:
+  // then as many lines of the width up to that edge as the text needs.
+  QSize size = sizeHint();
+  const int room = anchor.mapTo(anchor.window(), QPoint(anchor.width(), 0)).x();
+  if (size.width() > room && room > 0) {
+    setWordWrap(true);
+    size = QSize(room, heightForWidth(room));
+  }
+  resize(size);
   const QPoint anchorBottomRight = anchor.mapToGlobal(QPoint(anchor.width(), anchor.height()));
   QPoint at(anchorBottomRight.x() - width(), anchorBottomRight.y() + kGap);
   if (const QScreen* screen = anchor.screen()) {
@@ -84,7 +95,7 @@ void NoteBalloon::showBelow(const QWidget& anchor, const QString& text) {
   QAccessible::updateAccessibility(&named);
   QAccessibleEvent alert(this, QAccessible::Alert);
   QAccessible::updateAccessibility(&alert);
-  hideTimer_->start();
+  hideTimer_->start(shownMs);
 }
 
 }  // namespace pennaru

@@ -23,20 +23,27 @@ namespace pennaru {
 // The note for a key of a decimal point or a percent.
 inline constexpr const char* kWholeNumbersNote =
     QT_TRANSLATE_NOOP("pennaru::NoteBalloon", "Pennaru counts in whole numbers of up to 32 digits");
+// The note on the calculator's first start.
+inline constexpr const char* kFirstStartNote = QT_TRANSLATE_NOOP(
+    "pennaru::NoteBalloon",
+    "Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.");
 
 class NoteBalloon : public QLabel {
   Q_OBJECT
 
  public:
-  // How long the note stays, in ms.
+  // How long the note stays, in ms: a note on a key, and the longer hint of
+  // the first start.
   static constexpr int kShownMs = 4000;
+  static constexpr int kFirstStartShownMs = 8000;
 
   // A window of its own, kept with `parent`.
   explicit NoteBalloon(QWidget* parent);
 
   // Shows `text` just below `anchor`, right edges level, wholly on the
-  // anchor's screen, and starts the time after which it goes away.
-  void showBelow(const QWidget& anchor, const QString& text);
+  // anchor's screen, and starts the time after which it goes away. A text
+  // wider than the anchor's window is wrapped to its width.
+  void showBelow(const QWidget& anchor, const QString& text, int shownMs = kShownMs);
 
  private:
   QTimer* hideTimer_;

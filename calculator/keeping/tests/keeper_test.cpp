@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
@@ -33,6 +35,7 @@ class FakeParts : public KeptParts {
   std::uint64_t revision = 0;
   QString offNote, offReason;
   bool steppedAside = false;
+  int firstStarts = 0;
 
   std::string memory() const override { return memoryText; }
   const std::deque<std::string>& tapeLines() const override { return lines; }
@@ -56,6 +59,7 @@ class FakeParts : public KeptParts {
     offReason = reason;
   }
   void stepAsideFromAnother() override { steppedAside = true; }
+  void firstStart() override { ++firstStarts; }
 
   // A key: a tape line, and Memory's new text when the key changed it.
   void press(const std::string& line, std::optional<std::string> memory = std::nullopt) {
@@ -253,6 +257,63 @@ class KeeperTest : public QObject {
     }
     QCOMPARE(keptInode(path()), inode);
     QCOMPARE(keptMemory(path()), std::string("+8"));
+  }
+
+  // The first start (no settings file yet): the calculator is told once,
+  // and the settings file is written at start, so that the next start is
+  // no first one even when this run never ends cleanly.
+  void theFirstStartIsToldOnce() {
+    const QString settingsFile = path() + QStringLiteral("/config/pennaru.conf");
+    {
+      Run first(path());
+      QCOMPARE(first.parts.firstStarts, 1);
+      QVERIFY(QFileInfo(settingsFile).isFile());
+      QVERIFY(first.settings.keepMemoryAndTape());
+    }
+    QVERIFY(Settings(settingsFile).keepMemoryAndTape());
+    Run second(path());
+    QCOMPARE(second.parts.firstStarts, 0);
+  }
+
+  // Anything already at the settings file's name means an earlier start:
+  // an empty file, settings of any kind, a FIFO (moved aside). Each case
+  // in a directory of its own.
+  void anySettingsFileIsNoFirstStart() {
+    const auto directoryWith = [this](const QString& name, const QByteArray* text) {
+      const QString directory = path() + QLatin1Char('/') + name;
+      const QString file = directory + QStringLiteral("/config/pennaru.conf");
+      QDir().mkpath(directory + QStringLiteral("/config"));
+      if (text != nullptr) {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly)) out.write(*text);
+      } else {
+        ::mkfifo(QFile::encodeName(file).constData(), 0600);
+      }
+      return directory;
+    };
+    const QByteArray empty;
+    const QByteArray keepingOff("[keep]\nmemoryAndTape=no\n");
+    for (const QString& directory : {directoryWith(QStringLiteral("empty"), &empty),
+                                     directoryWith(QStringLiteral("off"), &keepingOff),
+                                     directoryWith(QStringLiteral("fifo"), nullptr)}) {
+      QVERIFY2(QFileInfo::exists(directory + QStringLiteral("/config/pennaru.conf")),
+               qPrintable(directory));
+      Run run(directory);
+      QVERIFY2(run.parts.firstStarts == 0, qPrintable(directory));
+    }
+  }
+
+  // On a first start whose Memory and tape cannot be kept, the note says
+  // that instead; the settings file is written all the same.
+  void keepingOffTakesTheFirstStartsPlace() {
+    QFile blocker(path() + QStringLiteral("/state"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Run run(path());
+    QVERIFY(!run.keeper.offReason().isEmpty());
+    QVERIFY(!run.parts.offNote.isEmpty());
+    QCOMPARE(run.parts.firstStarts, 0);
+    QVERIFY(QFileInfo(path() + QStringLiteral("/config/pennaru.conf")).isFile());
   }
 };
 

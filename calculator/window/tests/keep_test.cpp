@@ -3,11 +3,13 @@
 // digits" and "Keep Memory and tape"; Memory and the tape put back at the
 // next start; a damaged kept file; saves from a timer, at once at the end.
 // Every test keeps its files in a temporary directory of its own.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -408,6 +410,50 @@ class KeepTest : public QObject {
       QApplication::processEvents();
       QVERIFY(!run.tape().isVisible());
     }
+  }
+
+  // The first start says in the note below Entry how the calculator
+  // counts, within the calculator's width, as an alert and without the
+  // focus, until the first key; the next start on the same files does not.
+  void firstStartNotesHowItCounts() {
+    const QString hint = QStringLiteral(
+        "Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.");
+    {
+      Run run(path());
+      pennaru::NoteBalloon* note = run.calc.dialog.note();
+      QLineEdit* entry = run.calc.dialog.field(RegisterId::Entry);
+      QTRY_VERIFY(note->isVisible());
+      QCOMPARE(note->text(), hint);
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(note);
+      QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+      QCOMPARE(accessible->text(QAccessible::Name), hint);
+      QCOMPARE(QApplication::focusWidget(), entry);
+      const QRect window(run.calc.dialog.mapToGlobal(QPoint(0, 0)), run.calc.dialog.size());
+      const QRect field(entry->mapToGlobal(QPoint(0, 0)), entry->size());
+      QVERIFY(note->geometry().left() >= window.left());
+      QCOMPARE(note->geometry().right(), field.right());
+      QVERIFY(note->geometry().top() > field.bottom());
+      QVERIFY(note->height() >= note->heightForWidth(note->width()) || !note->wordWrap());
+      // Still there after a key's note would have gone.
+      QTest::qWait(pennaru::NoteBalloon::kShownMs + 500);
+      QVERIFY(note->isVisible());
+
+      QTest::keyClick(entry, Qt::Key_1);
+      QVERIFY(!note->isVisible());
+      QVERIFY(run.calc.clickAll("0 0 + 7 -"));
+      QCOMPARE(run.calc.shown(RegisterId::Accum), QStringLiteral("+93"));
+    }
+    Run again(path());
+    QTest::qWait(100);  // the note would come from the event loop
+    QVERIFY(!again.calc.dialog.note()->isVisible());
+  }
+
+  // Left alone, the first start's note goes away by itself.
+  void firstStartNoteGoesAwayByItself() {
+    Run run(path());
+    QTRY_VERIFY(run.calc.dialog.note()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!run.calc.dialog.note()->isVisible(),
+                             pennaru::NoteBalloon::kFirstStartShownMs + 2000);
   }
 };
 
