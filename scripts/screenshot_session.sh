@@ -80,12 +80,15 @@ screenshot_cleanup() {
 # for its window (pid, PENNARU_WINDOW, ...). Each start has new private XDG
 # directories: the calculator starts with its defaults, whatever the home
 # keeps, keeps nothing there, and no picture shows the Memory or the tape
-# that an earlier start of the same script kept.
+# that an earlier start of the same script kept. An empty settings file
+# makes it no first start, so no picture shows the first start's note.
 # shellcheck disable=SC2120 # the settings are optional
 screenshot_start_calculator() {
   [ -z "${PENNARU_PRIVATE_DIRS:-}" ] || rm -rf "$PENNARU_PRIVATE_DIRS"
   unset PENNARU_PRIVATE_DIRS
   pennaru_private_dirs
+  mkdir -p "$XDG_CONFIG_HOME/pennaru"
+  : >"$XDG_CONFIG_HOME/pennaru/pennaru.conf"
   env "$@" "$calculator" &
   pid=$!
   pennaru_wait_window "$layout_tool" || screenshot_fail "the calculator window did not appear"
