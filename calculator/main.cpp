@@ -12,6 +12,7 @@
 // Memory and tape live in the XDG config and state directories (keeper.h).
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QString>
@@ -84,11 +85,26 @@ void endStartup() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Qt gets the program's name only, no arguments.
+  static char programName[] = "pennaru";
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+
+  // The texts in the user's language, where the program has it; chosen
+  // first, so that the command line's answers and a failure to reach the
+  // window system are said in it too.
+  const QString language = pennaru::programLanguage();
+  const QString translations = pennaru::translationsDirectory();
+
   // --help and --version answer, and anything else is refused, before the
-  // window system is reached.
-  {
+  // window system is reached. The translations, the program's and Qt's own
+  // (QCommandLineParser's reasons), need an application object to be
+  // installed in: one without a window system, for the command line only.
+  if (argc > 1) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication commandLineApplication(qtArgc, qtArgv);
+    pennaru::installTranslations(commandLineApplication, language, translations);
     const pennaru::CommandLineResult commandLine = pennaru::readCommandLine(arguments);
     if (!commandLine.run) {
       std::fputs(commandLine.out.toLocal8Bit().constData(), stdout);
@@ -98,16 +114,6 @@ int main(int argc, char* argv[]) {
       return commandLine.exitCode;
     }
   }
-
-  // Qt gets the program's name only, no arguments.
-  static char programName[] = "pennaru";
-  int qtArgc = 1;
-  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
-
-  // The texts in the user's language, where the program has it; chosen
-  // first, so that a failure to reach the window system is said in it too.
-  const QString language = pennaru::programLanguage();
-  const QString translations = pennaru::translationsDirectory();
   QTranslator failureTranslation;
   if (!language.isEmpty() &&
       failureTranslation.load(QStringLiteral("pennaru_") + language, translations)) {

@@ -46,6 +46,56 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::CommandLine</name>
+    <message>
+        <source>Prints how to start the program and its options, and exits.</source>
+        <translation>Gibt aus, wie das Programm gestartet wird und welche Optionen es hat, und endet.</translation>
+    </message>
+    <message>
+        <source>Prints the program&apos;s name and version, and exits.</source>
+        <translation>Gibt den Namen und die Version des Programms aus und endet.</translation>
+    </message>
+    <message>
+        <source>pennaru [OPTION]</source>
+        <extracomment>The command line&apos;s form; OPTION is what the user types in its place</extracomment>
+        <translation>pennaru [OPTION]</translation>
+    </message>
+    <message>
+        <source>Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 there for help.</source>
+        <translation>Öffnet den Rechner Pennaru für exakte ganze Zahlen mit bis zu 32 Dezimalstellen. Dort öffnet F1 die Hilfe.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help&apos;s first line; %1 is how the program is started, &quot;pennaru [OPTION]&quot;</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help&apos;s heading of the list of options</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>pennaru %1
+</source>
+        <extracomment>--version&apos;s line: the program&apos;s name and its version (%1)</extracomment>
+        <translation>pennaru %1
+</translation>
+    </message>
+    <message>
+        <source>pennaru: unknown option &apos;%1&apos; (pennaru --help lists the options)</source>
+        <translation>pennaru: unbekannte Option „%1“ (pennaru --help zeigt die Optionen)</translation>
+    </message>
+    <message>
+        <source>pennaru: %1 (pennaru --help lists the options)</source>
+        <extracomment>%1 is Qt&apos;s own reason, &quot;Unexpected value after &apos;--help&apos;&quot;, as Qt says it</extracomment>
+        <translation>pennaru: %1 (pennaru --help zeigt die Optionen)</translation>
+    </message>
+    <message>
+        <source>pennaru: unexpected argument &apos;%1&apos; (pennaru --help lists the options)</source>
+        <translation>pennaru: unerwartetes Argument „%1“ (pennaru --help zeigt die Optionen)</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Commands</name>
     <message>
         <source>Appends the digit %1 to Entry, or starts a new number after an operation</source>
@@ -283,6 +333,29 @@ Lizenz: MIT</translation>
     <message>
         <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
         <translation>pennaru: das behaltene Memory und der Streifen können nicht vergessen werden: %1 lässt sich nicht entfernen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <extracomment>Why nothing is kept; %1 is a folder</extracomment>
+        <translation>%1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot keep anything between runs: %1</source>
+        <extracomment>%1 is why, as the menu says it: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>pennaru: Zwischen den Läufen kann nichts behalten werden: %1</translation>
+    </message>
+    <message>
+        <source>Memory and tape are not kept in this run: %1</source>
+        <extracomment>The note under Entry; %1 is why: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>Memory und Streifen werden in diesem Lauf nicht behalten: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside</source>
+        <translation>%1 ließ sich nicht beiseitelegen</translation>
+    </message>
+    <message>
+        <source>another Pennaru keeps them</source>
+        <translation>ein anderes Pennaru behält sie</translation>
     </message>
 </context>
 <context>
@@ -529,6 +602,24 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file; moved to %2; using the default settings</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file, %2 where it was moved</extracomment>
+        <translation>die Einstellungsdatei %1 ist keine reguläre Datei; nach %2 verschoben; es gelten die Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a regular file and cannot be moved aside; using the default settings, which are not saved</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file</extracomment>
+        <translation>die Einstellungsdatei %1 ist keine reguläre Datei und lässt sich nicht beiseitelegen; es gelten die Standardeinstellungen, die nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1: [%2] %3=%4 is not true or false; taken as %5</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr: the settings file (%1), the group (%2), the key (%3) and its value (%4) as the file has them. &quot;true&quot; and &quot;false&quot; are what the file takes, and %5 is one of them: keep them as they are.</extracomment>
+        <translation>%1: [%2] %3=%4 ist weder true noch false; als %5 genommen</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::SettingsItems</name>
     <message>
         <source>Group digits</source>
@@ -563,6 +654,14 @@ Lizenz: MIT</translation>
         <source>%1, %2</source>
         <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::StateStore</name>
+    <message>
+        <source>%1 could not be read and could not be moved aside to %2; it is left as it is</source>
+        <extracomment>Why nothing is kept; %1 is the kept file, %2 where it was to be moved</extracomment>
+        <translation>%1 ließ sich weder lesen noch nach %2 beiseitelegen; die Datei bleibt, wie sie ist</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,56 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::CommandLine</name>
+    <message>
+        <source>Prints how to start the program and its options, and exits.</source>
+        <translation>Muestra cómo iniciar el programa y sus opciones, y termina.</translation>
+    </message>
+    <message>
+        <source>Prints the program&apos;s name and version, and exits.</source>
+        <translation>Muestra el nombre y la versión del programa, y termina.</translation>
+    </message>
+    <message>
+        <source>pennaru [OPTION]</source>
+        <extracomment>The command line&apos;s form; OPTION is what the user types in its place</extracomment>
+        <translation>pennaru [OPCIÓN]</translation>
+    </message>
+    <message>
+        <source>Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 there for help.</source>
+        <translation>Abre la calculadora Pennaru, para números enteros exactos de hasta 32 cifras decimales. Allí, F1 abre la ayuda.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help&apos;s first line; %1 is how the program is started, &quot;pennaru [OPTION]&quot;</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help&apos;s heading of the list of options</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>pennaru %1
+</source>
+        <extracomment>--version&apos;s line: the program&apos;s name and its version (%1)</extracomment>
+        <translation>pennaru %1
+</translation>
+    </message>
+    <message>
+        <source>pennaru: unknown option &apos;%1&apos; (pennaru --help lists the options)</source>
+        <translation>pennaru: opción desconocida «%1» (pennaru --help muestra las opciones)</translation>
+    </message>
+    <message>
+        <source>pennaru: %1 (pennaru --help lists the options)</source>
+        <extracomment>%1 is Qt&apos;s own reason, &quot;Unexpected value after &apos;--help&apos;&quot;, as Qt says it</extracomment>
+        <translation>pennaru: %1 (pennaru --help muestra las opciones)</translation>
+    </message>
+    <message>
+        <source>pennaru: unexpected argument &apos;%1&apos; (pennaru --help lists the options)</source>
+        <translation>pennaru: argumento inesperado «%1» (pennaru --help muestra las opciones)</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Commands</name>
     <message>
         <source>Appends the digit %1 to Entry, or starts a new number after an operation</source>
@@ -283,6 +333,29 @@ Licencia: MIT</translation>
     <message>
         <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
         <translation>pennaru: no se pueden olvidar Memory y la cinta guardados: no se puede borrar %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <extracomment>Why nothing is kept; %1 is a folder</extracomment>
+        <translation>no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot keep anything between runs: %1</source>
+        <extracomment>%1 is why, as the menu says it: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>pennaru: no se puede conservar nada entre ejecuciones: %1</translation>
+    </message>
+    <message>
+        <source>Memory and tape are not kept in this run: %1</source>
+        <extracomment>The note under Entry; %1 is why: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>Memory y la cinta no se conservan en esta ejecución: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside</source>
+        <translation>no se pudo apartar %1</translation>
+    </message>
+    <message>
+        <source>another Pennaru keeps them</source>
+        <translation>otro Pennaru los conserva</translation>
     </message>
 </context>
 <context>
@@ -529,6 +602,24 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file; moved to %2; using the default settings</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file, %2 where it was moved</extracomment>
+        <translation>el archivo de configuración %1 no es un archivo normal; movido a %2; se usa la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a regular file and cannot be moved aside; using the default settings, which are not saved</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file</extracomment>
+        <translation>el archivo de configuración %1 no es un archivo normal y no se puede apartar; se usa la configuración predeterminada, que no se guarda</translation>
+    </message>
+    <message>
+        <source>%1: [%2] %3=%4 is not true or false; taken as %5</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr: the settings file (%1), the group (%2), the key (%3) and its value (%4) as the file has them. &quot;true&quot; and &quot;false&quot; are what the file takes, and %5 is one of them: keep them as they are.</extracomment>
+        <translation>%1: [%2] %3=%4 no es true ni false; se toma como %5</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::SettingsItems</name>
     <message>
         <source>Group digits</source>
@@ -563,6 +654,14 @@ Licencia: MIT</translation>
         <source>%1, %2</source>
         <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::StateStore</name>
+    <message>
+        <source>%1 could not be read and could not be moved aside to %2; it is left as it is</source>
+        <extracomment>Why nothing is kept; %1 is the kept file, %2 where it was to be moved</extracomment>
+        <translation>no se pudo leer %1 ni apartarlo a %2; se deja como está</translation>
     </message>
 </context>
 <context>

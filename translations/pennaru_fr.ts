@@ -46,6 +46,56 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::CommandLine</name>
+    <message>
+        <source>Prints how to start the program and its options, and exits.</source>
+        <translation>Affiche comment lancer le programme et ses options, puis quitte.</translation>
+    </message>
+    <message>
+        <source>Prints the program&apos;s name and version, and exits.</source>
+        <translation>Affiche le nom et la version du programme, puis quitte.</translation>
+    </message>
+    <message>
+        <source>pennaru [OPTION]</source>
+        <extracomment>The command line&apos;s form; OPTION is what the user types in its place</extracomment>
+        <translation>pennaru [OPTION]</translation>
+    </message>
+    <message>
+        <source>Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 there for help.</source>
+        <translation>Ouvre la calculatrice Pennaru, pour des nombres entiers exacts d’au plus 32 chiffres décimaux. F1 y ouvre l’aide.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help&apos;s first line; %1 is how the program is started, &quot;pennaru [OPTION]&quot;</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help&apos;s heading of the list of options</extracomment>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pennaru %1
+</source>
+        <extracomment>--version&apos;s line: the program&apos;s name and its version (%1)</extracomment>
+        <translation>pennaru %1
+</translation>
+    </message>
+    <message>
+        <source>pennaru: unknown option &apos;%1&apos; (pennaru --help lists the options)</source>
+        <translation>pennaru&#xa0;: option inconnue «&#xa0;%1&#xa0;» (pennaru --help liste les options)</translation>
+    </message>
+    <message>
+        <source>pennaru: %1 (pennaru --help lists the options)</source>
+        <extracomment>%1 is Qt&apos;s own reason, &quot;Unexpected value after &apos;--help&apos;&quot;, as Qt says it</extracomment>
+        <translation>pennaru&#xa0;: %1 (pennaru --help liste les options)</translation>
+    </message>
+    <message>
+        <source>pennaru: unexpected argument &apos;%1&apos; (pennaru --help lists the options)</source>
+        <translation>pennaru&#xa0;: argument inattendu «&#xa0;%1&#xa0;» (pennaru --help liste les options)</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Commands</name>
     <message>
         <source>Appends the digit %1 to Entry, or starts a new number after an operation</source>
@@ -283,6 +333,29 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
         <translation>pennaru&#xa0;: impossible d’oublier Memory et la bande conservés&#xa0;: %1 ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <extracomment>Why nothing is kept; %1 is a folder</extracomment>
+        <translation>%1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>pennaru: cannot keep anything between runs: %1</source>
+        <extracomment>%1 is why, as the menu says it: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>pennaru&#xa0;: rien ne peut être conservé d’une exécution à l’autre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Memory and tape are not kept in this run: %1</source>
+        <extracomment>The note under Entry; %1 is why: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>Memory et la bande ne sont pas conservés pendant cette exécution&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved aside</source>
+        <translation>%1 n’a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>another Pennaru keeps them</source>
+        <translation>un autre Pennaru les conserve</translation>
     </message>
 </context>
 <context>
@@ -529,6 +602,24 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Settings</name>
+    <message>
+        <source>the settings file %1 is not a regular file; moved to %2; using the default settings</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file, %2 where it was moved</extracomment>
+        <translation>le fichier de réglages %1 n’est pas un fichier ordinaire&#xa0;; déplacé vers %2&#xa0;; réglages par défaut utilisés</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a regular file and cannot be moved aside; using the default settings, which are not saved</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file</extracomment>
+        <translation>le fichier de réglages %1 n’est pas un fichier ordinaire et ne peut pas être mis de côté&#xa0;; réglages par défaut utilisés, sans être enregistrés</translation>
+    </message>
+    <message>
+        <source>%1: [%2] %3=%4 is not true or false; taken as %5</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr: the settings file (%1), the group (%2), the key (%3) and its value (%4) as the file has them. &quot;true&quot; and &quot;false&quot; are what the file takes, and %5 is one of them: keep them as they are.</extracomment>
+        <translation>%1&#xa0;: [%2] %3=%4 n’est ni true ni false&#xa0;; pris comme %5</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::SettingsItems</name>
     <message>
         <source>Group digits</source>
@@ -563,6 +654,14 @@ Licence&#xa0;: MIT</translation>
         <source>%1, %2</source>
         <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::StateStore</name>
+    <message>
+        <source>%1 could not be read and could not be moved aside to %2; it is left as it is</source>
+        <extracomment>Why nothing is kept; %1 is the kept file, %2 where it was to be moved</extracomment>
+        <translation>%1 n’a pas pu être lu ni mis de côté vers %2&#xa0;; il est laissé tel quel</translation>
     </message>
 </context>
 <context>

@@ -93,20 +93,22 @@ bool Keeper::keepingCanWork() {
       return keepOffUnwritable(store_.directory());
     }
     anotherKeeps_ = true;
-    keepOff(QString::fromUtf8(kAnotherKeeps));
+    keepOff(tr(kAnotherKeeps));
     return false;
   }
   return true;
 }
 
 bool Keeper::keepOffUnwritable(const QString& directory) {
-  turnOff(QStringLiteral("%1 cannot be written").arg(directory),
+  //: Why nothing is kept; %1 is a folder
+  turnOff(tr("%1 cannot be written").arg(directory),
           tr("pennaru: cannot keep anything between runs: %1 cannot be written").arg(directory));
   return false;
 }
 
 void Keeper::keepOff(const QString& reason) {
-  turnOff(reason, QStringLiteral("pennaru: cannot keep anything between runs: %1").arg(reason));
+  //: %1 is why, as the menu says it: "another Pennaru keeps them"
+  turnOff(reason, tr("pennaru: cannot keep anything between runs: %1").arg(reason));
 }
 
 void Keeper::turnOff(const QString& reason, const QString& line) {
@@ -118,7 +120,8 @@ void Keeper::turnOff(const QString& reason, const QString& line) {
 }
 
 QString Keeper::notKeptNote(const QString& reason) {
-  return QStringLiteral("Memory and tape are not kept in this run: %1").arg(reason);
+  //: The note under Entry; %1 is why: "another Pennaru keeps them"
+  return tr("Memory and tape are not kept in this run: %1").arg(reason);
 }
 
 void Keeper::restore() {
@@ -156,7 +159,7 @@ void Keeper::reportDamaged(bool movedAside) {
   // off for the run, and the menu and the note say why.
   if (!movedAside) {
     const QString reason = store_.keepingOffReason();
-    keepOff(reason.isEmpty() ? QStringLiteral("%1 could not be moved aside").arg(where) : reason);
+    keepOff(reason.isEmpty() ? tr("%1 could not be moved aside").arg(where) : reason);
   }
 }
 

@@ -84,8 +84,10 @@ class Keeper : public QObject {
   static QString damagedNotice(const QString& movedTo);
   // What the note and the menu say when keeping is off for `reason`.
   static QString notKeptNote(const QString& reason);
-  // The reason when another calculator keeps.
-  static constexpr const char* kAnotherKeeps = "another Pennaru keeps them";
+  // The reason when another calculator keeps, as written (tr() gives it in
+  // the program's language).
+  static constexpr const char* kAnotherKeeps =
+      QT_TRANSLATE_NOOP("pennaru::Keeper", "another Pennaru keeps them");
   // The lock file beside the kept file, held by the calculator that keeps.
   static constexpr const char* kLockFileName = "state.lock";
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -33,6 +34,10 @@ bool isOneOf(const QString& text, const std::array<const char*, N>& words) {
   return false;
 }
 
+QString translated(const char* text) {
+  return QCoreApplication::translate("pennaru::Settings", text);
+}
+
 void say(const QString& line) {
   std::fprintf(stderr, "pennaru: %s\n", line.toLocal8Bit().constData());
 }
@@ -50,14 +55,17 @@ Settings::Settings(const QString& filePath) : filePath_(filePath) {
   if (!usable) {
     const QString damaged = filePath + QLatin1String(kDamagedSuffix);
     if (std::rename(path.constData(), QFile::encodeName(damaged).constData()) == 0) {
-      notice_ = QStringLiteral(
-                    "the settings file %1 is not a regular file; moved to %2; "
-                    "using the default settings")
+      //: After "pennaru: " on stderr; %1 is the settings file, %2 where it was moved
+      notice_ = translated(QT_TRANSLATE_NOOP("pennaru::Settings",
+                                             "the settings file %1 is not a regular file; moved "
+                                             "to %2; using the default settings"))
                     .arg(filePath, damaged);
     } else {
-      notice_ = QStringLiteral(
-                    "the settings file %1 is not a regular file and cannot be moved "
-                    "aside; using the default settings, which are not saved")
+      //: After "pennaru: " on stderr; %1 is the settings file
+      notice_ = translated(QT_TRANSLATE_NOOP("pennaru::Settings",
+                                             "the settings file %1 is not a regular file and "
+                                             "cannot be moved aside; using the default settings, "
+                                             "which are not saved"))
                     .arg(filePath);
       say(notice_);
       return;
@@ -100,7 +108,11 @@ bool Settings::boolValue(const QString& key, bool fallback) const {
   if (!saidInvalid_.contains(key)) {
     saidInvalid_.insert(key);
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
-    say(QStringLiteral("%1: [%2] %3=%4 is not true or false; taken as %5")
+    //: After "pennaru: " on stderr: the settings file (%1), the group (%2), the
+    //: key (%3) and its value (%4) as the file has them. "true" and "false" are
+    //: what the file takes, and %5 is one of them: keep them as they are.
+    say(translated(QT_TRANSLATE_NOOP("pennaru::Settings",
+                                     "%1: [%2] %3=%4 is not true or false; taken as %5"))
             .arg(filePath_, key.left(slash), key.mid(slash + 1), text,
                  fallback ? QStringLiteral("true") : QStringLiteral("false")));
   }

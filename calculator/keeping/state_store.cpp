@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,9 +114,12 @@ bool StateStore::moveAside() {
                   QFile::encodeName(damagedPath()).constData()) == 0) {
     return true;
   }
-  keepingOffReason_ =
-      QStringLiteral("%1 could not be read and could not be moved aside to %2; it is left as it is")
-          .arg(filePath(), damagedPath());
+  //: Why nothing is kept; %1 is the kept file, %2 where it was to be moved
+  keepingOffReason_ = QCoreApplication::translate(
+                          "pennaru::StateStore",
+                          "%1 could not be read and could not be moved aside to %2; it is left as "
+                          "it is")
+                          .arg(filePath(), damagedPath());
   return false;
 }
 

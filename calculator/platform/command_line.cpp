@@ -4,6 +4,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace pennaru {
@@ -13,6 +14,10 @@ namespace {
 QString optionNames(const CommandLineOption& option) {
   return QStringLiteral("-%1, --%2")
       .arg(QLatin1String(option.shortName), QLatin1String(option.longName));
+}
+
+QString translated(const char* text) {
+  return QCoreApplication::translate(kCommandLineContext, text);
 }
 
 // "-x" for a name of one letter, else "--name", as it was typed.
@@ -27,17 +32,24 @@ QString commandLineHelp() {
   for (const CommandLineOption& option : kCommandLineOptions) {
     width = std::max(width, optionNames(option).size());
   }
-  QString text = QStringLiteral("Usage: %1\n%2\n\nOptions:\n")
-                     .arg(QLatin1String(kCommandLineUsage), QLatin1String(kCommandLineSummary));
+  //: --help's first line; %1 is how the program is started, "pennaru [OPTION]"
+  QString text = QCoreApplication::translate("pennaru::CommandLine", "Usage: %1")
+                     .arg(translated(kCommandLineUsage)) +
+                 QLatin1Char('\n') + translated(kCommandLineSummary) + QStringLiteral("\n\n") +
+                 //: --help's heading of the list of options
+                 QCoreApplication::translate("pennaru::CommandLine", "Options:") +
+                 QLatin1Char('\n');
   for (const CommandLineOption& option : kCommandLineOptions) {
     text += QStringLiteral("  ") + optionNames(option).leftJustified(width + 2) +
-            QLatin1String(option.help) + QLatin1Char('\n');
+            translated(option.help) + QLatin1Char('\n');
   }
   return text;
 }
 
 QString commandLineVersion() {
-  return QStringLiteral("pennaru " PENNARU_VERSION "\n");
+  //: --version's line: the program's name and its version (%1)
+  return QCoreApplication::translate("pennaru::CommandLine", "pennaru %1\n")
+      .arg(QStringLiteral(PENNARU_VERSION));
 }
 
 CommandLineResult readCommandLine(const QStringList& arguments) {
@@ -45,30 +57,40 @@ CommandLineResult readCommandLine(const QStringList& arguments) {
   for (const CommandLineOption& option : kCommandLineOptions) {
     parser.addOption(
         QCommandLineOption({QLatin1String(option.shortName), QLatin1String(option.longName)},
-                           QLatin1String(option.help)));
+                           translated(option.help)));
   }
-  const QString tryHelp = QStringLiteral(" (pennaru --help lists the options)");
   CommandLineResult result;
-  const auto refuse = [&](const QString& what) {
+  const auto refuse = [&](const QString& line) {
     result.run = false;
     result.exitCode = 2;
-    result.err = QStringLiteral("pennaru: ") + what + tryHelp;
+    result.err = line;
   };
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
-      refuse(
-          QStringLiteral("unknown option '%1'").arg(asTyped(parser.unknownOptionNames().first())));
+      refuse(QCoreApplication::translate(
+                 "pennaru::CommandLine",
+                 "pennaru: unknown option '%1' (pennaru --help lists the options)")
+                 .arg(asTyped(parser.unknownOptionNames().first())));
     } else {
-      // Qt's own words ("Unexpected value after '--help'."), as part of a line.
+      // Qt's own words ("Unexpected value after '--help'."), as part of a
+      // line: without their full stop, and in English with a small first
+      // letter. Another language keeps Qt's capital, which may start a noun.
+      const char* line = "pennaru: %1 (pennaru --help lists the options)";
+      //: %1 is Qt's own reason, "Unexpected value after '--help'", as Qt says it
+      const QString translatedLine = QCoreApplication::translate(
+          "pennaru::CommandLine", "pennaru: %1 (pennaru --help lists the options)");
       QString error = parser.errorText();
       if (error.endsWith(QLatin1Char('.'))) error.chop(1);
-      if (!error.isEmpty()) error[0] = error[0].toLower();
-      refuse(error);
+      if (!error.isEmpty() && translatedLine == QLatin1String(line)) error[0] = error[0].toLower();
+      refuse(translatedLine.arg(error));
     }
     return result;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    refuse(QCoreApplication::translate(
+               "pennaru::CommandLine",
+               "pennaru: unexpected argument '%1' (pennaru --help lists the options)")
+               .arg(parser.positionalArguments().first()));
     return result;
   }
   if (parser.isSet(QStringLiteral("help"))) {

@@ -14,9 +14,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <array>
 
 namespace pennaru {
+
+// The texts below are written in English, as the manual page takes them; the
+// program shows them in its language (the context kCommandLineContext).
+inline constexpr const char* kCommandLineContext = "pennaru::CommandLine";
 
 struct CommandLineOption {
   const char* shortName;  // after "-"
@@ -25,19 +30,28 @@ struct CommandLineOption {
 };
 
 inline constexpr std::array kCommandLineOptions{
-    CommandLineOption{"h", "help", "Prints how to start the program and its options, and exits."},
-    CommandLineOption{"v", "version", "Prints the program's name and version, and exits."},
+    CommandLineOption{
+        "h", "help",
+        QT_TRANSLATE_NOOP("pennaru::CommandLine",
+                          "Prints how to start the program and its options, and exits.")},
+    CommandLineOption{"v", "version",
+                      QT_TRANSLATE_NOOP("pennaru::CommandLine",
+                                        "Prints the program's name and version, and exits.")},
 };
 
 // How the program is started, after "Usage: " and in the manual page.
-inline constexpr const char* kCommandLineUsage = "pennaru [OPTION]";
+//: The command line's form; OPTION is what the user types in its place
+inline constexpr const char* kCommandLineUsage =
+    QT_TRANSLATE_NOOP("pennaru::CommandLine", "pennaru [OPTION]");
 
 // What the program does without an option, after the usage line.
-inline constexpr const char* kCommandLineSummary =
+inline constexpr const char* kCommandLineSummary = QT_TRANSLATE_NOOP(
+    "pennaru::CommandLine",
     "Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 "
-    "there for help.";
+    "there for help.");
 
-// What --help prints: the usage, the summary and one line per option.
+// What --help prints: the usage, the summary and one line per option, in the
+// language of the installed translation.
 QString commandLineHelp();
 
 // What --version prints: "pennaru" and the version, one line.
@@ -50,7 +64,9 @@ struct CommandLineResult {
   QString err;       // for stderr, one line
 };
 
-// Reads the arguments, the program's name first, as main gets them.
+// Reads the arguments, the program's name first, as main gets them. What it
+// says is in the language of the installed translations, the program's and
+// Qt's (QCommandLineParser's own reasons), so main installs them first.
 CommandLineResult readCommandLine(const QStringList& arguments);
 
 }  // namespace pennaru

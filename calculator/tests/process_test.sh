@@ -205,17 +205,20 @@ case "$mode" in
 
   command-line)
     # expect_output CODE STDOUT_PATTERN STDERR_PATTERN ARGS...: runs the
-    # calculator with ARGS and no display; the exit code must be CODE, and
+    # calculator with ARGS and no display, in the language of $lang (a value
+    # for LANG, the C locale by default); the exit code must be CODE, and
     # stdout and stderr must match the extended regular expressions (the
     # empty pattern: nothing at all).
+    lang=C
     expect_output() {
       local code=$1 out=$2 err=$3 scratch rc
       shift 3
       scratch=$(mktemp -d)
       env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
         timeout 30 "$calculator" "$@" >"$scratch/out" 2>"$scratch/err" </dev/null
       rc=$?
-      echo "--- pennaru $* -> exit code $rc"
+      echo "--- LANG=$lang pennaru $* -> exit code $rc"
       cat "$scratch/out" "$scratch/err"
       [ "$rc" -eq "$code" ] || fail "exit code $rc after $*, expected $code"
       if [ -z "$out" ]; then
@@ -245,6 +248,20 @@ case "$mode" in
     expect_output 2 "" "^pennaru: unexpected value after '--help'" --help=yes
     # Qt's own options are not the program's.
     expect_output 2 "" "^pennaru: unknown option '--platform' " --platform offscreen
+    # In the user's language, also Qt's own reason: the translations are
+    # installed before the command line is read, still without a display.
+    lang=de_DE.UTF-8
+    expect_output 0 '^Aufruf: pennaru \[OPTION\]$' "" --help
+    expect_output 0 "^  -v, --version +Gibt den Namen und die Version des Programms aus und endet\.$" "" -h
+    expect_output 0 "$version" "" --version
+    expect_output 2 "" "^pennaru: unbekannte Option „--bogus“ \(pennaru --help zeigt die Optionen\)$" \
+      --bogus
+    expect_output 2 "" "^pennaru: Wert unerwartet nach '--help' \(pennaru --help zeigt die Optionen\)$" \
+      --help=yes
+    lang=C
+    expect_output 0 "^Options:$" "" --help
+    expect_output 2 "" "^pennaru: unexpected value after '--help' \(pennaru --help lists the options\)$" \
+      --help=yes
     echo "PASS"
     ;;
 

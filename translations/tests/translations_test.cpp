@@ -17,8 +17,10 @@
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/commands.h"
 #include "calculator/engine/translatable.h"
+#include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings_items.h"
 #include "calculator/layout/dialog_template.h"
+#include "calculator/platform/command_line.h"
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/help_window.h"
 #include "calculator/window/user_language.h"
@@ -114,6 +116,8 @@ class TranslationsTest : public QObject {
   void findsTheBuiltTranslations();
   void everyTextOfTheTablesIsTranslated_data();
   void everyTextOfTheTablesIsTranslated();
+  void commandLineAndKeepingSpeakTheLanguage_data();
+  void commandLineAndKeepingSpeakTheLanguage();
   void sourcesKeepPlaceholdersMnemonicsAndLineBreaks_data();
   void sourcesKeepPlaceholdersMnemonicsAndLineBreaks();
   void theMenuHasOneMnemonicPerItem_data();
@@ -186,6 +190,72 @@ void TranslationsTest::everyTextOfTheTablesIsTranslated() {
   QVERIFY(translated(pennaru::kTemplateContext, pennaru::calculatorTemplate.title));
   QVERIFY(translated(pennaru::kSettingsItemsContext, pennaru::kKeepItem.label));
   QVERIFY(translated("pennaru::HelpWindow", pennaru::HelpWindow::kTitle));
+}
+
+void TranslationsTest::commandLineAndKeepingSpeakTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("help");
+  QTest::addColumn<QString>("refusal");
+  QTest::addColumn<QString>("note");
+  QTest::newRow("German")
+      << "de"
+      << "Aufruf: pennaru [OPTION]\n"
+         "Öffnet den Rechner Pennaru für exakte ganze Zahlen mit bis zu 32 "
+         "Dezimalstellen. Dort öffnet F1 die Hilfe.\n\nOptionen:\n"
+         "  -h, --help     Gibt aus, wie das Programm gestartet wird und welche "
+         "Optionen es hat, und endet.\n"
+         "  -v, --version  Gibt den Namen und die Version des Programms aus "
+         "und endet.\n"
+      << "pennaru: unerwartetes Argument „12“ (pennaru --help zeigt die Optionen)"
+      << "Memory und Streifen werden in diesem Lauf nicht behalten: ein "
+         "anderes Pennaru behält sie";
+  QTest::newRow("Spanish") << "es"
+                           << "Uso: pennaru [OPCIÓN]\n"
+                              "Abre la calculadora Pennaru, para números enteros exactos de hasta "
+                              "32 cifras decimales. Allí, F1 abre la ayuda.\n\nOpciones:\n"
+                              "  -h, --help     Muestra cómo iniciar el programa y sus opciones, y "
+                              "termina.\n"
+                              "  -v, --version  Muestra el nombre y la versión del programa, y "
+                              "termina.\n"
+                           << "pennaru: argumento inesperado «12» (pennaru --help muestra las "
+                              "opciones)"
+                           << "Memory y la cinta no se conservan en esta ejecución: otro Pennaru "
+                              "los conserva";
+  // No translation: the texts as written, character for character.
+  QTest::newRow("English")
+      << ""
+      << "Usage: pennaru [OPTION]\n"
+         "Opens the Pennaru calculator, for exact whole numbers of up to 32 "
+         "decimal digits. Press F1 there for help.\n\nOptions:\n"
+         "  -h, --help     Prints how to start the program and its options, "
+         "and exits.\n"
+         "  -v, --version  Prints the program's name and version, and "
+         "exits.\n"
+      << "pennaru: unexpected argument '12' (pennaru --help lists the options)"
+      << "Memory and tape are not kept in this run: another Pennaru keeps them";
+}
+
+// The command line's answers and the keeper's notes are whole sentences of
+// the translation, not English pieces around translated words.
+void TranslationsTest::commandLineAndKeepingSpeakTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, help);
+  QFETCH(QString, refusal);
+  QFETCH(QString, note);
+  std::unique_ptr<Installed> installed;
+  if (!language.isEmpty()) {
+    installed = std::make_unique<Installed>(language);
+    QVERIFY(installed->loaded);
+  }
+  QCOMPARE(pennaru::commandLineHelp(), help);
+  const pennaru::CommandLineResult helped =
+      pennaru::readCommandLine({QStringLiteral("pennaru"), QStringLiteral("--help")});
+  QCOMPARE(helped.out, help);
+  const pennaru::CommandLineResult refused =
+      pennaru::readCommandLine({QStringLiteral("pennaru"), QStringLiteral("12")});
+  QCOMPARE(refused.exitCode, 2);
+  QCOMPARE(refused.err, refusal);
+  QCOMPARE(pennaru::Keeper::notKeptNote(pennaru::Keeper::tr(pennaru::Keeper::kAnotherKeeps)), note);
 }
 
 void TranslationsTest::sourcesKeepPlaceholdersMnemonicsAndLineBreaks_data() {
