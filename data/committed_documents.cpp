@@ -46,7 +46,7 @@ std::string leadingParagraphs(std::string_view markdown, std::string_view headin
   return out;
 }
 
-bool replacePart(std::string& document, const char* path, std::string_view name,
+bool replacePart(std::string& document, std::string_view path, std::string_view name,
                  const std::string& markdown, std::string& error) {
   std::optional<std::string> replaced = replaceGeneratedPart(document, name, partText(markdown));
   if (!replaced) {
@@ -79,6 +79,17 @@ std::optional<std::vector<CommittedDocument>> regenerateDocuments(std::string_vi
   }
   return std::vector<CommittedDocument>{{kGuidePath, std::move(newGuide)},
                                         {kReadmePath, std::move(newReadme)}};
+}
+
+std::string translatedGuidePath(std::string_view language) {
+  return "docs/user-guide." + std::string(language) + ".md";
+}
+
+std::optional<std::string> regenerateTranslatedGuide(std::string_view guide,
+                                                     const std::string& path, std::string& error) {
+  std::string newGuide(guide);
+  if (!replacePart(newGuide, path, "key table", keyTableMarkdown(), error)) return std::nullopt;
+  return newGuide;
 }
 
 }  // namespace pennaru

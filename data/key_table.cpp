@@ -1,11 +1,14 @@
 // The documents' key table.
 #include "data/key_table.h"
 
-#include <cctype>
+#include <QCoreApplication>
+#include <QString>
 #include <cstddef>
 #include <string_view>
 
 #include "calculator/engine/commands.h"
+#include "calculator/engine/translatable.h"
+#include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 #include "data/roff.h"
 
@@ -13,10 +16,15 @@ namespace pennaru {
 
 namespace {
 
+std::string utf8(const QString& text) {
+  return text.toStdString();
+}
+
+// The names of a command's keys, in the order of the key bindings.
 std::vector<std::string> keyNames(unsigned short id) {
   std::vector<std::string> names;
   for (const KeyBinding& binding : kKeyBindings) {
-    if (binding.id == id) names.emplace_back(binding.name);
+    if (binding.id == id) names.push_back(utf8(keyNameOf(binding)));
   }
   return names;
 }
@@ -24,7 +32,7 @@ std::vector<std::string> keyNames(unsigned short id) {
 // The command's sentence with "%1" replaced by `label` (an empty label takes
 // the blank before "%1" with it).
 std::string sentenceOf(const Command& command, std::string_view label) {
-  std::string sentence = command.help;
+  std::string sentence = utf8(QCoreApplication::translate(kCommandsContext, command.help));
   const std::size_t at = sentence.find("%1");
   if (at == std::string::npos) return sentence;
   if (label.empty() && at > 0 && sentence[at - 1] == ' ') {
@@ -52,6 +60,20 @@ std::string markdownKey(const std::string& name) {
   return isOneCharacter(name) ? code(name) : name;
 }
 
+// "`0` to `9`": the first and the last of a range.
+std::string range(const std::string& first, const std::string& last) {
+  //: The first and the last of the digit keys in the guide's key table: "`0` to `9`"
+  return utf8(QCoreApplication::translate("pennaru::KeyTable", "%1 to %2")
+                  .arg(QString::fromStdString(first), QString::fromStdString(last)));
+}
+
+// The sentence as a table's cell: its first letter small.
+std::string cellSentence(const std::string& sentence) {
+  QString text = QString::fromStdString(sentence);
+  if (!text.isEmpty()) text[0] = text[0].toLower();
+  return utf8(text);
+}
+
 }  // namespace
 
 std::vector<KeyTableRow> keyTableRows() {
@@ -64,16 +86,16 @@ std::vector<KeyTableRow> keyTableRows() {
     }
     const Command& first = kCommands[i];
     KeyTableRow row;
-    row.label = first.label;
+    row.label = utf8(commandLabelText(first.id));
     row.button = first.kind == CommandKind::Button;
     if (last > i) {
       const Command& end = kCommands[last];
-      row.lastLabel = end.label;
+      row.lastLabel = utf8(commandLabelText(end.id));
       row.keys = {keyNames(first.id).front(), keyNames(end.id).front()};
       row.sentence = sentenceOf(first, "");
     } else {
       row.keys = keyNames(first.id);
-      row.sentence = sentenceOf(first, first.label);
+      row.sentence = sentenceOf(first, row.label);
     }
     rows.push_back(std::move(row));
     i = last + 1;
@@ -82,20 +104,28 @@ std::vector<KeyTableRow> keyTableRows() {
 }
 
 std::string keyTableMarkdown() {
-  std::string table = "| Button | Keys | What it does |\n|---|---|---|\n";
+  const auto word = [](const char* text) {
+    return utf8(QCoreApplication::translate("pennaru::KeyTable", text));
+  };
+  std::string table = "| " +
+                      //: The key table's heading in the user guide
+                      word(QT_TRANSLATE_NOOP("pennaru::KeyTable", "Button")) + " | " +
+                      //: The key table's heading in the user guide
+                      word(QT_TRANSLATE_NOOP("pennaru::KeyTable", "Keys")) + " | " +
+                      //: The key table's heading in the user guide
+                      word(QT_TRANSLATE_NOOP("pennaru::KeyTable", "What it does")) +
+                      " |\n|---|---|---|\n";
   for (const KeyTableRow& row : keyTableRows()) {
-    std::string sentence = row.sentence;
-    sentence[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(sentence[0])));
     if (!row.lastLabel.empty()) {
-      table += "| " + code(row.label) + " to " + code(row.lastLabel) + " | " +
-               markdownKey(row.keys.front()) + " to " + markdownKey(row.keys.back());
+      table += "| " + range(code(row.label), code(row.lastLabel)) + " | " +
+               range(markdownKey(row.keys.front()), markdownKey(row.keys.back()));
     } else {
       table += "| " + (row.button ? code(row.label) : row.label) + " | ";
       for (std::size_t k = 0; k < row.keys.size(); ++k) {
         table += (k > 0 ? ", " : "") + markdownKey(row.keys[k]);
       }
     }
-    table += " | " + sentence + " |\n";
+    table += " | " + cellSentence(row.sentence) + " |\n";
   }
   return table;
 }

@@ -1,7 +1,10 @@
 // The documents' key table: one row per command of the command table
 // (commands.h) with the keys of the key bindings (key_bindings.h), made once
-// here and written as Markdown for the user guide and the README and as roff
-// for the manual page.
+// here and written as Markdown for the user guides and the README and as roff
+// for the manual page. It is written in the language of the installed
+// translations, in the words the program shows in that language (its labels,
+// sentences and key names, command_help.h and key_bindings.h); in English
+// without one.
 #ifndef PENNARU_DATA_KEY_TABLE_H_
 #define PENNARU_DATA_KEY_TABLE_H_
 

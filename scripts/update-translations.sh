@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Brings the translations' sources, translations/pennaru_<language>.ts, up to
-# date with the texts of the program (calculator/, without its tests) and of
-# its desktop entry and AppStream metadata (data/*.in), with Qt's lupdate.
+# date with the texts of the program (calculator/, without its tests), of its
+# desktop entry and AppStream metadata (data/*.in) and of the guides' key
+# table (data/key_table.cpp), with Qt's lupdate.
 # New texts come in unfinished, texts no longer in the program stay as
 # vanished, so a translator can take their words over; docs/translating.md
 # tells the rest.
@@ -54,7 +55,9 @@ python3 data/desktop_translations.py extract data/org.pennaru.Calculator.desktop
 
 mapfile -t sources < <(find calculator -path '*/tests' -prune -o \
   \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
-sources+=("$work/desktop_texts.cpp")
+# The words of the translated guides' key table (the rest of it is the
+# program's own texts).
+sources+=(data/key_table.cpp "$work/desktop_texts.cpp")
 
 # No line numbers or file names in the .ts files: a text moved in its file
 # leaves them as they are.

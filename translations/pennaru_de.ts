@@ -367,6 +367,29 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::KeyTable</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The first and the last of the digit keys in the guide&apos;s key table: &quot;`0` to `9`&quot;</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Was sie tut</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Keys</name>
     <message>
         <source>Enter</source>
@@ -387,38 +410,6 @@ Lizenz: MIT</translation>
     <message>
         <source>Escape</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Strg+P</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Strg+M</translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation>Strg+R</translation>
-    </message>
-    <message>
-        <source>Ctrl+L</source>
-        <translation>Strg+L</translation>
-    </message>
-    <message>
-        <source>Alt+F4</source>
-        <translation>Alt+F4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Strg+Q</translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation>Strg+W</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Strg+T</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,29 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::KeyTable</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The first and the last of the digit keys in the guide&apos;s key table: &quot;`0` to `9`&quot;</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Botón</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Qué hace</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Keys</name>
     <message>
         <source>Enter</source>
@@ -387,38 +410,6 @@ Licencia: MIT</translation>
     <message>
         <source>Escape</source>
         <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
-    </message>
-    <message>
-        <source>Ctrl+L</source>
-        <translation>Ctrl+L</translation>
-    </message>
-    <message>
-        <source>Alt+F4</source>
-        <translation>Alt+F4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation>Ctrl+W</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>
@@ -590,7 +581,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it when nothing is selected</source>
-        <translation>Accum: el operando izquierdo y el resultado de las teclas aritméticas y de desplazamiento; Ctrl+C lo copia cuando no hay nada seleccionado</translation>
+        <translation>Accum: el operando izquierdo y el resultado de las teclas aritméticas y de desplazamiento; Control+C lo copia cuando no hay nada seleccionado</translation>
     </message>
     <message>
         <source>Entry</source>
@@ -598,7 +589,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift keys; Ctrl+V pastes a number into it</source>
-        <translation>Entry: el número tecleado, el operando derecho de las teclas aritméticas y la n de las teclas de desplazamiento; Ctrl+V pega un número en él</translation>
+        <translation>Entry: el número tecleado, el operando derecho de las teclas aritméticas y la n de las teclas de desplazamiento; Control+V pega un número en él</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,29 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::KeyTable</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The first and the last of the digit keys in the guide&apos;s key table: &quot;`0` to `9`&quot;</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Bouton</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <extracomment>The key table&apos;s heading in the user guide</extracomment>
+        <translation>Ce qu’il fait</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::Keys</name>
     <message>
         <source>Enter</source>
@@ -387,38 +410,6 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>Escape</source>
         <translation>Échap</translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
-        <translation>Ctrl+P</translation>
-    </message>
-    <message>
-        <source>Ctrl+M</source>
-        <translation>Ctrl+M</translation>
-    </message>
-    <message>
-        <source>Ctrl+R</source>
-        <translation>Ctrl+R</translation>
-    </message>
-    <message>
-        <source>Ctrl+L</source>
-        <translation>Ctrl+L</translation>
-    </message>
-    <message>
-        <source>Alt+F4</source>
-        <translation>Alt+F4</translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
-    </message>
-    <message>
-        <source>Ctrl+W</source>
-        <translation>Ctrl+W</translation>
-    </message>
-    <message>
-        <source>Ctrl+T</source>
-        <translation>Ctrl+T</translation>
     </message>
 </context>
 <context>

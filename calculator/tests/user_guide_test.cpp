@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
@@ -297,12 +298,22 @@ class TranslatedGuide : public ::testing::TestWithParam<const char*> {
     if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
   }
 
+  // The program's translation and Qt's own, which names the keys held with
+  // a modifier, as the program installs them.
   void SetUp() override {
-    ASSERT_TRUE(translator_.load(QStringLiteral("pennaru_%1").arg(QString::fromLatin1(GetParam())),
-                                 QStringLiteral(PENNARU_QM_DIR)));
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(
+        translator_.load(QStringLiteral("pennaru_") + language, QStringLiteral(PENNARU_QM_DIR)));
     QCoreApplication::installTranslator(&translator_);
+    ASSERT_TRUE(qtTranslator_.load(QStringLiteral("qtbase_") + language,
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        << "Qt's translations (qt6-translations-l10n)";
+    QCoreApplication::installTranslator(&qtTranslator_);
   }
-  void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+  void TearDown() override {
+    QCoreApplication::removeTranslator(&qtTranslator_);
+    QCoreApplication::removeTranslator(&translator_);
+  }
 
   static std::string tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
@@ -314,6 +325,7 @@ class TranslatedGuide : public ::testing::TestWithParam<const char*> {
 
  private:
   QTranslator translator_;
+  QTranslator qtTranslator_;
 };
 
 // The same five sections, and the same worked examples with the Accum each
@@ -335,8 +347,9 @@ std::string withPlainBlanks(std::string text) {
 }
 
 // The key table's rows say what the tooltips say in the language: each
-// command's keys by their translated names and its sentence, its first
-// letter small and its label left out, as the English table has it.
+// command's keys by their names in the language (Qt's for a key held with a
+// modifier, as the menus show it) and its sentence, its first letter small
+// and its label left out, as the English table has it.
 TEST_P(TranslatedGuide, KeyTableIsTheTranslatedCommandTable) {
   const std::string table = withPlainBlanks(flowed(sections(guide).at(1).second));
   for (const pennaru::Command& command : pennaru::kCommands) {
@@ -344,8 +357,7 @@ TEST_P(TranslatedGuide, KeyTableIsTheTranslatedCommandTable) {
     std::string keys;
     for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
       if (binding.id != command.id) continue;
-      const QByteArray name =
-          QCoreApplication::translate(pennaru::kKeysContext, binding.name).toUtf8();
+      const QByteArray name = pennaru::keyNameOf(binding).toUtf8();
       // A key that is one character is code, as in the English table.
       const std::string key =
           QString::fromUtf8(name).size() == 1 ? "`" + name.toStdString() + "`" : name.toStdString();

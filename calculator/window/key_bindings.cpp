@@ -57,10 +57,20 @@ ClipboardKey clipboardKeyFor(const QKeyEvent& event) {
   return ClipboardKey::None;
 }
 
+QString keyNameOf(const KeyBinding& binding) {
+  // Qt's menus name "Show tape"'s Ctrl+T, "Copy"'s Ctrl+C and the tape's
+  // Ctrl+S so; a name of our own would differ where Qt's translation says
+  // "Control+T".
+  if (binding.keys.keyboardModifiers() != Qt::NoModifier) {
+    return QKeySequence(binding.keys).toString(QKeySequence::NativeText);
+  }
+  return QCoreApplication::translate(kKeysContext, binding.name);
+}
+
 QString keyNamesFor(unsigned short id) {
   QStringList names;
   for (const KeyBinding& binding : kKeyBindings) {
-    if (binding.id == id) names << QCoreApplication::translate(kKeysContext, binding.name);
+    if (binding.id == id) names << keyNameOf(binding);
   }
   if (names.size() < 2) return names.join(QString());
   const QString last = names.takeLast();

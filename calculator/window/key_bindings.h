@@ -36,17 +36,21 @@ enum class Shift : std::uint8_t {
   Exact,    // held exactly when the row names it
 };
 
-// One key of the keyboard and the command it sends.
-// The context of the key names marked for translation: the names that are
-// words ("Enter", "Ctrl+P"), which keyboards of other languages label
-// otherwise; a symbol ("+", "F1") is not marked and stays as it is.
+// The context of the key names marked for translation: the single keys
+// whose names are words ("Enter", "Backspace"), which keyboards of other
+// languages label otherwise; a symbol ("+", "F1") is not marked and stays as
+// it is. A key held with a modifier ("Ctrl+P") is named as Qt names it in
+// the menus' shortcuts, in Qt's own translation (keyNameOf).
 inline constexpr const char* kKeysContext = "pennaru::Keys";
 
+// One key of the keyboard and the command it sends.
 struct KeyBinding {
   QKeyCombination keys;  // the key and the modifiers held with it
   Shift shift;
   unsigned short id;  // the command id (commands.h), as the key's button sends it
-  const char* name;   // the key as tooltips and the documents' key table name it
+  // The key as the English tooltips and documents name it; with a modifier,
+  // as Qt names the combination in English ("Ctrl+P").
+  const char* name;
 };
 
 // Every key binding, command by command in the order of the command table;
@@ -93,26 +97,18 @@ inline constexpr auto kKeyBindings = [] {
                  QT_TRANSLATE_NOOP("pennaru::Keys", "Delete")},
       KeyBinding{Qt::Key_Escape, kAnyShift, DID_CLEAR,
                  QT_TRANSLATE_NOOP("pennaru::Keys", "Escape")},
-      KeyBinding{Qt::CTRL | Qt::Key_P, kAnyShift, DID_MEMORY_PLUS,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+P")},
-      KeyBinding{Qt::CTRL | Qt::Key_M, kAnyShift, DID_MEMORY_MINUS,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+M")},
-      KeyBinding{Qt::CTRL | Qt::Key_R, kAnyShift, DID_MEMORY_RECALL,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+R")},
-      KeyBinding{Qt::CTRL | Qt::Key_L, kAnyShift, DID_MEMORY_CLEAR,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+L")},
+      KeyBinding{Qt::CTRL | Qt::Key_P, kAnyShift, DID_MEMORY_PLUS, "Ctrl+P"},
+      KeyBinding{Qt::CTRL | Qt::Key_M, kAnyShift, DID_MEMORY_MINUS, "Ctrl+M"},
+      KeyBinding{Qt::CTRL | Qt::Key_R, kAnyShift, DID_MEMORY_RECALL, "Ctrl+R"},
+      KeyBinding{Qt::CTRL | Qt::Key_L, kAnyShift, DID_MEMORY_CLEAR, "Ctrl+L"},
       KeyBinding{Qt::Key_Less, kAnyShift, DID_SHIFT_LEFT, "<"},
       KeyBinding{Qt::Key_Greater, kAnyShift, DID_SHIFT_RIGHT, ">"},
       KeyBinding{Qt::Key_R, kAnyShift, DID_SHIFT_RIGHT_ROUND, "R"},
       KeyBinding{Qt::Key_U, kAnyShift, DID_SHIFT_RIGHT_COUPLED, "U"},
-      KeyBinding{Qt::ALT | Qt::Key_F4, kAnyShift, DID_EXIT,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Alt+F4")},
-      KeyBinding{Qt::CTRL | Qt::Key_Q, kAnyShift, DID_EXIT,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+Q")},
-      KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+W")},
-      KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE,
-                 QT_TRANSLATE_NOOP("pennaru::Keys", "Ctrl+T")},
+      KeyBinding{Qt::ALT | Qt::Key_F4, kAnyShift, DID_EXIT, "Alt+F4"},
+      KeyBinding{Qt::CTRL | Qt::Key_Q, kAnyShift, DID_EXIT, "Ctrl+Q"},
+      KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT, "Ctrl+W"},
+      KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE, "Ctrl+T"},
       KeyBinding{Qt::Key_F1, Shift::Exact, DID_SHOW_HELP, "F1"},
       // The keypad's decimal key is Period or Comma with the keypad flag,
       // as the layout has it.
@@ -139,6 +135,13 @@ QKeyCombination firstKeyFor(unsigned short id) noexcept;
 // The clipboard keys.
 enum class ClipboardKey { None, Copy, Paste };
 ClipboardKey clipboardKeyFor(const QKeyEvent& event);
+
+// A key's name in the program's language, as tooltips, the menus and the
+// guides give it: a key held with a modifier as Qt's menus show the shortcut
+// ("Strg+P" in German, from Qt's own translation), a single key from the
+// program's translation ("Rücktaste"), a symbol as it is. Without a
+// translation, `binding.name`.
+QString keyNameOf(const KeyBinding& binding);
 
 // The names of the keys bound to a command, in table order and in the
 // program's language, joined with ", " and a final " or ": "Enter, Return or

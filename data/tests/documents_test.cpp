@@ -1,8 +1,12 @@
 // How the documents are read and written: the guide's sections as blocks,
 // the generated parts of a committed file, the key table's rows and the
-// committed documents made from them.
+// committed documents made from them, also in a translation's language.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QString>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
@@ -192,6 +196,55 @@ TEST(CommittedDocuments, MissingMarksOrSectionAreNamed) {
       "## Other\n\n<!-- generated: key table -->\n<!-- end of generated: key table -->\n", readme,
       error));
   EXPECT_NE(error.find("How the calculator counts"), std::string::npos) << error;
+}
+
+// A translated guide's key table, written with the German translations
+// installed as the program installs them: in the words the German program
+// shows, Qt's for a key held with a modifier; a stale table is replaced.
+TEST(CommittedDocuments, TranslatedGuideGetsTheTableInItsLanguage) {
+  static int argc = 1;
+  static char name[] = "documents_test";
+  static char* argv[] = {name, nullptr};
+  if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
+  QTranslator program;
+  ASSERT_TRUE(program.load(QStringLiteral("pennaru_de"), QStringLiteral(PENNARU_QM_DIR)));
+  QTranslator qt;
+  ASSERT_TRUE(
+      qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      << "Qt's translations (qt6-translations-l10n)";
+  QCoreApplication::installTranslator(&program);
+  QCoreApplication::installTranslator(&qt);
+  const std::string path = pennaru::translatedGuidePath("de");
+  EXPECT_EQ(path, "docs/user-guide.de.md");
+  std::string error;
+  const auto guide = pennaru::regenerateTranslatedGuide(
+      "## Die Tasten\n\n<!-- generated: key table -->\n| `M+` | Ctrl+P | adds |\n"
+      "<!-- end of generated: key table -->\nDanach.\n",
+      path, error);
+  const auto unmarked = pennaru::regenerateTranslatedGuide("## Die Tasten\n", path, error);
+  QCoreApplication::removeTranslator(&qt);
+  QCoreApplication::removeTranslator(&program);
+  ASSERT_TRUE(guide) << error;
+  EXPECT_EQ(guide->rfind("## Die Tasten\n\n<!-- generated: key table -->\n\n"
+                         "| Schaltfläche | Tasten | Was sie tut |\n|---|---|---|\n"
+                         "| `0` bis `9` | `0` bis `9` | hängt die Ziffer",
+                         0),
+            0U)
+      << *guide;
+  for (const char* row :
+       {"| `M+` | Strg+P | addiert Accum zu Memory |\n",
+        "| `+=` | Enter, Eingabe, `=` | addiert Entry zu Accum und löscht Entry |\n",
+        "| `Ende` | Alt+F4, Strg+Q, Strg+W | beendet den Rechner |\n"}) {
+    EXPECT_NE(guide->find(row), std::string::npos) << row;
+  }
+  EXPECT_EQ(guide->find("Ctrl+P"), std::string::npos);
+  EXPECT_NE(guide->find(" |\n\n<!-- end of generated: key table -->\nDanach.\n"),
+            std::string::npos);
+  EXPECT_FALSE(unmarked);
+  EXPECT_NE(error.find("docs/user-guide.de.md needs one pair of marks"), std::string::npos)
+      << error;
+  // Without the translations, English again.
+  EXPECT_EQ(pennaru::keyTableMarkdown().rfind("| Button | Keys | What it does |\n", 0), 0U);
 }
 
 }  // namespace

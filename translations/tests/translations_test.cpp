@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
@@ -22,7 +24,9 @@
 #include "calculator/layout/dialog_template.h"
 #include "calculator/platform/command_line.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/command_help.h"
 #include "calculator/window/help_window.h"
+#include "calculator/window/key_bindings.h"
 #include "calculator/window/user_language.h"
 
 namespace {
@@ -38,20 +42,30 @@ QString tsFile(const QString& language) {
   return QStringLiteral(PENNARU_TS_DIR "/pennaru_%1.ts").arg(language);
 }
 
-// The program's translation into `language`, installed while it lives.
+// The program's translation into `language`, installed while it lives, and
+// with `withQt` Qt's own, as the program installs both.
 class Installed {
  public:
-  explicit Installed(const QString& language) {
+  explicit Installed(const QString& language, bool withQt = false) {
     loaded = translator_.load(QStringLiteral("pennaru_") + language, qmDirectory());
     if (loaded) QCoreApplication::installTranslator(&translator_);
+    if (withQt) {
+      loaded = loaded && qt_.load(QStringLiteral("qtbase_") + language,
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+      if (loaded) QCoreApplication::installTranslator(&qt_);
+    }
   }
-  ~Installed() { QCoreApplication::removeTranslator(&translator_); }
+  ~Installed() {
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&translator_);
+  }
   Installed(const Installed&) = delete;
   Installed& operator=(const Installed&) = delete;
   bool loaded = false;
 
  private:
   QTranslator translator_;
+  QTranslator qt_;
 };
 
 struct Message {
@@ -116,6 +130,8 @@ class TranslationsTest : public QObject {
   void findsTheBuiltTranslations();
   void everyTextOfTheTablesIsTranslated_data();
   void everyTextOfTheTablesIsTranslated();
+  void shortcutsAreNamedAsTheMenusNameThem_data();
+  void shortcutsAreNamedAsTheMenusNameThem();
   void commandLineAndKeepingSpeakTheLanguage_data();
   void commandLineAndKeepingSpeakTheLanguage();
   void sourcesKeepPlaceholdersMnemonicsAndLineBreaks_data();
@@ -190,6 +206,36 @@ void TranslationsTest::everyTextOfTheTablesIsTranslated() {
   QVERIFY(translated(pennaru::kTemplateContext, pennaru::calculatorTemplate.title));
   QVERIFY(translated(pennaru::kSettingsItemsContext, pennaru::kKeepItem.label));
   QVERIFY(translated("pennaru::HelpWindow", pennaru::HelpWindow::kTitle));
+}
+
+void TranslationsTest::shortcutsAreNamedAsTheMenusNameThem_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("showTape");
+  QTest::addColumn<QString>("exitKeys");
+  QTest::newRow("de") << "de"
+                      << "Strg+T"
+                      << "Tasten: Alt+F4, Strg+Q oder Strg+W";
+  QTest::newRow("es") << "es"
+                      << "Control+T"
+                      << "Teclas: Alt+F4, Control+Q o Control+W";
+  QTest::newRow("fr") << "fr"
+                      << "Ctrl+T"
+                      << "Touches\u00A0: Alt+F4, Ctrl+Q ou Ctrl+W";
+}
+
+// A key with a modifier has one name in a language: the one Qt gives the
+// menu's shortcut ("Show tape", Ctrl+T), which the buttons' tooltips and the
+// guide's key table use too.
+void TranslationsTest::shortcutsAreNamedAsTheMenusNameThem() {
+  QFETCH(QString, language);
+  QFETCH(QString, showTape);
+  QFETCH(QString, exitKeys);
+  const Installed installed(language, true);
+  QVERIFY2(installed.loaded, "pennaru's and Qt's translations (qt6-translations-l10n)");
+  QCOMPARE(QKeySequence(pennaru::firstKeyFor(DID_SHOW_TAPE)).toString(QKeySequence::NativeText),
+           showTape);
+  QCOMPARE(pennaru::keyNamesFor(DID_SHOW_TAPE), showTape);
+  QCOMPARE(pennaru::keysLineFor(DID_EXIT), exitKeys);
 }
 
 void TranslationsTest::commandLineAndKeepingSpeakTheLanguage_data() {

@@ -108,6 +108,7 @@ class KeyboardTest : public QObject {
   void keyMapGivesTheButtonIds_data();
   void keyMapGivesTheButtonIds();
   void everyButtonHasAKeyAndEveryKeyAButton();
+  void keyNamesInEnglishAreTheTablesNames();
   void standardShortcutsKeepTheirMeaning();
   void keysActLikeClickingTheirButton_data();
   void keysActLikeClickingTheirButton();
@@ -234,6 +235,17 @@ void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
     QCOMPARE(pennaru::commandForKey(binding.keys.key(), binding.keys.keyboardModifiers()),
              binding.id);
   }
+}
+
+// Without a translation a key is named as its row names it, also where Qt
+// names a combination with a modifier: the English tooltips, menus and
+// documents say "Ctrl+P" and "Alt+F4" alike.
+void KeyboardTest::keyNamesInEnglishAreTheTablesNames() {
+  for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
+    QCOMPARE(pennaru::keyNameOf(binding), QString::fromUtf8(binding.name));
+  }
+  QCOMPARE(pennaru::keyNamesFor(DID_EXIT), QStringLiteral("Alt+F4, Ctrl+Q or Ctrl+W"));
+  QCOMPARE(pennaru::keyNamesFor(DID_ACCUMULATE), QStringLiteral("Enter, Return or ="));
 }
 
 // A standard shortcut of an action this program has keeps its meaning: no
