@@ -4,11 +4,14 @@ screen reader or a switch-access tool would: finds its window, presses keys
 by their accessible "Press" action, reads a register's accessible name, and
 ends the calculator with "Exit".
 
-    atspi_driver.py KEYS ACCUM_NAME_END
+    atspi_driver.py KEYS ACCUM_NAME_END [START_ALERT [ALERT_KEYS ALERT]]
 
 KEYS are accessible names of buttons, comma-separated ("1,0,0,Add,7,Subtract");
 after them the display labelled "Accum" must be named ending in ACCUM_NAME_END
-(", plus 93"); then "Exit" is pressed.
+(", plus 93"); then "Exit" is pressed. With START_ALERT, an alert of that
+name (the note below Entry) must show before the first key; with ALERT_KEYS,
+those keys are pressed after the Accum check and an alert named ALERT must
+show then, as a screen reader finds the note.
 
 Exit codes: 0 passed, 1 failed, 2 the calculator never showed up on the bus
 (the environment, not the calculator: the caller may try once more).
@@ -90,6 +93,31 @@ def press(node):
         time.sleep(0.02)
 
 
+def showing_alert(node, name, depth=0):
+    """An alert named `name` that shows, in the tree below node, or None."""
+    if (node.getRole() == pyatspi.ROLE_ALERT and node.name == name
+            and node.getState().contains(pyatspi.STATE_SHOWING)):
+        return node
+    if depth >= 3:
+        return None
+    for child in children(node):
+        found = showing_alert(child, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def expect_alert(app, name):
+    """Waits until the application shows an alert named `name`."""
+    deadline = time.monotonic() + UPDATE_SECONDS
+    while showing_alert(app, name) is None:
+        if time.monotonic() > deadline:
+            raise LookupError(f"no alert named {name!r} shows\n"
+                              + "\n".join(describe(app)))
+        time.sleep(0.1)
+    say(f"the alert {name!r} shows")
+
+
 def labelled_by(window, label_text):
     """The control the label with this text (blanks aside) names."""
     for child in children(window):
@@ -104,6 +132,9 @@ def labelled_by(window, label_text):
 def main():
     keys = sys.argv[1].split(",")
     want_end = sys.argv[2]
+    start_alert = sys.argv[3] if len(sys.argv) > 3 else ""
+    alert_keys = sys.argv[4].split(",") if len(sys.argv) > 5 else []
+    alert = sys.argv[5] if len(sys.argv) > 5 else ""
 
     window = find_window()
     if window is None:
@@ -111,6 +142,9 @@ def main():
         return 2
     say(f"found {WINDOW_TITLE!r}")
     try:
+        app = window.getApplication()
+        if start_alert:
+            expect_alert(app, start_alert)
         accum = labelled_by(window, "Accum")
         for key in keys:
             press(button(window, key))
@@ -122,6 +156,11 @@ def main():
         if not accum.name.endswith(want_end):
             say(f"FAIL: expected a name ending in {want_end!r}")
             return 1
+        for key in alert_keys:
+            press(button(window, key))
+        if alert:
+            say(f"pressed {','.join(alert_keys)!r}")
+            expect_alert(app, alert)
         press(button(window, "Exit"))
         say("pressed 'Exit'")
     except Exception as error:

@@ -7,9 +7,12 @@
 # In a private D-Bus session (dbus-run-session; the accessibility bus is
 # started on demand from at-spi2-core) a headless weston compositor runs, and
 # the calculator starts on it with QT_QPA_PLATFORM=wayland and Qt's
-# accessibility switched on. atspi_driver.py presses 1, 0, 0, +, 7, - by their
-# accessible actions, reads Accum's accessible name (", plus 93" at its end)
-# and presses "Exit"; the calculator must then end with exit code 0. The
+# accessibility switched on. It is its first start, so the note below Entry
+# must show as an alert saying how the calculator counts. atspi_driver.py
+# presses 1, 0, 0, +, 7, - by their accessible actions, reads Accum's
+# accessible name (", plus 93" at its end); then it keys in a 32-digit number,
+# +, and a 33rd digit, which must show the alert that Entry is full; then it
+# presses "Exit"; the calculator must then end with exit code 0. The
 # Wayland requests the calculator sent (WAYLAND_DEBUG) must give its window
 # the same minimum and maximum size, so that the compositor offers no
 # maximise for the fixed-size window.
@@ -59,7 +62,11 @@ inside() {
     WAYLAND_DEBUG=client "$calculator" </dev/null >"$scratch/stdout.txt" 2>"$scratch/stderr.txt" &
   pid=$!
 
-  timeout 90 "$python" "$here/atspi_driver.py" "1,0,0,Add,7,Subtract" ", plus 93"
+  local full_then_one
+  full_then_one="1$(printf ',0%.0s' {1..31}),Add,1"
+  timeout 90 "$python" "$here/atspi_driver.py" "1,0,0,Add,7,Subtract" ", plus 93" \
+    "Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help." \
+    "$full_then_one" "Entry is full (32 digits): press CE or Del"
   driver_rc=$?
   rc=124
   for ((i = 0; i < 200; i++)); do
