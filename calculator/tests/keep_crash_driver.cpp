@@ -89,12 +89,14 @@ int killAfterMemoryPlus(const QString& directory, int delayMs) {
     dialog.pasteIntoEntry();
     dialog.pressKey(DID_ADD);
     dialog.pressKey(DID_MEMORY_PLUS);
+    // Said before the kill is set going: a kill at 0 ms could otherwise come
+    // before the line is out.
+    std::printf("memory %s\n", engine.displayText(pennaru::RegisterId::Memory).c_str());
+    std::fflush(stdout);
     std::thread([delayMs] {
       std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
       ::kill(::getpid(), SIGKILL);
     }).detach();
-    std::printf("memory %s\n", engine.displayText(pennaru::RegisterId::Memory).c_str());
-    std::fflush(stdout);
   });
   return dialog.run();
 }
