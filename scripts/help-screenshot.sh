@@ -13,7 +13,7 @@
 # Needs a dev build (make build) and the packages xvfb, xauth, xdotool,
 # imagemagick and openbox (scripts/install-deps.sh). The settings and kept
 # state of the runs go to a temporary directory, so the pictures show a
-# calculator as it first starts.
+# calculator with its default settings (and without the first start's note).
 set -euo pipefail
 
 # shellcheck source=SCRIPTDIR/screenshot_session.sh
