@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QTranslator>
 #include <algorithm>
@@ -367,6 +369,30 @@ TEST_P(TranslatedGuide, KeyTableIsTheTranslatedCommandTable) {
     help[0] = help[0].toLower();
     const std::string row = "| " + keys + " | " + withPlainBlanks(help.toStdString()) + " |";
     EXPECT_NE(table.find(row), std::string::npos) << "no row ending " << row;
+  }
+}
+
+// Every key held with a modifier that the guide writes ("Strg+C", "Umschalt+Tab")
+// is named as Qt names it in the menus and the tooltips of the language:
+// Spanish writes "Control+T", where a hand would write "Ctrl+T".
+TEST_P(TranslatedGuide, NamesKeysWithAModifierAsTheProgramDoes) {
+  static const QRegularExpression kCombination(QStringLiteral("[^\\W\\d_]+\\+\\w+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+  std::set<std::string> named;
+  for (const auto& match : kCombination.globalMatch(QString::fromStdString(guide))) {
+    const QString written = match.captured();
+    const QString asQtNamesIt = QKeySequence::fromString(written, QKeySequence::NativeText)
+                                    .toString(QKeySequence::NativeText);
+    EXPECT_EQ(written.toStdString(), asQtNamesIt.toStdString());
+    named.insert(written.toStdString());
+  }
+  // The menu's Show tape, and the clipboard's keys (Copy and Paste in the
+  // menus; their standard keys need a window system to be looked up).
+  for (const QKeySequence& keys :
+       {QKeySequence(pennaru::firstKeyFor(DID_SHOW_TAPE)), QKeySequence(Qt::CTRL | Qt::Key_C),
+        QKeySequence(Qt::CTRL | Qt::Key_V)}) {
+    EXPECT_TRUE(named.contains(keys.toString(QKeySequence::NativeText).toStdString()))
+        << keys.toString(QKeySequence::NativeText).toStdString();
   }
 }
 
