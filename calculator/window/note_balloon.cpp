@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -63,12 +64,36 @@ NoteBalloon::NoteBalloon(QWidget* parent)
 }
 
 void NoteBalloon::showBelow(const QWidget& anchor, const QString& text, int shownMs) {
-  setWordWrap(false);
   setText(text);
   setAccessibleName(text);
   setAccessibleDescription(text);
-  // One line, unless that reaches past the left edge of the anchor's window:
-  // then as many lines of the width up to that edge as the text needs.
+  if (anchor_ != &anchor) {
+    if (anchor_ && anchor_->window() != nullptr) anchor_->window()->removeEventFilter(this);
+    anchor_ = &anchor;
+    // The window is only watched: the filter lets every event through.
+    anchor.window()->installEventFilter(this);
+  }
+  placeBelowAnchor();
+  show();
+  raise();
+  // Shown without the focus, the note is announced as an alert: the window
+  // appearing (Qt says nothing of a tooltip window's showing by itself), its
+  // new name, and the alert itself.
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+  hideTimer_->start(shownMs);
+}
+
+// One line, unless that reaches past the left edge of the anchor's window:
+// then as many lines of the width up to that edge as the text needs.
+void NoteBalloon::placeBelowAnchor() {
+  if (!anchor_) return;
+  const QWidget& anchor = *anchor_;
+  setWordWrap(false);
   QSize size = sizeHint();
   const int room = anchor.mapTo(anchor.window(), QPoint(anchor.width(), 0)).x();
   if (size.width() > room && room > 0) {
@@ -84,18 +109,14 @@ void NoteBalloon::showBelow(const QWidget& anchor, const QString& text, int show
     at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height())));
   }
   move(at);
-  show();
-  raise();
-  // Shown without the focus, the note is announced as an alert: the window
-  // appearing (Qt says nothing of a tooltip window's showing by itself), its
-  // new name, and the alert itself.
-  QAccessibleEvent shown(this, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
-  QAccessibleEvent named(this, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&named);
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
-  hideTimer_->start(shownMs);
+}
+
+bool NoteBalloon::eventFilter(QObject* watched, QEvent* event) {
+  if (isVisible() && anchor_ && watched == anchor_->window() &&
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    placeBelowAnchor();
+  }
+  return QLabel::eventFilter(watched, event);
 }
 
 }  // namespace pennaru

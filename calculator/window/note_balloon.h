@@ -1,7 +1,10 @@
 // A short note beside a control, shown by the calculator itself: a small
 // tooltip-like window that takes neither the keyboard focus nor a click
 // from the calculator, and goes away by itself after kShownMs or when the
-// calculator hides it (on the next key).
+// calculator hides it (on the next key). While shown it stays below its
+// control when the control's window moves or changes size: a window
+// manager that frames the calculator after a note at start moves it, and
+// the note goes with it.
 //
 // The calculator shows it below Entry when a key asks for something it
 // cannot do (a decimal point or a percent), when a digit key is refused by
@@ -14,6 +17,7 @@
 #define PENNARU_CALCULATOR_WINDOW_NOTE_BALLOON_H_
 
 #include <QLabel>
+#include <QPointer>
 #include <QString>
 
 class QTimer;
@@ -45,8 +49,15 @@ class NoteBalloon : public QLabel {
   // wider than the anchor's window is wrapped to its width.
   void showBelow(const QWidget& anchor, const QString& text, int shownMs = kShownMs);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Sizes and moves the note below the anchor, as showBelow tells.
+  void placeBelowAnchor();
+
   QTimer* hideTimer_;
+  QPointer<const QWidget> anchor_;  // the control of the note shown last
 };
 
 }  // namespace pennaru

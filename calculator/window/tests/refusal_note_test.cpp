@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 #include "calculator/engine/calculator_engine.h"
@@ -39,6 +40,7 @@ class RefusalNoteTest : public QObject {
   void fullEntryRefusalIsSeen();
   void noteIsAnAlertForScreenReaders();
   void noteNeverTakesTheFocus();
+  void noteFollowsTheCalculator();
   void otherOutcomesShowNoNote_data();
   void otherOutcomesShowNoNote();
 };
@@ -166,6 +168,30 @@ void RefusalNoteTest::noteNeverTakesTheFocus() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
   QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+4"));
   QCOMPARE(calc.tone.count, 1);
+}
+
+// A note shown while the calculator moves (as a window manager moves it
+// when it frames the window after a note at start) stays just below Entry,
+// right edges level.
+void RefusalNoteTest::noteFollowsTheCalculator() {
+  constexpr int kGapBelowEntry = 2;
+  Calculator calc;
+  // Away from the screen's edges, which the note never crosses.
+  const QRect area = calc.dialog.screen()->availableGeometry();
+  calc.dialog.move(area.center() - calc.dialog.rect().center() - QPoint(40, 30));
+  QVERIFY(calc.clickAll(digitKeys(k32From1) + QStringLiteral(" 1")));
+  const pennaru::NoteBalloon* note = calc.dialog.note();
+  QVERIFY(note->isVisible());
+  const QLineEdit* entry = calc.dialog.field(RegisterId::Entry);
+  const auto entryBottomRight = [entry] {
+    return entry->mapToGlobal(QPoint(entry->width(), entry->height()));
+  };
+  const QPoint offset = note->geometry().topRight() - entryBottomRight();
+
+  calc.dialog.move(calc.dialog.pos() + QPoint(37, 23));
+  QCOMPARE(offset, QPoint(-1, kGapBelowEntry));
+  QTRY_COMPARE(note->geometry().topRight() - entryBottomRight(), offset);
+  QVERIFY(note->isVisible());
 }
 
 void RefusalNoteTest::otherOutcomesShowNoNote_data() {
