@@ -37,10 +37,10 @@ bool trialSubtract(unsigned char* working, const unsigned char* multiple, int to
   return false;
 }
 
-// The trials for decimal digits, by the kernels of the path this process
-// takes: the working digits, the divisor and its multiples one digit a
-// byte. Leaves the quotient in `quotient` and the remainder in `working`.
-void divideDecimal(unsigned char* working, unsigned char* quotient, int dividendLength, int places,
+// The trials for decimal digits, by the given path's kernels: the working digits, the divisor and
+// its multiples one digit a byte. Leaves the quotient in `quotient` and the remainder in `working`.
+void divideDecimal(const detail::AdderKernels& kernels, unsigned char* working,
+                   unsigned char* quotient, int dividendLength, int places,
                    const unsigned char* divisor, int divisorLength) {
   detail::QuotientWork work;
   detail::unpackDigits(work.working, working);
@@ -48,7 +48,7 @@ void divideDecimal(unsigned char* working, unsigned char* quotient, int dividend
   work.places = places;
   detail::formMultipleDigits(divisor, divisorLength, ~0u, work.multiples);
   work.quotient = UnpackedDigits{};
-  detail::divideDigits(work);
+  detail::divideDigits(kernels, work);
   detail::packDigits(quotient, work.quotient);
   detail::packDigits(working, work.working);
 }
@@ -56,6 +56,13 @@ void divideDecimal(unsigned char* working, unsigned char* quotient, int dividend
 }  // namespace
 
 BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept {
+  return detail::divideOn(detail::adderPath(), dividend, divisor, selector);
+}
+
+BCD detail::divideOn(const AdderKernels& kernels, const BCD& dividend, const BCD& divisor,
+                     char selector) noexcept {
+  constexpr int kRefused = BCD::kRefused;
+  constexpr int kCompleted = BCD::kCompleted;
   const char quotientSign = dividend.sign == divisor.sign ? '+' : '-';
   // The remainder keeps the dividend's sign, so that dividend = quotient *
   // divisor + remainder holds for every pair of signs.
@@ -65,18 +72,19 @@ BCD BCD::divide(const BCD& dividend, const BCD& divisor, char selector) noexcept
   std::memcpy(working, dividend.digits, kBytes);
   unsigned char quotient[kBytes] = {};
 
-  const int divisorLength = sigDigitsOf(divisor.digits);
+  const int divisorLength = BCD::sigDigitsOf(divisor.digits);
   if (divisorLength == 0) return BCD(working, dividend.sign, kRefused);
 
   // The first place worked lines the divisor's top digit up with the
   // dividend's; a dividend shorter than the divisor works no place at all.
-  const int dividendLength = sigDigitsOf(working);
+  const int dividendLength = BCD::sigDigitsOf(working);
   const int places = dividendLength - divisorLength + 1;
   if (detail::allDecimal(detail::loadPlaces(divisor.digits)) &&
       detail::allDecimal(detail::loadPlaces(working))) {
     // With no place to work, the multiples would not be used.
     if (places > 0) {
-      divideDecimal(working, quotient, dividendLength, places, divisor.digits, divisorLength);
+      divideDecimal(kernels, working, quotient, dividendLength, places, divisor.digits,
+                    divisorLength);
     }
   } else {
     Multiple twice;

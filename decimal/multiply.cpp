@@ -47,10 +47,11 @@ int accumulatePlain(unsigned char* product, const unsigned char* multiplier, int
 }
 
 // The accumulation for a multiplicand of decimal digits (the multiples and
-// the product are then decimal too), by the kernels of the path this process
-// takes: the multiplier and the multiples one digit a byte, only the
+// the product are then decimal too), by the given path's kernels: the
+// multiplier and the multiples one digit a byte, only the
 // multiples some multiplier digit adds formed.
-int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, int multiplierLength,
+int accumulateDecimal(const detail::AdderKernels& kernels, unsigned char* product,
+                      const unsigned char* multiplier, int multiplierLength,
                       const unsigned char* multiplicand, int length) {
   detail::ProductWork work;
   detail::unpackDigits(work.multiplier, multiplier);
@@ -66,7 +67,7 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
   detail::formMultipleDigits(multiplicand, length, work.formed, work.multiples);
 
   UnpackedDigits digits;
-  const int code = detail::multiplyDigits(work, digits);
+  const int code = detail::multiplyDigits(kernels, work, digits);
   if (code == BCD::kCompleted) detail::packDigits(product, digits);
   return code;
 }
@@ -74,8 +75,16 @@ int accumulateDecimal(unsigned char* product, const unsigned char* multiplier, i
 }  // namespace
 
 BCD BCD::operator*(const BCD& right) const noexcept {
-  const int leftLength = sigDigitsOf(digits);
-  const int rightLength = sigDigitsOf(right.digits);
+  return detail::multiplyOn(detail::adderPath(), *this, right);
+}
+
+BCD detail::multiplyOn(const AdderKernels& kernels, const BCD& left, const BCD& right) noexcept {
+  constexpr int kMaxDigits = BCD::kMaxDigits;
+  constexpr int kCompleted = BCD::kCompleted;
+  const unsigned char* const digits = left.digits;
+  const char sign = left.sign;
+  const int leftLength = BCD::sigDigitsOf(digits);
+  const int rightLength = BCD::sigDigitsOf(right.digits);
 
   if (leftLength == 0 || rightLength == 0) {
     const unsigned char zero[kBytes] = {};
@@ -83,7 +92,7 @@ BCD BCD::operator*(const BCD& right) const noexcept {
   }
   // Two lengths totalling 33 give a product of 32 or 33 digits; the additions
   // find out which. More than 33 cannot fit at all.
-  if (leftLength + rightLength > kMaxDigits + 1) return BCD(digits, sign, kRefused);
+  if (leftLength + rightLength > kMaxDigits + 1) return BCD(digits, sign, BCD::kRefused);
 
   // The shorter operand is the multiplier, the left one when both are equally
   // long, so that the fewest digits are visited.
@@ -96,14 +105,14 @@ BCD BCD::operator*(const BCD& right) const noexcept {
 
   unsigned char product[kBytes] = {};
   const int code = detail::allDecimal(detail::loadPlaces(multiplicand))
-                       ? accumulateDecimal(product, multiplier, multiplierLength, multiplicand,
-                                           multiplicandLength)
+                       ? accumulateDecimal(kernels, product, multiplier, multiplierLength,
+                                           multiplicand, multiplicandLength)
                        : accumulatePlain(product, multiplier, multiplierLength, multiplicand);
   if (code != kCompleted) return BCD(digits, sign, code);
 
   // A product of decimal digits is zero only when a factor is, which is
   // handled above; the rule keeps a zero '+' even for nibbles above 9.
-  return BCD(product, sigDigitsOf(product) == 0 ? '+' : productSign, kCompleted);
+  return BCD(product, BCD::sigDigitsOf(product) == 0 ? '+' : productSign, kCompleted);
 }
 
 }  // namespace pennaru

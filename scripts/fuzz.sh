@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (fuzz preset: Clang 14, ASan + UBSan) and runs
 # each for a bounded time on its committed seed corpus, once on each path by
 # which the library reads the adder's table (PENNARU_ADDER_PATH: scalar,
-# ssse3, avx2, avx512vbmi; a path the processor lacks runs a narrower one).
+# ssse3, avx2, avx512vbmi). A path whose instructions the processor lacks is
+# reported as SKIPPED with the reason, never run as a narrower path.
 #
 #   scripts/fuzz.sh              every target for FUZZ_SECONDS (default 60) a path;
 #                                new corpus entries go to fuzz/corpus-new/ (not in git)
@@ -32,10 +33,27 @@ if [ ${#targets[@]} -eq 0 ]; then
   for corpus in fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
 fi
 
+# The instruction-set flags each path needs, as /proc/cpuinfo names them.
+declare -A needs=([scalar]="" [ssse3]="ssse3" [avx2]="avx2"
+                  [avx512vbmi]="avx512f avx512bw avx512vl avx512vbmi")
+flags=" $(grep -m1 '^flags' /proc/cpuinfo 2>/dev/null | cut -d: -f2) "
+missing_for() {
+  local lacking=""
+  for flag in ${needs[$1]}; do
+    [[ "$flags" == *" $flag "* ]] || lacking+=" $flag"
+  done
+  echo "${lacking# }"
+}
+
 mkdir -p fuzz/artifacts
 paths=(scalar ssse3 avx2 avx512vbmi)
 for t in "${targets[@]}"; do
   for path in "${paths[@]}"; do
+    lacking=$(missing_for "$path")
+    if [ -n "$lacking" ]; then
+      echo "== fuzz_$t on the $path path SKIPPED: this processor lacks $lacking"
+      continue
+    fi
     binary=build/fuzz/fuzz/fuzz_$t
     if [ "$keep_new" -eq 1 ]; then
       new=fuzz/corpus-new/$t

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "decimal/internal/adder_counters.h"
+#include "decimal/tests/forced_path.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 

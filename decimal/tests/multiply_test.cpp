@@ -10,6 +10,7 @@
 
 #include "decimal/internal/adder_counters.h"
 #include "decimal/internal/kernels/adder_path.h"
+#include "decimal/tests/forced_path.h"
 #include "decimal/tests/step_model.h"
 #include "decimal/tests/test_support.h"
 

@@ -66,6 +66,10 @@ bool adderPathSupported(AdderPath path) noexcept {
 #endif
 }
 
+const AdderKernels& kernelsOf(AdderPath path) noexcept {
+  return *kKernels[static_cast<int>(path)];
+}
+
 const AdderKernels& adderPath() noexcept {
   // Initialised once, by the first call on any thread (the language makes
   // that initialisation thread-safe), and never changed afterwards.

@@ -85,18 +85,29 @@ bool adderPathSupported(AdderPath path) noexcept;
 // processor lacks gives the widest below it that it has.
 const AdderKernels& adderPath() noexcept;
 
-// The chosen path's kernels, their work counted.
-inline int multiplyDigits(const ProductWork& work, UnpackedDigits& product) noexcept {
+// A path's kernels, their work counted.
+inline int multiplyDigits(const AdderKernels& kernels, const ProductWork& work,
+                          UnpackedDigits& product) noexcept {
   AdderCounts counts;
-  const int code = adderPath().multiply(work, product, counts);
+  const int code = kernels.multiply(work, product, counts);
   countWork(counts);
   return code;
 }
-inline void divideDigits(QuotientWork& work) noexcept {
+inline void divideDigits(const AdderKernels& kernels, QuotientWork& work) noexcept {
   AdderCounts counts;
-  adderPath().divide(work, counts);
+  kernels.divide(work, counts);
   countWork(counts);
 }
+
+// The row of a path, whether or not this processor can take it.
+const AdderKernels& kernelsOf(AdderPath path) noexcept;
+
+// BCD's operator* and divide on the kernels of a given path; the operators
+// pass adderPath(). The tests hold every path the processor has to the
+// scalar reference through these, in one process.
+BCD multiplyOn(const AdderKernels& kernels, const BCD& left, const BCD& right) noexcept;
+BCD divideOn(const AdderKernels& kernels, const BCD& dividend, const BCD& divisor,
+             char selector) noexcept;
 
 }  // namespace pennaru::detail
 
