@@ -46,7 +46,8 @@ void divideDecimal(const detail::AdderKernels& kernels, unsigned char* working,
   detail::unpackDigits(work.working, working);
   work.dividendLength = dividendLength;
   work.places = places;
-  detail::formMultipleDigits(divisor, divisorLength, ~0u, work.multiples);
+  // The divisor itself; each path forms the multiples it subtracts.
+  detail::formSingle(divisor, divisorLength, work.multiples[detail::kSingle]);
   work.quotient = UnpackedDigits{};
   detail::divideDigits(kernels, work);
   detail::packDigits(quotient, work.quotient);

@@ -64,7 +64,8 @@ int accumulateDecimal(const detail::AdderKernels& kernels, unsigned char* produc
     work.present |= 1u << work.multiplier.digit[place];
   }
   work.formed = detail::formedMultiples(work.present);
-  detail::formMultipleDigits(multiplicand, length, work.formed, work.multiples);
+  // The multiplicand itself; each path forms the multiples it adds.
+  detail::formSingle(multiplicand, length, work.multiples[detail::kSingle]);
 
   UnpackedDigits digits;
   const int code = detail::multiplyDigits(kernels, work, digits);

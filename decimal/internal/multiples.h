@@ -59,17 +59,21 @@ inline void doubleDigits(const MultipleDigits& value, MultipleDigits& twice) noe
   twice.length = digitsLength(twice.digits);
 }
 
-// The multiples by index of a digit string of `length` digits: the value
-// itself, and those of its double and quadruple that `formed` names (bit m
-// for multiple m); the quadruple is formed from the double.
-inline void formMultipleDigits(const unsigned char* digitString, int length, unsigned formed,
-                               MultipleDigits* multiples) noexcept {
-  MultipleDigits& single = multiples[kSingle];
+// The multiplicand or divisor itself, one digit a byte, with its extent:
+// what every path starts from.
+inline void formSingle(const unsigned char* digitString, int length,
+                       MultipleDigits& single) noexcept {
   unpackDigits(single.digits, digitString);
   single.low = digitsLow(single.digits);
   single.length = length;
   single.top = 0;
-  if ((formed & ~1u) != 0) doubleDigits(single, multiples[kDouble]);
+}
+
+// The double and the quadruple of multiples[kSingle], those of them that
+// `formed` names (bit m for multiple m); the quadruple is formed from the
+// double.
+inline void formDoubleAndQuadruple(unsigned formed, MultipleDigits* multiples) noexcept {
+  if ((formed & ~1u) != 0) doubleDigits(multiples[kSingle], multiples[kDouble]);
   if ((formed & 1u << kQuadruple) != 0) doubleDigits(multiples[kDouble], multiples[kQuadruple]);
 }
 

@@ -263,11 +263,15 @@ TEST(Multiply, AgreesWithEveryStepWalkedForAnyBytes) {
   }
 }
 
-// Counting build only: a product of decimal factors makes the additions its
-// multiplier digits name, and forms only the multiples they use.
+// Counting build only: on the scalar path, the reference, a product of
+// decimal factors makes the additions its multiplier digits name and forms
+// only the multiples they use. A vector path forms at most 2 to 9 times the
+// multiplicand once, adds one multiple a non-zero digit, and adds its two
+// sums together.
 TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
   if (!kCountingAdder) GTEST_SKIP() << "a counting build (PENNARU_COUNT_ADDER) counts";
   constexpr int kAdditions[10] = {0, 1, 1, 2, 1, 2, 2, 3, 2, 3};
+  const bool reference = detail::adderPath().path == detail::AdderPath::kScalar;
   RandomDigits random(99);
   std::uint64_t products16x16 = 0;
   std::uint64_t reads16x16 = 0;
@@ -276,13 +280,21 @@ TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
     const BCD left = val(multiplier);
     const BCD right = val(random.ofLength(16));
     int additions = 0;
-    for (const char c : multiplier) additions += kAdditions[c - '0'];
+    int nonZero = 0;
+    for (const char c : multiplier) {
+      additions += kAdditions[c - '0'];
+      nonZero += c != '0' ? 1 : 0;
+    }
+    if (!reference) {
+      additions = nonZero;
+    }
     takeAdderCounts();
     const BCD product = left * right;
     ASSERT_EQ(product.getCondCode(), 0);
     const AdderCounts counts = takeAdderCounts();
     EXPECT_GE(counts.adderCalls, static_cast<std::uint64_t>(additions)) << multiplier;
-    EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(additions + 2)) << multiplier;
+    EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(additions + (reference ? 2 : 9)))
+        << multiplier;
     // Each addition steps at most the multiple's 17 digits and one more.
     EXPECT_LE(counts.tableReads, 18 * counts.adderCalls) << multiplier;
     if (multiplier.size() == 16) {

@@ -27,14 +27,15 @@ enum class AdderPath : int { kScalar = 0, kSsse3 = 1, kAvx2 = 2, kAvx512Vbmi = 3
 inline constexpr int kAdderPaths = 4;
 
 // The work of a multiplication of decimal digits, as multiply.cpp prepares
-// it: the multiplicand, its double and its quadruple (kSingle, kDouble,
-// kQuadruple), those that no multiplier digit adds left unset.
+// it: the multiplier and the multiplicand (multiples[kSingle]); each
+// kernel forms the multiples it adds into the rest of `multiples`, a
+// scratch area of the call.
 struct ProductWork {
   const unsigned char* table = adderTable.data();
   UnpackedDigits multiplier;
   int multiplierLength;
   unsigned present;  // bit d set for each digit d the multiplier holds
-  unsigned formed;   // bit m set for each multiple formed
+  unsigned formed;   // bit m set for each multiple the reference's order adds
   int length;        // of the multiplicand
   MultipleDigits multiples[kMultiples];
 };
@@ -45,7 +46,7 @@ struct QuotientWork {
   UnpackedDigits working;  // the dividend; the remainder after
   int dividendLength;
   int places;                            // places worked: places - 1 down to 0
-  MultipleDigits multiples[kMultiples];  // a multiple with a 33rd digit never goes
+  MultipleDigits multiples[kMultiples];  // the divisor; the rest as multiply's
   UnpackedDigits quotient;               // out
 };
 
@@ -58,7 +59,7 @@ struct AdderKernels {
   AdderPath path;
   // The product into `product`; returns 0, or the code that ends the
   // multiplication (its product then unset).
-  int (*multiply)(const ProductWork& work, UnpackedDigits& product, AdderCounts& counts) noexcept;
+  int (*multiply)(ProductWork& work, UnpackedDigits& product, AdderCounts& counts) noexcept;
   // The quotient and the remainder, into work.quotient and work.working.
   void (*divide)(QuotientWork& work, AdderCounts& counts) noexcept;
 };
@@ -86,7 +87,7 @@ bool adderPathSupported(AdderPath path) noexcept;
 const AdderKernels& adderPath() noexcept;
 
 // A path's kernels, their work counted.
-inline int multiplyDigits(const AdderKernels& kernels, const ProductWork& work,
+inline int multiplyDigits(const AdderKernels& kernels, ProductWork& work,
                           UnpackedDigits& product) noexcept {
   AdderCounts counts;
   const int code = kernels.multiply(work, product, counts);

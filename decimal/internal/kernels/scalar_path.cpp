@@ -72,7 +72,8 @@ int addTogether(UnpackedDigits& product, const DigitPlan& plan, int place, int e
 // digits the multiplier holds only. Every addition at place p steps through
 // place p + length, past which no carry goes (docs/decimal-design.md,
 // "Multiplication").
-int multiplyScalar(const ProductWork& work, UnpackedDigits& product, AdderCounts&) noexcept {
+int multiplyScalar(ProductWork& work, UnpackedDigits& product, AdderCounts&) noexcept {
+  formDoubleAndQuadruple(work.formed, work.multiples);
   const unsigned present = work.present;
   Addend addends[kMultiples];
   for (int m = 0; m < kMultiples; ++m) {
@@ -141,6 +142,7 @@ class ScalarTrials {
 };
 
 void divideScalar(QuotientWork& work, AdderCounts&) noexcept {
+  formDoubleAndQuadruple(~0u, work.multiples);
   ScalarTrials reading(work);
   AdderCounts counts;
   DecimalTrials trials(reading, work.multiples, work.dividendLength, counts);

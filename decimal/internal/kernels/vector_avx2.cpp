@@ -11,7 +11,7 @@ namespace pennaru::detail {
 namespace {
 
 struct Avx2Lanes : WholeRegister {
-  static constexpr int kShortestRun = 8;
+  static constexpr int kShortDivisor = 7;
 
   // Each row in both 16-byte lanes.
   static __m256i widen(__m128i row) { return _mm256_broadcastsi128_si256(row); }
@@ -20,17 +20,30 @@ struct Avx2Lanes : WholeRegister {
     return Columns::load(table, op);
   }
 
+  // Each place's byte from the ten rows' lookups by its second digit, the
+  // row chosen by its first digit's bits in a tree of blends: bit 0 picks
+  // within the pairs of rows, bit 1 between pairs, bit 2 between fours, bit
+  // 3 between 0-7 and 8-9. A blend reads bit 7 of each byte, where a 16-bit
+  // shift puts each bit of the digit.
   static void lookUp(const Columns& c, __m256i first, __m256i second, __m256i& none,
                      __m256i& with) {
-    __m256i n = _mm256_setzero_si256();
-    __m256i w = _mm256_setzero_si256();
-    for (int f = 0; f < 10; ++f) {
-      const __m256i mine = _mm256_cmpeq_epi8(first, _mm256_set1_epi8(static_cast<char>(f)));
-      n = _mm256_or_si256(n, _mm256_and_si256(mine, _mm256_shuffle_epi8(c.row[f][0], second)));
-      w = _mm256_or_si256(w, _mm256_and_si256(mine, _mm256_shuffle_epi8(c.row[f][1], second)));
+    const __m256i bit0 = _mm256_slli_epi16(first, 7);
+    const __m256i bit1 = _mm256_slli_epi16(first, 6);
+    const __m256i bit2 = _mm256_slli_epi16(first, 5);
+    const __m256i bit3 = _mm256_slli_epi16(first, 4);
+    __m256i out[2];
+    for (int k = 0; k < 2; ++k) {
+      __m256i pair[5];
+      for (int f = 0; f < 10; f += 2) {
+        pair[f / 2] = _mm256_blendv_epi8(_mm256_shuffle_epi8(c.row[f][k], second),
+                                         _mm256_shuffle_epi8(c.row[f + 1][k], second), bit0);
+      }
+      const __m256i four0 = _mm256_blendv_epi8(pair[0], pair[1], bit1);
+      const __m256i four1 = _mm256_blendv_epi8(pair[2], pair[3], bit1);
+      out[k] = _mm256_blendv_epi8(_mm256_blendv_epi8(four0, four1, bit2), pair[4], bit3);
     }
-    none = n;
-    with = w;
+    none = out[0];
+    with = out[1];
   }
 
   static std::uint64_t carryMask(__m256i bytes) {

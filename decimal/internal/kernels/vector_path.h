@@ -1,8 +1,8 @@
-// The vector paths' kernels: multiplication's additions and division's
-// trials in the order of reference_schedule.h, with the table read for all
-// 32 places at once from adderTable's own bytes held in vector registers
-// (docs/decimal-design.md, "Vector reads"). Not part of the public
-// interface.
+// The vector paths' kernels: multiplication and division with 1 to 9 times
+// the multiplicand or divisor formed once, each addition or subtraction
+// reading the table for all 32 places at once from adderTable's own bytes
+// held in vector registers (docs/decimal-design.md, "Vector reads" and
+// "Vector schedules"). Not part of the public interface.
 //
 // The kernels are templates on a `Lanes` type that each instruction set's
 // source file (vector_ssse3.cpp, vector_avx2.cpp, vector_avx512.cpp)
@@ -28,11 +28,9 @@
 //   static V select(std::uint64_t carryIn, V none, V with)
 //                                              place j's byte by bit j, digit only
 //   static std::uint32_t equalMask(V a, V b), lessMask(V a, V b)
-//   static constexpr int kShortestRun         runs of at most this many places
-//                                              step in turn, one read a place
-//                                              (measured per path: below it the
-//                                              lookups and the carries' resolution
-//                                              cost more than the reads they save)
+//   static constexpr int kShortDivisor        divisors of at most this many digits
+//                                              take the scalar path's trials
+//                                              (measured per path)
 #ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 #define PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 
@@ -78,16 +76,109 @@ unsigned stepAllPlaces(const typename Lanes::Columns& columns, V first, V second
   return static_cast<unsigned>(carryIn >> kPlaces) & 1;
 }
 
-// The multiplication's kernel: the additions of the reference, each over
-// all 32 places.
+// The table's columns op and op + 1 for a path, built from adderTable's
+// bytes on the first use in the process and kept (the language makes that
+// initialisation thread-safe): every operation after it starts from them.
+template <class Lanes, unsigned op>
+const typename Lanes::Columns& columnsOnce(const unsigned char* table) {
+  static const typename Lanes::Columns columns = Lanes::columns(table, op);
+  return columns;
+}
+
+// Bits 0 to end - 1 of a place mask, and the highest set bit of one.
+inline std::uint32_t placesBelow(int end) {
+  return static_cast<std::uint32_t>((std::uint64_t{1} << end) - 1);
+}
+inline int highestPlace(std::uint32_t mask) {
+  return 31 - __builtin_clz(mask);
+}
+
+// k times the multiplicand or divisor, k = 1 to 9, one digit a byte and
+// lined up at any place (LinedDigits), with its extent: its lowest non-zero
+// place, its length in the 32 places, its 33rd digit, and the highest place
+// at which it fits into 32 digits whole (-1 when it has a 33rd digit).
 template <class Lanes>
-int multiplyVector(const ProductWork& work, UnpackedDigits& product, AdderCounts& counts) noexcept {
-  using V = decltype(Lanes::zero());
-  const typename Lanes::Columns columns = Lanes::columns(work.table, 0);
-  LinedDigits<Lanes> lined[kMultiples];
-  for (int m = 0; m < kMultiples; ++m) {
-    if (work.formed & (1u << m)) lined[m].set(work.multiples[m].digits);
+struct TimesDigit {
+  LinedDigits<Lanes> lined;
+  int low;
+  int length;
+  int top;
+  int lastPlace;
+
+  auto digits() const { return Lanes::load(lined.at(0)); }
+
+  template <class V>
+  void set(V digits, int top33) {
+    std::memset(lined.digit, 0, kPlaces);
+    Lanes::store(lined.digit + kPlaces, digits);
+    const std::uint32_t nonZero = ~Lanes::equalMask(digits, Lanes::zero());
+    low = nonZero != 0 ? __builtin_ctz(nonZero) : kPlaces;
+    length = nonZero != 0 ? highestPlace(nonZero) + 1 : 0;
+    top = top33;
+    lastPlace = top != 0 ? -1 : kPlaces - length;
   }
+};
+
+// out := a + b at all 32 places, one addition of the table's; counted as
+// the scalar steps count a doubling: through the place above the longer
+// operand, where the carry ends, or place 31.
+template <class Lanes>
+void formSum(const typename Lanes::Columns& add, const TimesDigit<Lanes>& a,
+             const TimesDigit<Lanes>& b, TimesDigit<Lanes>& out, AdderCounts& counts) {
+  auto sum = Lanes::zero();
+  const unsigned carry = stepAllPlaces<Lanes>(add, a.digits(), b.digits(), sum);
+  out.set(sum, a.top + b.top + static_cast<int>(carry));
+  const int longer = a.length > b.length ? a.length : b.length;
+  counts.adderCalls += 1;
+  counts.tableReads += static_cast<std::uint64_t>(longer < kPlaces ? longer + 1 : kPlaces);
+}
+
+// 1 to 9 times a value, those `wanted` names (bit k for k times) and the ones
+// they are formed from: 2 = 1 + 1, 3 = 2 + 1, 4 = 2 + 2, 5 = 4 + 1,
+// 6 = 4 + 2, 7 = 6 + 1, 8 = 4 + 4, 9 = 8 + 1, each one addition.
+template <class Lanes>
+class DigitMultiplesOf {
+ public:
+  DigitMultiplesOf(const unsigned char* table, const MultipleDigits& single, AdderCounts& counts)
+      : add_(columnsOnce<Lanes, 0>(table)), counts_(counts) {
+    times_[1].set(Lanes::load(single.digits.digit), 0);
+    formed_ = 1u << 1;
+  }
+
+  void form(unsigned wanted) {
+    for (int k = 9; k >= 2; --k) {
+      if ((wanted & 1u << k) != 0) wanted |= 1u << kFirst[k] | 1u << kSecond[k];
+    }
+    for (int k = 2; k <= 9; ++k) {
+      if ((wanted & ~formed_ & 1u << k) != 0) {
+        formSum<Lanes>(add_, times_[kFirst[k]], times_[kSecond[k]], times_[k], counts_);
+        formed_ |= 1u << k;
+      }
+    }
+  }
+
+  const TimesDigit<Lanes>& operator[](int k) const { return times_[k]; }
+
+ private:
+  static constexpr int kFirst[10] = {0, 0, 1, 2, 2, 4, 4, 6, 4, 8};
+  static constexpr int kSecond[10] = {0, 0, 1, 1, 2, 1, 2, 1, 4, 1};
+
+  const typename Lanes::Columns& add_;
+  AdderCounts& counts_;
+  unsigned formed_;
+  TimesDigit<Lanes> times_[10];
+};
+
+// The multiplication in the reference's order, each addition over all 32
+// places: taken where the code depends on the sums of the adder's results
+// (the product does not fit, or a multiplier digit is above 9).
+template <class Lanes>
+int multiplyInOrder(const ProductWork& work, const DigitMultiplesOf<Lanes>& times,
+                    UnpackedDigits& product, AdderCounts& counts) {
+  using V = decltype(Lanes::zero());
+  const typename Lanes::Columns& columns = columnsOnce<Lanes, 0>(work.table);
+  // The reference's single, double and quadruple.
+  const TimesDigit<Lanes>* byIndex[kMultiples] = {&times[1], &times[2], &times[4]};
 
   V sum = Lanes::zero();
   const int code =
@@ -96,13 +187,12 @@ int multiplyVector(const ProductWork& work, UnpackedDigits& product, AdderCounts
         int result = 0;
         int low = kPlaces;
         for (int k = 0; k < list.count; ++k) {
-          const int m = list.multiple[k];
-          const MultipleDigits& multiple = work.multiples[m];
+          const TimesDigit<Lanes>& multiple = *byIndex[list.multiple[k]];
           // The addend's digit comes first: for decimal digits the add columns
           // are symmetric, and the addend is known before the sum is.
           const unsigned carry =
-              stepAllPlaces<Lanes>(columns, Lanes::load(lined[m].at(place)), sum, sum);
-          const bool lost = multiple.top != 0 || place + multiple.length > kPlaces;
+              stepAllPlaces<Lanes>(columns, Lanes::load(multiple.lined.at(place)), sum, sum);
+          const bool lost = place > multiple.lastPlace;
           result += lost ? BCD::kAdderLeftOver : static_cast<int>(carry);
           if (multiple.low < low) low = multiple.low;
         }
@@ -118,68 +208,101 @@ int multiplyVector(const ProductWork& work, UnpackedDigits& product, AdderCounts
   return code;
 }
 
-// The trials' reading on a vector path: the borrow decided by a vector
-// compare (the highest place where the two differ), a subtraction over all
-// 32 places in one lookup. Short runs of places (a short divisor) step in
-// turn, one read a place, where the vector's fixed work would cost more.
+// The multiplication's kernel (docs/decimal-design.md, "Vector schedules"):
+// 1 to 9 times the multiplicand formed once, then one addition a multiplier
+// digit of the multiple it names, the even places into one sum and the odd
+// ones into another, so that two chains of carries run side by side; the
+// two sums added at the end. When a sum carries out of the 32 places or a
+// multiple does not fit, the product does not fit, and the code is the
+// reference's: the additions are made again in its order.
 template <class Lanes>
-class VectorTrials {
- public:
-  explicit VectorTrials(QuotientWork& work)
-      : table_(work.table), working_(work.working.digit), columns_(Lanes::columns(work.table, 2)) {
-    for (int m = 0; m < kMultiples; ++m) lined_[m].set(work.multiples[m].digits);
+int multiplyVector(ProductWork& work, UnpackedDigits& product, AdderCounts& counts) noexcept {
+  using V = decltype(Lanes::zero());
+  DigitMultiplesOf<Lanes> times(work.table, work.multiples[kSingle], counts);
+  constexpr unsigned kDecimal = (1u << 10) - 1;
+  if ((work.present & ~kDecimal) != 0) {
+    times.form(1u << 2 | 1u << 4);
+    return multiplyInOrder<Lanes>(work, times, product, counts);
   }
+  times.form(work.present & ~1u);
 
-  bool borrows(int m, int place, int begin, int end) const {
-    const unsigned char* lined = lined_[m].at(place);
-    if (end - begin <= Lanes::kShortestRun) {
-      return borrowsInTurn<Lanes>(working_, lined, begin, end);
+  const typename Lanes::Columns& columns = columnsOnce<Lanes, 0>(work.table);
+  V sums[2] = {Lanes::zero(), Lanes::zero()};
+  unsigned overflow = 0;
+  int added[2] = {0, 0};  // additions into each sum
+  for (int place = 0; place < work.multiplierLength; ++place) {
+    const int digit = work.multiplier.digit[place];
+    if (digit == 0) continue;
+    const TimesDigit<Lanes>& multiple = times[digit];
+    V& sum = sums[place & 1];
+    added[place & 1] += 1;
+    overflow |= stepAllPlaces<Lanes>(columns, Lanes::load(multiple.lined.at(place)), sum, sum);
+    overflow |= place > multiple.lastPlace ? 1u : 0u;
+    const int end = place + work.length < kPlaces ? place + work.length + 1 : kPlaces;
+    counts.adderCalls += 1;
+    counts.tableReads += static_cast<std::uint64_t>(end - (place + multiple.low));
+  }
+  // One sum alone is the product.
+  V total = added[0] != 0 ? sums[0] : sums[1];
+  if (added[0] != 0 && added[1] != 0) {
+    overflow |= stepAllPlaces<Lanes>(columns, sums[0], sums[1], total);
+    counts.adderCalls += 1;
+    const std::uint32_t nonZero = ~Lanes::equalMask(total, Lanes::zero());
+    counts.tableReads += static_cast<std::uint64_t>(nonZero != 0 ? highestPlace(nonZero) + 1 : 0);
+  }
+  if (overflow != 0) {
+    times.form(1u << 2 | 1u << 4);
+    return multiplyInOrder<Lanes>(work, times, product, counts);
+  }
+  Lanes::store(product.digit, total);
+  return BCD::kCompleted;
+}
+
+// The division's kernel (docs/decimal-design.md, "Vector schedules"): 1 to
+// 9 times the divisor formed once; at each place the quotient digit is the
+// number of them, lined up there, that are not above the working digits
+// (compares only), and that one multiple is subtracted once.
+template <class Lanes>
+void divideByMultiples(QuotientWork& work, AdderCounts& counts) noexcept {
+  DigitMultiplesOf<Lanes> times(work.table, work.multiples[kSingle], counts);
+  times.form((1u << 10) - 4);
+  const typename Lanes::Columns& columns = columnsOnce<Lanes, 2>(work.table);
+
+  auto working = Lanes::load(work.working.digit);
+  int top = work.dividendLength - 1;  // for the counts
+  for (int place = work.places - 1; place >= 0; --place) {
+    int digit = 0;
+    for (int k = 1; k <= 9; ++k) {
+      if (place > times[k].lastPlace) break;  // nor any larger multiple
+      const auto lined = Lanes::load(times[k].lined.at(place));
+      // With disjoint masks of the places where each is the larger, the
+      // higher mask holds the highest place where they differ.
+      digit += Lanes::lessMask(lined, working) >= Lanes::lessMask(working, lined) ? 1 : 0;
     }
-    const auto working = Lanes::load(working_);
-    const auto other = Lanes::load(lined);
-    const std::uint32_t differ = ~Lanes::equalMask(working, other) & below(end) & ~below(begin);
-    return differ != 0 && (Lanes::lessMask(working, other) >> highest(differ) & 1) != 0;
-  }
-
-  int subtract(int m, int place, int begin, int end) {
-    const unsigned char* lined = lined_[m].at(place);
-    if (end - begin <= Lanes::kShortestRun) {
-      unsigned borrow = 0;
-      for (int j = begin; j < end; ++j) {
-        const unsigned entry = table_[(working_[j] * 16u + lined[j]) * 4u + 2u + borrow];
-        borrow = entry >> 4;
-        working_[j] = static_cast<unsigned char>(entry & 0x0F);
-      }
-      int top = end - 1;
-      while (top >= 0 && working_[top] == 0) --top;
-      return top;
+    work.quotient.digit[place] = static_cast<unsigned char>(digit);
+    if (digit == 0) continue;
+    const TimesDigit<Lanes>& multiple = times[digit];
+    stepAllPlaces<Lanes>(columns, working, Lanes::load(multiple.lined.at(place)), working);
+    counts.adderCalls += 1;
+    counts.tableReads += static_cast<std::uint64_t>(top + 1 - (place + multiple.low));
+    if constexpr (kCountingAdder) {
+      const std::uint32_t nonZero = ~Lanes::equalMask(working, Lanes::zero());
+      top = nonZero != 0 ? highestPlace(nonZero) : -1;
     }
-    auto digits = Lanes::load(working_);
-    stepAllPlaces<Lanes>(columns_, digits, Lanes::load(lined), digits);
-    Lanes::store(working_, digits);
-    const std::uint32_t nonZero = ~Lanes::equalMask(digits, Lanes::zero()) & below(end);
-    return nonZero != 0 ? highest(nonZero) : -1;
   }
+  Lanes::store(work.working.digit, working);
+}
 
- private:
-  // Bits 0 to end - 1 of a place mask, and the highest set bit of one.
-  static std::uint32_t below(int end) {
-    return static_cast<std::uint32_t>((std::uint64_t{1} << end) - 1);
-  }
-  static int highest(std::uint32_t mask) { return 31 - __builtin_clz(mask); }
-
-  const unsigned char* table_;
-  unsigned char* working_;
-  typename Lanes::Columns columns_;
-  LinedDigits<Lanes> lined_[kMultiples];
-};
-
-// The division's kernel: the trials of the reference.
+// The division's kernel: a divisor of at most kShortDivisor digits takes
+// the scalar path's trials, which step a few places in turn where the
+// vector's fixed work for all 32 places would cost more (measured).
 template <class Lanes>
 void divideVector(QuotientWork& work, AdderCounts& counts) noexcept {
-  VectorTrials<Lanes> reading(work);
-  DecimalTrials trials(reading, work.multiples, work.dividendLength, counts);
-  trials.divide(work.places, work.quotient.digit);
+  if (work.multiples[kSingle].length <= Lanes::kShortDivisor) {
+    kScalarKernels.divide(work, counts);
+  } else {
+    divideByMultiples<Lanes>(work, counts);
+  }
 }
 
 // The row of the table of kernels for a path.
