@@ -63,6 +63,26 @@ struct Avx2Lanes : WholeRegister {
     return _mm256_and_si256(_mm256_blendv_epi8(none, with, take), _mm256_set1_epi8(0x0F));
   }
 
+  // Carry-save steps: the carries out of the places, kept one place up in
+  // bit 7 of each byte, where a blend reads them.
+  using Carries = __m256i;
+  static Carries noCarries() { return _mm256_setzero_si256(); }
+  static Carries carriesOf(__m256i entries) {
+    const __m256i bit7 = _mm256_slli_epi16(entries, 3);  // the carry nibble's bit
+    // Byte j takes byte j - 1, across the two lanes; byte 0 takes 0.
+    return _mm256_alignr_epi8(bit7, _mm256_permute2x128_si256(bit7, bit7, 0x08), 15);
+  }
+  static __m256i pick(Carries carries, __m256i none, __m256i with) {
+    return _mm256_blendv_epi8(none, with, carries);
+  }
+  static __m256i carryDigits(Carries carries) {
+    return _mm256_and_si256(_mm256_srli_epi16(carries, 7), _mm256_set1_epi8(1));
+  }
+  static __m256i digitsOf(__m256i entries) {
+    return _mm256_and_si256(entries, _mm256_set1_epi8(0x0F));
+  }
+  static __m256i either(__m256i a, __m256i b) { return _mm256_or_si256(a, b); }
+
   static std::uint32_t equalMask(__m256i a, __m256i b) {
     return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
   }

@@ -77,6 +77,24 @@ struct Avx512Lanes : WholeRegister {
                             _mm256_set1_epi8(0x0F));
   }
 
+  // Carry-save steps: the carries out of the places, kept one place up in a
+  // mask register.
+  using Carries = __mmask32;
+  static Carries noCarries() { return 0; }
+  static Carries carriesOf(__m256i entries) {
+    return static_cast<__mmask32>(_mm256_test_epi8_mask(entries, _mm256_set1_epi8(0x10)) << 1);
+  }
+  static __m256i pick(Carries carries, __m256i none, __m256i with) {
+    return _mm256_mask_blend_epi8(carries, none, with);
+  }
+  static __m256i carryDigits(Carries carries) {
+    return _mm256_maskz_mov_epi8(carries, _mm256_set1_epi8(1));
+  }
+  static __m256i digitsOf(__m256i entries) {
+    return _mm256_and_si256(entries, _mm256_set1_epi8(0x0F));
+  }
+  static __m256i either(__m256i a, __m256i b) { return _mm256_or_si256(a, b); }
+
   static std::uint32_t equalMask(__m256i a, __m256i b) { return _mm256_cmpeq_epi8_mask(a, b); }
   static std::uint32_t lessMask(__m256i a, __m256i b) { return _mm256_cmplt_epu8_mask(a, b); }
 };

@@ -28,6 +28,12 @@
 //   static V select(std::uint64_t carryIn, V none, V with)
 //                                              place j's byte by bit j, digit only
 //   static std::uint32_t equalMask(V a, V b), lessMask(V a, V b)
+//   Carries; noCarries(); carriesOf(V entries)  for carry-save steps: the carry
+//                                              nibbles of a step's entries, moved
+//                                              one place up
+//   static V pick(Carries, V none, V with)     place j's byte by its carry in
+//   static V carryDigits(Carries)              the carries as digits 0 and 1
+//   static V digitsOf(V entries), either(V a, V b)
 //   static constexpr int kShortDivisor        divisors of at most this many digits
 //                                              take the scalar path's trials
 //                                              (measured per path)
@@ -149,6 +155,10 @@ class DigitMultiplesOf {
     for (int k = 9; k >= 2; --k) {
       if ((wanted & 1u << k) != 0) wanted |= 1u << kFirst[k] | 1u << kSecond[k];
     }
+    if (formed_ == 1u << 1 && wanted >> 2 == 0xFFu) {
+      formAll();
+      return;
+    }
     for (int k = 2; k <= 9; ++k) {
       if ((wanted & ~formed_ & 1u << k) != 0) {
         formSum<Lanes>(add_, times_[kFirst[k]], times_[kSecond[k]], times_[k], counts_);
@@ -160,6 +170,35 @@ class DigitMultiplesOf {
   const TimesDigit<Lanes>& operator[](int k) const { return times_[k]; }
 
  private:
+  using V = decltype(Lanes::zero());
+
+  // times_[k] := times_[i] + times_[j], whose digits are a and b; returns
+  // its digits, so that the next sums start from the register.
+  V formFrom(int k, V a, int i, V b, int j) {
+    V sum;
+    const unsigned carry = stepAllPlaces<Lanes>(add_, a, b, sum);
+    times_[k].set(sum, times_[i].top + times_[j].top + static_cast<int>(carry));
+    const int longer = times_[i].length > times_[j].length ? times_[i].length : times_[j].length;
+    counts_.adderCalls += 1;
+    counts_.tableReads += static_cast<std::uint64_t>(longer < kPlaces ? longer + 1 : kPlaces);
+    return sum;
+  }
+
+  // All of 2 to 9 times, written out so that the sums of each level (2;
+  // 3, 4; 5, 6, 8; 7, 9) do not wait for each other.
+  void formAll() {
+    const V one = times_[1].digits();
+    const V two = formFrom(2, one, 1, one, 1);
+    const V four = formFrom(4, two, 2, two, 2);
+    formFrom(3, two, 2, one, 1);
+    const V eight = formFrom(8, four, 4, four, 4);
+    const V six = formFrom(6, four, 4, two, 2);
+    formFrom(5, four, 4, one, 1);
+    formFrom(9, eight, 8, one, 1);
+    formFrom(7, six, 6, one, 1);
+    formed_ = (1u << 10) - 2;
+  }
+
   static constexpr int kFirst[10] = {0, 0, 1, 2, 2, 4, 4, 6, 4, 8};
   static constexpr int kSecond[10] = {0, 0, 1, 1, 2, 1, 2, 1, 4, 1};
 
@@ -208,11 +247,13 @@ int multiplyInOrder(const ProductWork& work, const DigitMultiplesOf<Lanes>& time
   return code;
 }
 
+// Multipliers of at most this many digits add the reference's multiples.
+inline constexpr int kFewMultiplierDigits = 2;
+
 // The multiplication's kernel (docs/decimal-design.md, "Vector schedules"):
-// 1 to 9 times the multiplicand formed once, then one addition a multiplier
-// digit of the multiple it names, the even places into one sum and the odd
-// ones into another, so that two chains of carries run side by side; the
-// two sums added at the end. When a sum carries out of the 32 places or a
+// 1 to 9 times the multiplicand formed once, then one carry-save addition a
+// non-zero multiplier digit of the multiple it names, and the carries left
+// added in at the end. When a step carries out of the 32 places or a
 // multiple does not fit, the product does not fit, and the code is the
 // reference's: the additions are made again in its order.
 template <class Lanes>
@@ -224,31 +265,61 @@ int multiplyVector(ProductWork& work, UnpackedDigits& product, AdderCounts& coun
     times.form(1u << 2 | 1u << 4);
     return multiplyInOrder<Lanes>(work, times, product, counts);
   }
-  times.form(work.present & ~1u);
+  // A multiplier of a few digits adds the reference's lists of the single,
+  // double and quadruple, each a carry-save step too: cheaper than forming
+  // the multiples up to 9 times (measured).
+  const bool fewDigits = work.multiplierLength <= kFewMultiplierDigits;
+  if (fewDigits) {
+    times.form((work.formed & 2u ? 1u << 2 : 0u) | (work.formed & 4u ? 1u << 4 : 0u));
+  } else {
+    times.form(work.present & ~1u);
+  }
 
   const typename Lanes::Columns& columns = columnsOnce<Lanes, 0>(work.table);
-  V sums[2] = {Lanes::zero(), Lanes::zero()};
+  // Carry-save: each addition reads every place's entry with both carry
+  // columns and takes the column of the carry that the place below gave in
+  // the addition before; its own carries wait for the next one. The sum
+  // is the digits plus the carries, one place up.
+  V digits = Lanes::zero();
+  typename Lanes::Carries carries = Lanes::noCarries();
+  V entries = Lanes::zero();  // every entry taken, for the carries out of place 31
   unsigned overflow = 0;
-  int added[2] = {0, 0};  // additions into each sum
-  for (int place = 0; place < work.multiplierLength; ++place) {
-    const int digit = work.multiplier.digit[place];
-    if (digit == 0) continue;
-    const TimesDigit<Lanes>& multiple = times[digit];
-    V& sum = sums[place & 1];
-    added[place & 1] += 1;
-    overflow |= stepAllPlaces<Lanes>(columns, Lanes::load(multiple.lined.at(place)), sum, sum);
+  auto addAt = [&](const TimesDigit<Lanes>& multiple, int place) {
+    V none;
+    V with;
+    Lanes::lookUp(columns, Lanes::load(multiple.lined.at(place)), digits, none, with);
+    const V taken = Lanes::pick(carries, none, with);
+    carries = Lanes::carriesOf(taken);
+    entries = Lanes::either(entries, taken);
+    digits = Lanes::digitsOf(taken);
     overflow |= place > multiple.lastPlace ? 1u : 0u;
     const int end = place + work.length < kPlaces ? place + work.length + 1 : kPlaces;
     counts.adderCalls += 1;
     counts.tableReads += static_cast<std::uint64_t>(end - (place + multiple.low));
+  };
+  static constexpr int kTimes[kMultiples] = {1, 2, 4};  // kSingle, kDouble, kQuadruple
+  for (int place = 0; place < work.multiplierLength; ++place) {
+    const int digit = work.multiplier.digit[place];
+    if (digit == 0) continue;
+    if (fewDigits) {
+      const DigitMultiples& list = kMultiplesOfDigit[digit];
+      for (int k = 0; k < list.count; ++k) addAt(times[kTimes[list.multiple[k]]], place);
+    } else {
+      addAt(times[digit], place);
+    }
   }
-  // One sum alone is the product.
-  V total = added[0] != 0 ? sums[0] : sums[1];
-  if (added[0] != 0 && added[1] != 0) {
-    overflow |= stepAllPlaces<Lanes>(columns, sums[0], sums[1], total);
-    counts.adderCalls += 1;
+  overflow |= static_cast<unsigned>(Lanes::carryMask(entries) >> (kPlaces - 1)) & 1u;
+  // The carries left added in, resolved by lookahead: from the lowest place
+  // a carry goes into through the top of the sum.
+  V total = digits;
+  const V carryDigits = Lanes::carryDigits(carries);
+  const std::uint32_t carried = ~Lanes::equalMask(carryDigits, Lanes::zero());
+  if (carried != 0) {
+    overflow |= stepAllPlaces<Lanes>(columns, carryDigits, digits, total);
     const std::uint32_t nonZero = ~Lanes::equalMask(total, Lanes::zero());
-    counts.tableReads += static_cast<std::uint64_t>(nonZero != 0 ? highestPlace(nonZero) + 1 : 0);
+    counts.adderCalls += 1;
+    counts.tableReads += static_cast<std::uint64_t>(
+        (nonZero != 0 ? highestPlace(nonZero) + 1 : kPlaces) - __builtin_ctz(carried));
   }
   if (overflow != 0) {
     times.form(1u << 2 | 1u << 4);

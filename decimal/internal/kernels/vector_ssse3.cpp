@@ -69,6 +69,39 @@ struct Ssse3Lanes {
     return r;
   }
 
+  // Carry-save steps: the carries out of the places, kept one place up as
+  // whole-byte masks.
+  using Carries = Halves;
+  static Carries noCarries() { return zero(); }
+  static Carries carriesOf(Halves entries) {
+    Halves bit;
+    for (int h = 0; h < 2; ++h) {
+      // 0xFF where the carry nibble is 1.
+      bit.half[h] =
+          _mm_cmpeq_epi8(_mm_and_si128(entries.half[h], _mm_set1_epi8(0x10)), _mm_set1_epi8(0x10));
+    }
+    return {{_mm_slli_si128(bit.half[0], 1), _mm_alignr_epi8(bit.half[1], bit.half[0], 15)}};
+  }
+  static Halves pick(Carries carries, Halves none, Halves with) {
+    Halves r;
+    for (int h = 0; h < 2; ++h) {
+      r.half[h] = _mm_or_si128(_mm_and_si128(carries.half[h], with.half[h]),
+                               _mm_andnot_si128(carries.half[h], none.half[h]));
+    }
+    return r;
+  }
+  static Halves carryDigits(Carries carries) {
+    return {{_mm_and_si128(carries.half[0], _mm_set1_epi8(1)),
+             _mm_and_si128(carries.half[1], _mm_set1_epi8(1))}};
+  }
+  static Halves digitsOf(Halves entries) {
+    return {{_mm_and_si128(entries.half[0], _mm_set1_epi8(0x0F)),
+             _mm_and_si128(entries.half[1], _mm_set1_epi8(0x0F))}};
+  }
+  static Halves either(Halves a, Halves b) {
+    return {{_mm_or_si128(a.half[0], b.half[0]), _mm_or_si128(a.half[1], b.half[1])}};
+  }
+
   static std::uint32_t equalMask(Halves a, Halves b) {
     return byteMask(_mm_cmpeq_epi8(a.half[0], b.half[0]), _mm_cmpeq_epi8(a.half[1], b.half[1]));
   }
