@@ -7,6 +7,9 @@
 
 #include "decimal/bcd.h"
 #include "decimal/internal/adder_call.h"
+#include "decimal/internal/adder_counters.h"
+#include "decimal/internal/adder_table.h"
+#include "decimal/internal/kernels/adder_path.h"
 
 namespace pennaru {
 namespace {
@@ -24,10 +27,47 @@ char zeroRule(char sign, const unsigned char* digits) {
   return (isNegative(sign) && BCD::sigDigitsOf(digits) == 0) ? '+' : sign;
 }
 
+// The order of two magnitudes, kGreater when the left one is larger: the
+// longer is the larger; with equal lengths the right one is subtracted from
+// a copy of the left one, and a borrow means the left is the smaller.
+int orderOfMagnitudes(const unsigned char* left, const unsigned char* right) {
+  const int leftLength = BCD::sigDigitsOf(left);
+  const int rightLength = BCD::sigDigitsOf(right);
+  if (leftLength != rightLength) return leftLength > rightLength ? BCD::kGreater : BCD::kLess;
+  if (leftLength == 0) return BCD::kEqual;
+  unsigned char difference[BCD::kDigitBytes];
+  std::memcpy(difference, left, BCD::kDigitBytes);
+  if (adderAtPlace(difference, right, 0, AdderOp::kSubtract) == 1) return BCD::kLess;
+  return BCD::sigDigitsOf(difference) > 0 ? BCD::kGreater : BCD::kEqual;
+}
+
 }  // namespace
 
 BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
+  return detail::addSignedOn(detail::adderPath(), left, right, rightSign);
+}
+
+BCD detail::addSignedOn(const AdderKernels& kernels, const BCD& left, const BCD& right,
+                        char rightSign) noexcept {
+  constexpr int kDigitBytes = BCD::kDigitBytes;
+  constexpr int kCompleted = BCD::kCompleted;
+
   unsigned char work[kDigitBytes];
+  if (kernels.addMagnitudes != nullptr) {
+    // A vector path: the magnitudes compared first and one pass of the
+    // table, with the reference's digits, signs and codes
+    // (docs/decimal-design.md, "Vector addition and comparison").
+    const bool sameSigns = rightSign == left.sign;
+    AdderCounts counts;
+    const int result = kernels.addMagnitudes(adderTable.data(), left.digits, right.digits,
+                                             sameSigns ? 0 : 2, work, counts);
+    countWork(counts);
+    if (result >= 0) {
+      if (sameSigns) return BCD(work, zeroRule(left.sign, work), result);
+      if (result == 0) return BCD(work, zeroRule(rightSign, work), kCompleted);
+      return BCD(work, left.sign, kCompleted);
+    }
+  }
   std::memcpy(work, right.digits, kDigitBytes);
 
   // Signs agree only when the two characters are the same.
@@ -40,8 +80,9 @@ BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
   // lengths choose the order; with equal lengths the right magnitude is tried
   // as the larger first, and a borrow means the other order is needed.
   // In the operand-first order the left magnitude is the larger.
-  AdderOrder order = sigDigitsOf(work) < sigDigitsOf(left.digits) ? AdderOrder::kOperandFirst
-                                                                  : AdderOrder::kTargetFirst;
+  AdderOrder order = BCD::sigDigitsOf(work) < BCD::sigDigitsOf(left.digits)
+                         ? AdderOrder::kOperandFirst
+                         : AdderOrder::kTargetFirst;
   auto signOf = [&](AdderOrder o) {
     return o == AdderOrder::kOperandFirst ? left.sign : rightSign;
   };
@@ -56,7 +97,7 @@ BCD BCD::addSigned(const BCD& left, const BCD& right, char rightSign) noexcept {
     return BCD(work, zeroRule(sign, work), kCompleted);
   }
   // Both orders borrowed, which only nibbles above 9 can cause.
-  return BCD(work, sign, kRefused);
+  return BCD(work, sign, BCD::kRefused);
 }
 
 BCD BCD::operator+(const BCD& right) const noexcept {
@@ -68,30 +109,26 @@ BCD BCD::operator-(const BCD& right) const noexcept {
 }
 
 int BCD::compare(const BCD& left, const BCD& right) noexcept {
+  return detail::compareOn(detail::adderPath(), left, right);
+}
+
+int detail::compareOn(const AdderKernels& kernels, const BCD& left, const BCD& right) noexcept {
+  constexpr int kGreater = BCD::kGreater;
+  constexpr int kLess = BCD::kLess;
+  constexpr int kEqual = BCD::kEqual;
   // The signs decide before any digit is looked at: -0 < +0.
   const bool leftNegative = isNegative(left.sign);
   const bool rightNegative = isNegative(right.sign);
   if (leftNegative && !rightNegative) return kLess;
   if (rightNegative && !leftNegative) return kGreater;
 
-  const int leftLength = sigDigitsOf(left.digits);
-  const int rightLength = sigDigitsOf(right.digits);
-
-  // Order of the magnitudes: kGreater when the left one is larger.
-  int magnitudeOrder;
-  if (leftLength != rightLength) {
-    magnitudeOrder = leftLength > rightLength ? kGreater : kLess;
-  } else if (leftLength == 0) {
-    magnitudeOrder = kEqual;
-  } else {
-    unsigned char difference[kDigitBytes];
-    std::memcpy(difference, left.digits, kDigitBytes);
-    if (adderAtPlace(difference, right.digits, 0, AdderOp::kSubtract) == 1) {
-      magnitudeOrder = kLess;
-    } else {
-      magnitudeOrder = sigDigitsOf(difference) > 0 ? kGreater : kEqual;
-    }
-  }
+  // Order of the magnitudes: kGreater when the left one is larger. A vector
+  // path compares decimal digits directly, as the subtraction's borrow and
+  // the difference's length order them.
+  int magnitudeOrder = kernels.compareMagnitudes != nullptr
+                           ? kernels.compareMagnitudes(left.digits, right.digits)
+                           : -1;
+  if (magnitudeOrder < 0) magnitudeOrder = orderOfMagnitudes(left.digits, right.digits);
 
   // Between two negative values the larger magnitude is the lesser value.
   if (leftNegative && magnitudeOrder != kEqual) {

@@ -50,10 +50,9 @@ int BCD::sigDigits() const noexcept {
 }
 
 int BCD::sigDigitsOf(const unsigned char* digitString) noexcept {
-  for (int i = 0; i < kDigitBytes; ++i) {
-    if (digitString[i] != 0) return 32 - 2 * i - ((digitString[i] >> 4) == 0 ? 1 : 0);
-  }
-  return 0;
+  // The place of the highest non-zero nibble, by a bit scan of the string
+  // as one place-order integer.
+  return detail::placeLength(detail::loadPlaces(digitString));
 }
 
 bool BCD::magnitudeAsUnsigned(std::uint64_t& out, int maxDigits) const noexcept {

@@ -1,6 +1,7 @@
-// Every path by which multiplication and division read the adder's table,
-// held to the scalar path, the reference, in one process: the same digits,
-// sign and condition code for every operand pair, on edge operands and on
+// Every path by which the operations read the adder's table, held to the
+// scalar path, the reference, in one process: the same digits, sign and
+// condition code of every product, quotient, remainder, sum and difference,
+// and the same order, for every operand pair, on edge operands and on
 // random ones. A path this processor lacks is skipped with the reason.
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ class PathAgainstScalar : public ::testing::TestWithParam<AdderPath> {
     }
   }
 
-  // x * y, y * x, x / y, x % y, y / x and y % x on the path and on the
-  // scalar reference.
+  // x * y, x / y, x % y, x + y, x - y and x compared with y, and each with
+  // the operands swapped, on the path and on the scalar reference.
   void expectSame(const BCD& x, const BCD& y) {
     const AdderKernels& path = detail::kernelsOf(GetParam());
     const AdderKernels& scalar = detail::kernelsOf(AdderPath::kScalar);
@@ -49,6 +50,16 @@ class PathAgainstScalar : public ::testing::TestWithParam<AdderPath> {
       const BCD expected = detail::multiplyOn(scalar, a, b);
       ASSERT_TRUE(same(product, expected)) << shown(a) << " x " << shown(b) << "\n path   "
                                            << shown(product) << "\n scalar " << shown(expected);
+      // a + b and a - b (addSigned with b's sign, and with it turned).
+      for (const char rightSign : {b.sign, b.sign == '-' ? '+' : '-'}) {
+        const BCD sum = detail::addSignedOn(path, a, b, rightSign);
+        const BCD want = detail::addSignedOn(scalar, a, b, rightSign);
+        ASSERT_TRUE(same(sum, want))
+            << shown(a) << (rightSign == b.sign ? " + " : " - ") << shown(b) << "\n path   "
+            << shown(sum) << "\n scalar " << shown(want);
+      }
+      ASSERT_EQ(detail::compareOn(path, a, b), detail::compareOn(scalar, a, b))
+          << shown(a) << " compared with " << shown(b);
       for (const char selector : {'Q', 'R'}) {
         const BCD got = detail::divideOn(path, a, b, selector);
         const BCD want = detail::divideOn(scalar, a, b, selector);

@@ -62,6 +62,17 @@ struct AdderKernels {
   int (*multiply)(ProductWork& work, UnpackedDigits& product, AdderCounts& counts) noexcept;
   // The quotient and the remainder, into work.quotient and work.working.
   void (*divide)(QuotientWork& work, AdderCounts& counts) noexcept;
+  // Two magnitudes (digit strings) added (op 0: `out` := left + right,
+  // returns the carry out of place 31) or the smaller taken from the larger
+  // (op 2: returns 0 with `out` := right - left when right is not the
+  // smaller, else 1 with `out` := left - right); -1, `out` unset, when a
+  // nibble is above 9. Null where the path has none: the reference's steps.
+  int (*addMagnitudes)(const unsigned char* table, const unsigned char* left,
+                       const unsigned char* right, int op, unsigned char* out,
+                       AdderCounts& counts) noexcept;
+  // kGreater, kLess or kEqual for the magnitudes, or -1 when a nibble is
+  // above 9. Null where the path has none.
+  int (*compareMagnitudes)(const unsigned char* left, const unsigned char* right) noexcept;
 };
 
 // The rows, one per path (scalar_path.cpp and vector_*.cpp).
@@ -103,12 +114,15 @@ inline void divideDigits(const AdderKernels& kernels, QuotientWork& work) noexce
 // The row of a path, whether or not this processor can take it.
 const AdderKernels& kernelsOf(AdderPath path) noexcept;
 
-// BCD's operator* and divide on the kernels of a given path; the operators
-// pass adderPath(). The tests hold every path the processor has to the
+// BCD's operator*, divide, addSigned and compare on the kernels of a given
+// path; the operations pass adderPath(). The tests hold every path the processor has to the
 // scalar reference through these, in one process.
 BCD multiplyOn(const AdderKernels& kernels, const BCD& left, const BCD& right) noexcept;
 BCD divideOn(const AdderKernels& kernels, const BCD& dividend, const BCD& divisor,
              char selector) noexcept;
+BCD addSignedOn(const AdderKernels& kernels, const BCD& left, const BCD& right,
+                char rightSign) noexcept;
+int compareOn(const AdderKernels& kernels, const BCD& left, const BCD& right) noexcept;
 
 }  // namespace pennaru::detail
 

@@ -152,6 +152,9 @@ void divideScalar(QuotientWork& work, AdderCounts&) noexcept {
 
 }  // namespace
 
-const AdderKernels kScalarKernels = {AdderPath::kScalar, &multiplyScalar, &divideScalar};
+// Addition, subtraction and comparison on the scalar path are the
+// reference's own steps (signed_arithmetic.cpp).
+const AdderKernels kScalarKernels = {AdderPath::kScalar, &multiplyScalar, &divideScalar, nullptr,
+                                     nullptr};
 
 }  // namespace pennaru::detail

@@ -68,6 +68,32 @@ struct WholeRegister {
   static void store(unsigned char* p, __m256i v) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
   }
+
+  // A digit string's 32 nibbles one a byte, byte p the digit at place p;
+  // false when a nibble is above 9.
+  static bool unpackDecimal(const unsigned char* digitString, __m256i& out) {
+    const __m128i bytes = _mm_shuffle_epi8(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(digitString)), reversed());
+    // Byte m now holds places 2m (low nibble) and 2m + 1 (high nibble).
+    const __m128i low = _mm_and_si128(bytes, _mm_set1_epi8(0x0F));
+    const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), _mm_set1_epi8(0x0F));
+    out = _mm256_set_m128i(_mm_unpackhi_epi8(low, high), _mm_unpacklo_epi8(low, high));
+    return _mm256_movemask_epi8(_mm256_cmpgt_epi8(out, _mm256_set1_epi8(9))) == 0;
+  }
+
+  // The digits (0 to 9, one a byte) back into a digit string.
+  static void packDigits(__m256i digits, unsigned char* digitString) {
+    // Each 16-bit lane: the even place's digit plus 16 times the odd one's.
+    const __m256i pairs = _mm256_maddubs_epi16(digits, _mm256_set1_epi16(0x1001));
+    const __m128i bytes =
+        _mm_packus_epi16(_mm256_castsi256_si128(pairs), _mm256_extracti128_si256(pairs, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(digitString), _mm_shuffle_epi8(bytes, reversed()));
+  }
+
+ private:
+  static __m128i reversed() {
+    return _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  }
 };
 
 #endif

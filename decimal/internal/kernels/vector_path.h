@@ -376,10 +376,68 @@ void divideVector(QuotientWork& work, AdderCounts& counts) noexcept {
   }
 }
 
-// The row of the table of kernels for a path.
+// Addition or subtraction of two magnitudes (docs/decimal-design.md,
+// "Vector addition and comparison"): both unpacked at once, compared first
+// when they are subtracted, one pass of the table over all 32 places, and
+// packed once.
+template <class Lanes>
+int addMagnitudesVector(const unsigned char* table, const unsigned char* left,
+                        const unsigned char* right, int op, unsigned char* out,
+                        AdderCounts& counts) noexcept {
+  using V = decltype(Lanes::zero());
+  V l;
+  V r;
+  if (!Lanes::unpackDecimal(left, l) || !Lanes::unpackDecimal(right, r)) return -1;
+  V result;
+  int answer;
+  if (op == 0) {
+    answer = static_cast<int>(stepAllPlaces<Lanes>(columnsOnce<Lanes, 0>(table), r, l, result));
+  } else {
+    // The right magnitude is not the smaller unless the highest place where
+    // they differ holds the larger digit on the left.
+    const bool rightFirst = Lanes::lessMask(l, r) >= Lanes::lessMask(r, l);
+    answer = rightFirst ? 0 : 1;
+    stepAllPlaces<Lanes>(columnsOnce<Lanes, 2>(table), rightFirst ? r : l, rightFirst ? l : r,
+                         result);
+  }
+  Lanes::packDigits(result, out);
+  // The places the scalar steps read: from the lowest non-zero digit of
+  // either through the highest, and the one above it for a carry.
+  const std::uint32_t either = ~Lanes::equalMask(Lanes::either(l, r), Lanes::zero());
+  if (either != 0) {
+    const int top = highestPlace(either);
+    counts.adderCalls += 1;
+    counts.tableReads += static_cast<std::uint64_t>(top + 1 - __builtin_ctz(either) +
+                                                    (op == 0 && top < kPlaces - 1 ? 1 : 0));
+  }
+  return answer;
+}
+
+// The order of two magnitudes by the highest place where they differ.
+template <class Lanes>
+int compareMagnitudesVector(const unsigned char* left, const unsigned char* right) noexcept {
+  using V = decltype(Lanes::zero());
+  V l;
+  V r;
+  if (!Lanes::unpackDecimal(left, l) || !Lanes::unpackDecimal(right, r)) return -1;
+  const std::uint32_t leftLarger = Lanes::lessMask(r, l);
+  const std::uint32_t rightLarger = Lanes::lessMask(l, r);
+  if (leftLarger == rightLarger) return BCD::kEqual;  // both empty
+  return leftLarger > rightLarger ? BCD::kGreater : BCD::kLess;
+}
+
+// The row of the table of kernels for a path. Paths whose lanes hold all
+// 32 places in one register also add, subtract and compare.
 template <class Lanes>
 constexpr AdderKernels vectorKernels(AdderPath path) {
-  return {path, &multiplyVector<Lanes>, &divideVector<Lanes>};
+  if constexpr (requires(const unsigned char* p, decltype(Lanes::zero()) v) {
+                  Lanes::unpackDecimal(p, v);
+                }) {
+    return {path, &multiplyVector<Lanes>, &divideVector<Lanes>, &addMagnitudesVector<Lanes>,
+            &compareMagnitudesVector<Lanes>};
+  } else {
+    return {path, &multiplyVector<Lanes>, &divideVector<Lanes>, nullptr, nullptr};
+  }
 }
 
 }  // namespace pennaru::detail
