@@ -41,14 +41,21 @@ inline constexpr DigitMultiples kMultiplesOfDigit[10] = {
 // Which multiples the digits of a multiplier add, from the mask of the
 // digits it holds (bit d for digit d, bits 10 to 15 for nibbles above 9,
 // which add nothing): bit m for multiple m, the multiplicand always.
-constexpr unsigned formedMultiples(unsigned present) noexcept {
-  unsigned digitsAdding[3] = {};
+// Bit d set for each digit d whose list adds multiple m.
+constexpr unsigned digitsAdding(int m) noexcept {
+  unsigned digits = 0;
   for (int digit = 0; digit < 10; ++digit) {
     const DigitMultiples& list = kMultiplesOfDigit[digit];
-    for (int k = 0; k < list.count; ++k) digitsAdding[list.multiple[k]] |= 1u << digit;
+    for (int k = 0; k < list.count; ++k) digits |= list.multiple[k] == m ? 1u << digit : 0u;
   }
-  return 1u | ((present & digitsAdding[kDouble]) != 0 ? 2u : 0u) |
-         ((present & digitsAdding[kQuadruple]) != 0 ? 4u : 0u);
+  return digits;
+}
+inline constexpr unsigned kDigitsAddingDouble = digitsAdding(kDouble);
+inline constexpr unsigned kDigitsAddingQuadruple = digitsAdding(kQuadruple);
+
+constexpr unsigned formedMultiples(unsigned present) noexcept {
+  return 1u | ((present & kDigitsAddingDouble) != 0 ? 2u : 0u) |
+         ((present & kDigitsAddingQuadruple) != 0 ? 4u : 0u);
 }
 static_assert(formedMultiples(1u << 3) == 3u && formedMultiples(1u << 8) == 5u);
 

@@ -40,6 +40,7 @@
 #ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 #define PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -71,7 +72,7 @@ struct LinedDigits {
 // binary addition of the carry masks (as in carry_lookahead.h). Returns the
 // carry or borrow out of place 31.
 template <class Lanes, class V>
-unsigned stepAllPlaces(const typename Lanes::Columns& columns, V first, V second, V& target) {
+__attribute__((always_inline)) inline unsigned stepAllPlaces(const typename Lanes::Columns& columns, V first, V second, V& target) {
   V none;
   V with;
   Lanes::lookUp(columns, first, second, none, with);
@@ -146,15 +147,15 @@ template <class Lanes>
 class DigitMultiplesOf {
  public:
   DigitMultiplesOf(const unsigned char* table, const MultipleDigits& single, AdderCounts& counts)
-      : add_(columnsOnce<Lanes, 0>(table)), counts_(counts) {
+      : add_(columnsOnce<Lanes, 0>(table)),
+        subtract_(columnsOnce<Lanes, 2>(table)),
+        counts_(counts) {
     times_[1].set(Lanes::load(single.digits.digit), 0);
     formed_ = 1u << 1;
   }
 
   void form(unsigned wanted) {
-    for (int k = 9; k >= 2; --k) {
-      if ((wanted & 1u << k) != 0) wanted |= 1u << kFirst[k] | 1u << kSecond[k];
-    }
+    wanted = kWithParts[wanted >> 2 & 0xFFu];
     if (formed_ == 1u << 1 && wanted >> 2 == 0xFFu) {
       formAll();
       return;
@@ -184,25 +185,68 @@ class DigitMultiplesOf {
     return sum;
   }
 
-  // All of 2 to 9 times, written out so that the sums of each level (2;
-  // 3, 4; 5, 6, 8; 7, 9) do not wait for each other.
+  // times_[k] := ten times times_[1] less times_[j], whose digits are b:
+  // ten times is the value lined up one place higher, its digit at place 31
+  // becoming its 33rd. Returns the digits.
+  V formTenLess(int k, V b, int j) {
+    V difference;
+    const unsigned borrow =
+        stepAllPlaces<Lanes>(subtract_, Lanes::load(times_[1].lined.at(1)), b, difference);
+    const int tenTop = times_[1].lined.at(0)[kPlaces - 1];
+    times_[k].set(difference, tenTop - times_[j].top - static_cast<int>(borrow));
+    const int length = times_[1].length + 1;
+    counts_.adderCalls += 1;
+    counts_.tableReads +=
+        static_cast<std::uint64_t>((length < kPlaces ? length : kPlaces) - times_[j].low);
+    return difference;
+  }
+
+  // times_[k] := times_[i] - times_[j] (the larger first), digits a and b.
+  void formLess(int k, V a, int i, V b, int j) {
+    V difference;
+    const unsigned borrow = stepAllPlaces<Lanes>(subtract_, a, b, difference);
+    times_[k].set(difference, times_[i].top - times_[j].top - static_cast<int>(borrow));
+    const int length = times_[i].length;
+    counts_.adderCalls += 1;
+    counts_.tableReads += static_cast<std::uint64_t>(length - times_[j].low);
+  }
+
+  // All of 2 to 9 times, in three levels whose sums do not wait for each
+  // other: 2 = 1 + 1 and 9 = 10 - 1; 3 = 2 + 1, 4 = 2 + 2, 7 = 9 - 2 and
+  // 8 = 10 - 2; 5 = 4 + 1 and 6 = 4 + 2.
   void formAll() {
     const V one = times_[1].digits();
     const V two = formFrom(2, one, 1, one, 1);
+    const V nine = formTenLess(9, one, 1);
     const V four = formFrom(4, two, 2, two, 2);
     formFrom(3, two, 2, one, 1);
-    const V eight = formFrom(8, four, 4, four, 4);
-    const V six = formFrom(6, four, 4, two, 2);
+    formTenLess(8, two, 2);
+    formLess(7, nine, 9, two, 2);
+    formFrom(6, four, 4, two, 2);
     formFrom(5, four, 4, one, 1);
-    formFrom(9, eight, 8, one, 1);
-    formFrom(7, six, 6, one, 1);
     formed_ = (1u << 10) - 2;
   }
 
   static constexpr int kFirst[10] = {0, 0, 1, 2, 2, 4, 4, 6, 4, 8};
   static constexpr int kSecond[10] = {0, 0, 1, 1, 2, 1, 2, 1, 4, 1};
 
+  // For the multiples 2 to 9 wanted (bits 0 to 7 of the index for 2 to 9
+  // times), the mask of them and of the ones they are formed from, bit k
+  // for k times.
+  static constexpr auto kWithParts = [] {
+    std::array<unsigned short, 256> parts{};
+    for (unsigned index = 0; index < 256; ++index) {
+      unsigned wanted = index << 2;
+      for (int k = 9; k >= 2; --k) {
+        if ((wanted & 1u << k) != 0) wanted |= 1u << kFirst[k] | 1u << kSecond[k];
+      }
+      parts[index] = static_cast<unsigned short>(wanted & ~3u);
+    }
+    return parts;
+  }();
+
   const typename Lanes::Columns& add_;
+  const typename Lanes::Columns& subtract_;
   AdderCounts& counts_;
   unsigned formed_;
   TimesDigit<Lanes> times_[10];
