@@ -72,7 +72,8 @@ struct LinedDigits {
 // binary addition of the carry masks (as in carry_lookahead.h). Returns the
 // carry or borrow out of place 31.
 template <class Lanes, class V>
-__attribute__((always_inline)) inline unsigned stepAllPlaces(const typename Lanes::Columns& columns, V first, V second, V& target) {
+__attribute__((always_inline)) inline unsigned stepAllPlaces(const typename Lanes::Columns& columns,
+                                                             V first, V second, V& target) {
   V none;
   V with;
   Lanes::lookUp(columns, first, second, none, with);
@@ -386,13 +387,19 @@ void divideByMultiples(QuotientWork& work, AdderCounts& counts) noexcept {
   auto working = Lanes::load(work.working.digit);
   int top = work.dividendLength - 1;  // for the counts
   for (int place = work.places - 1; place >= 0; --place) {
+    // The multiples that fit whole at the place: 1 to `fitting` times.
+    int fitting = 9;
+    while (fitting > 0 && place > times[fitting].lastPlace) --fitting;
+    // Counted up to the first that is above the working digits. With
+    // disjoint masks of the places where each is the larger, the higher mask
+    // holds the highest place where they differ. The branches let the
+    // processor go on with a guessed digit, which wins over waiting for
+    // the compares (measured).
     int digit = 0;
-    for (int k = 1; k <= 9; ++k) {
-      if (place > times[k].lastPlace) break;  // nor any larger multiple
-      const auto lined = Lanes::load(times[k].lined.at(place));
-      // With disjoint masks of the places where each is the larger, the
-      // higher mask holds the highest place where they differ.
-      digit += Lanes::lessMask(lined, working) >= Lanes::lessMask(working, lined) ? 1 : 0;
+    while (digit < fitting) {
+      const auto lined = Lanes::load(times[digit + 1].lined.at(place));
+      if (Lanes::lessMask(lined, working) < Lanes::lessMask(working, lined)) break;
+      ++digit;
     }
     work.quotient.digit[place] = static_cast<unsigned char>(digit);
     if (digit == 0) continue;
