@@ -127,23 +127,10 @@ struct TimesDigit {
   }
 };
 
-// out := a + b at all 32 places, one addition of the table's; counted as
-// the scalar steps count a doubling: through the place above the longer
-// operand, where the carry ends, or place 31.
-template <class Lanes>
-void formSum(const typename Lanes::Columns& add, const TimesDigit<Lanes>& a,
-             const TimesDigit<Lanes>& b, TimesDigit<Lanes>& out, AdderCounts& counts) {
-  auto sum = Lanes::zero();
-  const unsigned carry = stepAllPlaces<Lanes>(add, a.digits(), b.digits(), sum);
-  out.set(sum, a.top + b.top + static_cast<int>(carry));
-  const int longer = a.length > b.length ? a.length : b.length;
-  counts.adderCalls += 1;
-  counts.tableReads += static_cast<std::uint64_t>(longer < kPlaces ? longer + 1 : kPlaces);
-}
-
 // 1 to 9 times a value, those `wanted` names (bit k for k times) and the ones
-// they are formed from: 2 = 1 + 1, 3 = 2 + 1, 4 = 2 + 2, 5 = 4 + 1,
-// 6 = 4 + 2, 7 = 6 + 1, 8 = 4 + 4, 9 = 8 + 1, each one addition.
+// they are formed from, each by one addition or subtraction, in three
+// levels: 2 = 1 + 1 and 9 = 10 - 1; 3 = 2 + 1, 4 = 2 + 2, 7 = 9 - 2 and
+// 8 = 10 - 2; 5 = 4 + 1 and 6 = 4 + 2.
 template <class Lanes>
 class DigitMultiplesOf {
  public:
@@ -161,11 +148,18 @@ class DigitMultiplesOf {
       formAll();
       return;
     }
-    for (int k = 2; k <= 9; ++k) {
-      if ((wanted & ~formed_ & 1u << k) != 0) {
-        formSum<Lanes>(add_, times_[kFirst[k]], times_[kSecond[k]], times_[k], counts_);
-        formed_ |= 1u << k;
+    for (const int k : kOrder) {
+      if ((wanted & ~formed_ & 1u << k) == 0) continue;
+      const Recipe& recipe = kRecipes[k];
+      const V part = times_[recipe.second].digits();
+      if (recipe.kind == kSum) {
+        formFrom(k, times_[recipe.first].digits(), recipe.first, part, recipe.second);
+      } else if (recipe.kind == kTenLess) {
+        formTenLess(k, part, recipe.second);
+      } else {
+        formLess(k, times_[recipe.first].digits(), recipe.first, part, recipe.second);
       }
+      formed_ |= 1u << k;
     }
   }
 
@@ -228,8 +222,19 @@ class DigitMultiplesOf {
     formed_ = (1u << 10) - 2;
   }
 
-  static constexpr int kFirst[10] = {0, 0, 1, 2, 2, 4, 4, 6, 4, 8};
-  static constexpr int kSecond[10] = {0, 0, 1, 1, 2, 1, 2, 1, 4, 1};
+  // How k times is formed, in three levels (formAll): the sum of `first`
+  // and `second` times, ten times less `second` times, or `first` less
+  // `second` times; and the order that forms the parts first.
+  enum Kind { kSum, kTenLess, kLess };
+  struct Recipe {
+    Kind kind;
+    int first;
+    int second;
+  };
+  static constexpr Recipe kRecipes[10] = {
+      {kSum, 0, 0}, {kSum, 0, 0}, {kSum, 1, 1},  {kSum, 2, 1},     {kSum, 2, 2},
+      {kSum, 4, 1}, {kSum, 4, 2}, {kLess, 9, 2}, {kTenLess, 1, 2}, {kTenLess, 1, 1}};
+  static constexpr int kOrder[8] = {2, 9, 3, 4, 8, 7, 5, 6};
 
   // For the multiples 2 to 9 wanted (bits 0 to 7 of the index for 2 to 9
   // times), the mask of them and of the ones they are formed from, bit k
@@ -238,8 +243,11 @@ class DigitMultiplesOf {
     std::array<unsigned short, 256> parts{};
     for (unsigned index = 0; index < 256; ++index) {
       unsigned wanted = index << 2;
-      for (int k = 9; k >= 2; --k) {
-        if ((wanted & 1u << k) != 0) wanted |= 1u << kFirst[k] | 1u << kSecond[k];
+      for (int n = 7; n >= 0; --n) {
+        const int k = kOrder[n];
+        if ((wanted & 1u << k) != 0) {
+          wanted |= 1u << kRecipes[k].first | 1u << kRecipes[k].second;
+        }
       }
       parts[index] = static_cast<unsigned short>(wanted & ~3u);
     }
@@ -292,9 +300,6 @@ int multiplyInOrder(const ProductWork& work, const DigitMultiplesOf<Lanes>& time
   return code;
 }
 
-// Multipliers of at most this many digits add the reference's multiples.
-inline constexpr int kFewMultiplierDigits = 2;
-
 // The multiplication's kernel (docs/decimal-design.md, "Vector schedules"):
 // 1 to 9 times the multiplicand formed once, then one carry-save addition a
 // non-zero multiplier digit of the multiple it names, and the carries left
@@ -310,15 +315,7 @@ int multiplyVector(ProductWork& work, UnpackedDigits& product, AdderCounts& coun
     times.form(1u << 2 | 1u << 4);
     return multiplyInOrder<Lanes>(work, times, product, counts);
   }
-  // A multiplier of a few digits adds the reference's lists of the single,
-  // double and quadruple, each a carry-save step too: cheaper than forming
-  // the multiples up to 9 times (measured).
-  const bool fewDigits = work.multiplierLength <= kFewMultiplierDigits;
-  if (fewDigits) {
-    times.form((work.formed & 2u ? 1u << 2 : 0u) | (work.formed & 4u ? 1u << 4 : 0u));
-  } else {
-    times.form(work.present & ~1u);
-  }
+  times.form(work.present & ~1u);
 
   const typename Lanes::Columns& columns = columnsOnce<Lanes, 0>(work.table);
   // Carry-save: each addition reads every place's entry with both carry
@@ -342,16 +339,9 @@ int multiplyVector(ProductWork& work, UnpackedDigits& product, AdderCounts& coun
     counts.adderCalls += 1;
     counts.tableReads += static_cast<std::uint64_t>(end - (place + multiple.low));
   };
-  static constexpr int kTimes[kMultiples] = {1, 2, 4};  // kSingle, kDouble, kQuadruple
   for (int place = 0; place < work.multiplierLength; ++place) {
     const int digit = work.multiplier.digit[place];
-    if (digit == 0) continue;
-    if (fewDigits) {
-      const DigitMultiples& list = kMultiplesOfDigit[digit];
-      for (int k = 0; k < list.count; ++k) addAt(times[kTimes[list.multiple[k]]], place);
-    } else {
-      addAt(times[digit], place);
-    }
+    if (digit != 0) addAt(times[digit], place);
   }
   overflow |= static_cast<unsigned>(Lanes::carryMask(entries) >> (kPlaces - 1)) & 1u;
   // The carries left added in, resolved by lookahead: from the lowest place
