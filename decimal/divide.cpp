@@ -73,12 +73,12 @@ BCD detail::divideOn(const AdderKernels& kernels, const BCD& dividend, const BCD
   std::memcpy(working, dividend.digits, kBytes);
   unsigned char quotient[kBytes] = {};
 
-  const int divisorLength = BCD::sigDigitsOf(divisor.digits);
+  const int divisorLength = detail::significantDigits(divisor.digits);
   if (divisorLength == 0) return BCD(working, dividend.sign, kRefused);
 
   // The first place worked lines the divisor's top digit up with the
   // dividend's; a dividend shorter than the divisor works no place at all.
-  const int dividendLength = BCD::sigDigitsOf(working);
+  const int dividendLength = detail::significantDigits(working);
   const int places = dividendLength - divisorLength + 1;
   if (detail::allDecimal(detail::loadPlaces(divisor.digits)) &&
       detail::allDecimal(detail::loadPlaces(working))) {

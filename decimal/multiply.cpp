@@ -84,8 +84,8 @@ BCD detail::multiplyOn(const AdderKernels& kernels, const BCD& left, const BCD& 
   constexpr int kCompleted = BCD::kCompleted;
   const unsigned char* const digits = left.digits;
   const char sign = left.sign;
-  const int leftLength = BCD::sigDigitsOf(digits);
-  const int rightLength = BCD::sigDigitsOf(right.digits);
+  const int leftLength = detail::significantDigits(digits);
+  const int rightLength = detail::significantDigits(right.digits);
 
   if (leftLength == 0 || rightLength == 0) {
     const unsigned char zero[kBytes] = {};
@@ -113,7 +113,7 @@ BCD detail::multiplyOn(const AdderKernels& kernels, const BCD& left, const BCD& 
 
   // A product of decimal digits is zero only when a factor is, which is
   // handled above; the rule keeps a zero '+' even for nibbles above 9.
-  return BCD(product, BCD::sigDigitsOf(product) == 0 ? '+' : productSign, kCompleted);
+  return BCD(product, detail::significantDigits(product) == 0 ? '+' : productSign, kCompleted);
 }
 
 }  // namespace pennaru

@@ -9,6 +9,7 @@
 #include "decimal/internal/adder_call.h"
 #include "decimal/internal/adder_counters.h"
 #include "decimal/internal/adder_table.h"
+#include "decimal/internal/digit_places.h"
 #include "decimal/internal/kernels/adder_path.h"
 
 namespace pennaru {
@@ -24,21 +25,45 @@ bool isNegative(char sign) {
 
 // A completed result that is zero never keeps a '-'.
 char zeroRule(char sign, const unsigned char* digits) {
-  return (isNegative(sign) && BCD::sigDigitsOf(digits) == 0) ? '+' : sign;
+  return (isNegative(sign) && detail::significantDigits(digits) == 0) ? '+' : sign;
 }
 
 // The order of two magnitudes, kGreater when the left one is larger: the
 // longer is the larger; with equal lengths the right one is subtracted from
 // a copy of the left one, and a borrow means the left is the smaller.
 int orderOfMagnitudes(const unsigned char* left, const unsigned char* right) {
-  const int leftLength = BCD::sigDigitsOf(left);
-  const int rightLength = BCD::sigDigitsOf(right);
+  const int leftLength = detail::significantDigits(left);
+  const int rightLength = detail::significantDigits(right);
   if (leftLength != rightLength) return leftLength > rightLength ? BCD::kGreater : BCD::kLess;
   if (leftLength == 0) return BCD::kEqual;
   unsigned char difference[BCD::kDigitBytes];
   std::memcpy(difference, left, BCD::kDigitBytes);
   if (adderAtPlace(difference, right, 0, AdderOp::kSubtract) == 1) return BCD::kLess;
-  return BCD::sigDigitsOf(difference) > 0 ? BCD::kGreater : BCD::kEqual;
+  return detail::significantDigits(difference) > 0 ? BCD::kGreater : BCD::kEqual;
+}
+
+// A vector path's addition or subtraction: the magnitudes compared first
+// and one pass of the table, with the reference's digits, signs and codes
+// (docs/decimal-design.md, "Vector addition and comparison"); false when a
+// nibble is above 9. Kept out of line, so that the reference's steps keep
+// their registers.
+[[gnu::noinline]] bool addOnVectorPath(const detail::AdderKernels& kernels, const BCD& left,
+                                       const BCD& right, char rightSign, BCD& out) {
+  unsigned char work[BCD::kDigitBytes];
+  const bool sameSigns = rightSign == left.sign;
+  AdderCounts counts;
+  const int result = kernels.addMagnitudes(adderTable.data(), left.digits, right.digits,
+                                           sameSigns ? 0 : 2, work, counts);
+  countWork(counts);
+  if (result < 0) return false;
+  if (sameSigns) {
+    out = BCD(work, zeroRule(left.sign, work), result);
+  } else if (result == 0) {
+    out = BCD(work, zeroRule(rightSign, work), BCD::kCompleted);
+  } else {
+    out = BCD(work, left.sign, BCD::kCompleted);
+  }
+  return true;
 }
 
 }  // namespace
@@ -52,22 +77,11 @@ BCD detail::addSignedOn(const AdderKernels& kernels, const BCD& left, const BCD&
   constexpr int kDigitBytes = BCD::kDigitBytes;
   constexpr int kCompleted = BCD::kCompleted;
 
-  unsigned char work[kDigitBytes];
   if (kernels.addMagnitudes != nullptr) {
-    // A vector path: the magnitudes compared first and one pass of the
-    // table, with the reference's digits, signs and codes
-    // (docs/decimal-design.md, "Vector addition and comparison").
-    const bool sameSigns = rightSign == left.sign;
-    AdderCounts counts;
-    const int result = kernels.addMagnitudes(adderTable.data(), left.digits, right.digits,
-                                             sameSigns ? 0 : 2, work, counts);
-    countWork(counts);
-    if (result >= 0) {
-      if (sameSigns) return BCD(work, zeroRule(left.sign, work), result);
-      if (result == 0) return BCD(work, zeroRule(rightSign, work), kCompleted);
-      return BCD(work, left.sign, kCompleted);
-    }
+    BCD result;
+    if (addOnVectorPath(kernels, left, right, rightSign, result)) return result;
   }
+  unsigned char work[kDigitBytes];
   std::memcpy(work, right.digits, kDigitBytes);
 
   // Signs agree only when the two characters are the same.
@@ -80,7 +94,7 @@ BCD detail::addSignedOn(const AdderKernels& kernels, const BCD& left, const BCD&
   // lengths choose the order; with equal lengths the right magnitude is tried
   // as the larger first, and a borrow means the other order is needed.
   // In the operand-first order the left magnitude is the larger.
-  AdderOrder order = BCD::sigDigitsOf(work) < BCD::sigDigitsOf(left.digits)
+  AdderOrder order = detail::significantDigits(work) < detail::significantDigits(left.digits)
                          ? AdderOrder::kOperandFirst
                          : AdderOrder::kTargetFirst;
   auto signOf = [&](AdderOrder o) {

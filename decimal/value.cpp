@@ -1,6 +1,7 @@
 // The value itself: construction, assignment, digit counts and text.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 
@@ -50,9 +51,7 @@ int BCD::sigDigits() const noexcept {
 }
 
 int BCD::sigDigitsOf(const unsigned char* digitString) noexcept {
-  // The place of the highest non-zero nibble, by a bit scan of the string
-  // as one place-order integer.
-  return detail::placeLength(detail::loadPlaces(digitString));
+  return detail::significantDigits(digitString);
 }
 
 bool BCD::magnitudeAsUnsigned(std::uint64_t& out, int maxDigits) const noexcept {

@@ -116,6 +116,19 @@ inline int highestBit(u128 places) noexcept {
                    : 63 - std::countl_zero(static_cast<std::uint64_t>(places));
 }
 
+// Number of significant digits of a digit string, as sigDigitsOf counts
+// them (nibbles above 9 count like digits): the highest non-zero nibble by a
+// bit scan of each half, read as a big-endian integer.
+inline int significantDigits(const unsigned char* digitString) noexcept {
+  for (int h = 0; h < 2; ++h) {
+    std::uint64_t half;
+    std::memcpy(&half, digitString + 8 * h, 8);
+    if constexpr (std::endian::native == std::endian::little) half = __builtin_bswap64(half);
+    if (half != 0) return BCD::kMaxDigits - 16 * h - static_cast<int>(std::countl_zero(half) / 4u);
+  }
+  return 0;
+}
+
 // Number of significant digits, as sigDigitsOf counts them.
 inline int placeLength(u128 places) noexcept {
   return places == 0 ? 0 : highestBit(places) / 4 + 1;

@@ -70,11 +70,8 @@ const AdderKernels& kernelsOf(AdderPath path) noexcept {
   return *kKernels[static_cast<int>(path)];
 }
 
-const AdderKernels& adderPath() noexcept {
-  // Initialised once, by the first call on any thread (the language makes
-  // that initialisation thread-safe), and never changed afterwards.
-  static const AdderKernels& kernels = *kKernels[static_cast<int>(choosePath())];
-  return kernels;
+const AdderKernels& choosePathOnce() noexcept {
+  return *kKernels[static_cast<int>(choosePath())];
 }
 
 }  // namespace pennaru::detail

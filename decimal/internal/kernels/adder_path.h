@@ -95,7 +95,15 @@ bool adderPathSupported(AdderPath path) noexcept;
 // else the scalar steps; or the path the environment variable
 // PENNARU_ADDER_PATH names (for tests and benchmarks). A named path the
 // processor lacks gives the widest below it that it has.
-const AdderKernels& adderPath() noexcept;
+// Inline, so that an operation on the scalar path pays a test of the
+// initialisation guard and no call.
+const AdderKernels& choosePathOnce() noexcept;
+inline const AdderKernels& adderPath() noexcept {
+  // Initialised once, by the first call on any thread (the language makes
+  // that initialisation thread-safe), and never changed afterwards.
+  static const AdderKernels& kernels = choosePathOnce();
+  return kernels;
+}
 
 // A path's kernels, their work counted.
 inline int multiplyDigits(const AdderKernels& kernels, ProductWork& work,
