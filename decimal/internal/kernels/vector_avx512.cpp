@@ -24,7 +24,7 @@ namespace pennaru::detail {
 namespace {
 
 struct Avx512Lanes : WholeRegister {
-  static constexpr int kShortDivisor = 4;
+  static constexpr int kShortDivisor = 1;
 
   // For the two columns: entries 0 to 63, 64 to 127 and 128 to 191.
   struct Columns {

@@ -380,16 +380,16 @@ void divideByMultiples(QuotientWork& work, AdderCounts& counts) noexcept {
     // The multiples that fit whole at the place: 1 to `fitting` times.
     int fitting = 9;
     while (fitting > 0 && place > times[fitting].lastPlace) --fitting;
-    // Counted up to the first that is above the working digits. With
+    // Counted without a branch, as the outcome is anybody's guess. With
     // disjoint masks of the places where each is the larger, the higher mask
-    // holds the highest place where they differ. The branches let the
-    // processor go on with a guessed digit, which wins over waiting for
-    // the compares (measured).
-    int digit = 0;
-    while (digit < fitting) {
-      const auto lined = Lanes::load(times[digit + 1].lined.at(place));
-      if (Lanes::lessMask(lined, working) < Lanes::lessMask(working, lined)) break;
-      ++digit;
+    // holds the highest place where they differ: the multiple is not above
+    // the working digits when the working digits' mask is not the lower.
+    std::int64_t digit = 0;
+    for (int k = 1; k <= 9; ++k) {
+      const auto lined = Lanes::load(times[k].lined.at(place));
+      const std::int64_t below = Lanes::lessMask(working, lined);
+      const std::int64_t above = Lanes::lessMask(lined, working);
+      digit += ((below - above - 1) >> 63) & (k <= fitting ? 1 : 0);
     }
     work.quotient.digit[place] = static_cast<unsigned char>(digit);
     if (digit == 0) continue;
