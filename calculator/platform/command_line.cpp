@@ -75,10 +75,10 @@ CommandLineResult readCommandLine(const QStringList& arguments) {
       // Qt's own words ("Unexpected value after '--help'."), as part of a
       // line: without their full stop, and in English with a small first
       // letter. Another language keeps Qt's capital, which may start a noun.
-      const char* line = "pennaru: %1 (pennaru --help lists the options)";
       //: %1 is Qt's own reason, "Unexpected value after '--help'", as Qt says it
-      const QString translatedLine = QCoreApplication::translate(
-          "pennaru::CommandLine", "pennaru: %1 (pennaru --help lists the options)");
+      const char* line = QT_TRANSLATE_NOOP("pennaru::CommandLine",
+                                           "pennaru: %1 (pennaru --help lists the options)");
+      const QString translatedLine = translated(line);
       QString error = parser.errorText();
       if (error.endsWith(QLatin1Char('.'))) error.chop(1);
       if (!error.isEmpty() && translatedLine == QLatin1String(line)) error[0] = error[0].toLower();
