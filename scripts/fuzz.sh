@@ -31,6 +31,14 @@ cmake --build --preset fuzz
 
 if [ ${#targets[@]} -eq 0 ]; then
   for corpus in fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
+  # A target without a seed corpus would be left out of the run unseen.
+  for source in fuzz/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    if [ ! -d "fuzz/corpus/${name#fuzz_}" ]; then
+      echo "fuzz: $source has no seed corpus fuzz/corpus/${name#fuzz_}/" >&2
+      exit 1
+    fi
+  done
 fi
 
 # The instruction-set flags each path needs, as /proc/cpuinfo names them.
@@ -44,6 +52,15 @@ missing_for() {
   done
   echo "${lacking# }"
 }
+
+# Every target asked for (or with a seed corpus) must have been built: one
+# that is missing fails here rather than being left out.
+for t in "${targets[@]}"; do
+  if [ ! -x "build/fuzz/fuzz/fuzz_$t" ]; then
+    echo "fuzz: build/fuzz/fuzz/fuzz_$t was not built (is fuzz_$t in fuzz/CMakeLists.txt?)" >&2
+    exit 1
+  fi
+done
 
 mkdir -p fuzz/artifacts
 paths=(scalar ssse3 avx2 avx512vbmi)
