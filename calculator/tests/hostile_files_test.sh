@@ -22,21 +22,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 calculator=$(realpath "${1:?path of pennaru}")
 layout_tool=$(realpath "${2:?path of pennaru_dialog_layout}")
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# shellcheck source=SCRIPTDIR/xvfb_driver.sh
-source "$here/xvfb_driver.sh"
+# shellcheck source=SCRIPTDIR/process_test_support.sh
+source "$here/process_test_support.sh"
 
 if [ -z "${PENNARU_STARTED:-}" ]; then
-  for tool in xdotool xvfb-run; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh)"
-  done
-  pennaru_private_dirs
-  trap 'rm -rf "$PENNARU_PRIVATE_DIRS"' EXIT
-  pennaru_on_xvfb 1024x768 bash "$0" "$@"
+  on_xvfb 1024x768 "$@"
   exit $?
 fi
 touch "$PENNARU_STARTED"

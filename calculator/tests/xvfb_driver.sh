@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shell functions that drive the calculator window from outside, on an X
-# display (normally Xvfb), with xdotool. Sourced by the process test, the
+# display (normally Xvfb), with xdotool. Sourced by the process tests (through
+# process_test_support.sh), the
 # desktop window test and the screenshot scripts (scripts/screenshot_session.sh).
 #
 # The keys are found where the dialog template puts them: the output of the
