@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev valgrind
   # fuzzing (libFuzzer and the sanitizer runtimes come with clang)
   clang-14 libclang-rt-14-dev
+  # the sources' format (scripts/check-format.sh)
+  clang-format-14
   # decimal/format.h tested with a standard library that has <format>
   clang-16 libc++-16-dev libc++abi-16-dev
   # calculator window, its tone and its pinned fonts (DejaVu Sans Mono draws

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calculator/layout/beside_placement.h"
-
 #include "calculator/window/user_language.h"
 
 // The guide's resource lives in a static library, where nothing else would

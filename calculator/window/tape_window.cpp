@@ -457,10 +457,10 @@ void TapeWindow::placeBeside(const QWidget& calculator, const QRect& displays) {
 
   const QSize least = minimumSizeHint();
   const BesideSize size{std::max(width(), least.width()) + frameExtra.width(),
-                      openingHeight_ + frameExtra.height(), least.height() + frameExtra.height()};
+                        openingHeight_ + frameExtra.height(), least.height() + frameExtra.height()};
   const PixelRect placed =
       besidePlacement(toPixelRect(screen->availableGeometry()), toPixelRect(calculatorFrame),
-                    toPixelRect(displays), size, kGap);
+                      toPixelRect(displays), size, kGap);
   resize(placed.width - frameExtra.width(), placed.height - frameExtra.height());
   move(placed.x, placed.y);
 }

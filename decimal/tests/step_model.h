@@ -9,8 +9,8 @@
 #include <cstring>
 #include <random>
 
-#include "decimal/internal/adder_table.h"
 #include "decimal/bcd.h"
+#include "decimal/internal/adder_table.h"
 
 namespace pennaru::model {
 
