@@ -81,53 +81,90 @@ std::optional<PixelRect> placeClearOfCalculator(const PixelRect& area, const Pix
   return std::nullopt;
 }
 
-// A place over part of the calculator but clear of the displays: in one of
-// the bands of the area below, above, right or left of the displays, at one
-// of the band's corners, shortened to the band's height. The best covers
-// the least of the calculator, among those at least the least height tall
-// if any is; of equal ones, the one that covers the least of the others,
-// then the tallest.
+// A place over part of the calculator but clear of the displays, leaving
+// at least half of its keys (its part below the displays) in sight where it
+// can: in one of the bands of the area below, above, right or left of the
+// displays, at one of the band's corners, shortened to the band's height;
+// or in the band below or above the displays narrowed to the left or the
+// right of the keys' middle; or in the band below them, below the keys'
+// middle. The best leaves half of the keys in sight, then is at least the
+// least height tall, then is the largest (the most of the window to read),
+// then covers the least of the calculator, then the least of the others.
 PixelRect placeClearOfDisplays(const PixelRect& area, const PixelRect& calculator,
                                const PixelRect& displays, int width, const BesideSize& size,
                                int gap, std::span<const PixelRect> others) noexcept {
+  const PixelRect below{area.x, bottomOf(displays) + gap, area.width,
+                        bottomOf(area) - bottomOf(displays) - gap};
+  const PixelRect above{area.x, area.y, area.width, displays.y - gap - area.y};
   const PixelRect bands[] = {
-      {area.x, bottomOf(displays) + gap, area.width, bottomOf(area) - bottomOf(displays) - gap},
-      {area.x, area.y, area.width, displays.y - gap - area.y},
+      below,
+      above,
       {rightOf(displays) + gap, area.y, rightOf(area) - rightOf(displays) - gap, area.height},
       {area.x, area.y, displays.x - gap - area.x, area.height},
   };
   const int least = std::min(size.leastHeight, area.height);
+  const int keysTop = std::max(calculator.y, bottomOf(displays));
+  const PixelRect keys{calculator.x, keysTop, calculator.width, bottomOf(calculator) - keysTop};
+  const long long keysArea = static_cast<long long>(keys.width) * std::max(keys.height, 0);
+  // The keys' middles, rounded so that each half is at most half of them.
+  const int keysLeftHalfEnd = keys.x + keys.width / 2;
+  const int keysRightHalfStart = keys.x + (keys.width + 1) / 2;
+  const int keysLowerHalfStart = keys.y + (keys.height + 1) / 2;
 
   // Where nothing is clear of the displays: the area's bottom left corner.
   const int height = std::min(size.openingHeight, area.height);
   PixelRect best{area.x, bottomOf(area) - height, width, height};
   bool found = false;
+  bool bestLeavesKeys = false;
   bool bestTallEnough = false;
+  long long bestArea = 0;
   long long bestCovered = 0;
   long long bestCoveredOthers = 0;
+  const auto consider = [&](const PixelRect& place) {
+    if (place.width <= 0 || place.height <= 0) return;
+    const bool leavesKeys = 2 * overlap(place, keys) <= keysArea;
+    const bool tallEnough = place.height >= least;
+    const long long placeArea = static_cast<long long>(place.width) * place.height;
+    const long long covered = overlap(place, calculator);
+    const long long coveredOthers = overlap(place, others);
+    const bool better = !found || (leavesKeys != bestLeavesKeys   ? leavesKeys
+                                   : tallEnough != bestTallEnough ? tallEnough
+                                   : placeArea != bestArea        ? placeArea > bestArea
+                                   : covered != bestCovered       ? covered < bestCovered
+                                                            : coveredOthers < bestCoveredOthers);
+    if (!better) return;
+    best = place;
+    found = true;
+    bestLeavesKeys = leavesKeys;
+    bestTallEnough = tallEnough;
+    bestArea = placeArea;
+    bestCovered = covered;
+    bestCoveredOthers = coveredOthers;
+  };
+  // The window in `band` with its top (or its bottom) at the band's edge.
+  const auto considerIn = [&](const PixelRect& band, int x, int w) {
+    const int h = std::min(size.openingHeight, band.height);
+    consider({x, band.y, w, h});
+    consider({x, bottomOf(band) - h, w, h});
+  };
   for (const PixelRect& band : bands) {
     if (band.width < width || band.height <= 0) continue;
-    const int h = std::min(size.openingHeight, band.height);
-    for (const int x : {band.x, rightOf(band) - width}) {
-      for (const int y : {band.y, bottomOf(band) - h}) {
-        const PixelRect place{x, y, width, h};
-        const bool tallEnough = h >= least;
-        const long long covered = overlap(place, calculator);
-        const long long coveredOthers = overlap(place, others);
-        const bool better =
-            !found || (tallEnough != bestTallEnough         ? tallEnough
-                       : covered != bestCovered             ? covered < bestCovered
-                       : coveredOthers != bestCoveredOthers ? coveredOthers < bestCoveredOthers
-                                                            : h > best.height);
-        if (better) {
-          best = place;
-          found = true;
-          bestTallEnough = tallEnough;
-          bestCovered = covered;
-          bestCoveredOthers = coveredOthers;
-        }
-      }
-    }
+    considerIn(band, band.x, width);
+    considerIn(band, rightOf(band) - width, width);
+  }
+  for (const PixelRect& band : {below, above}) {
+    if (band.height <= 0) continue;
+    // Over the left half of the keys, then over their right half.
+    const int leftWidth = std::min(width, keysLeftHalfEnd - area.x);
+    considerIn(band, keysLeftHalfEnd - leftWidth, leftWidth);
+    considerIn(band, keysRightHalfStart, std::min(width, rightOf(area) - keysRightHalfStart));
+  }
+  // Over the lower half of the keys.
+  const int lowerTop = std::max(below.y, keysLowerHalfStart);
+  const PixelRect lower{area.x, lowerTop, area.width, bottomOf(area) - lowerTop};
+  if (lower.height > 0) {
+    const int x = clampInto(calculator.x, area.x, rightOf(area) - width);
+    considerIn(lower, x, width);
   }
   return best;
 }

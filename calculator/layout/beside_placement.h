@@ -17,9 +17,10 @@
 // Where the others leave no such place, the first of them that covers none
 // of the calculator, over the others: the calculator's keys stay usable.
 // Where none of these exists (a small screen, a large scale), the window
-// must cover part of the calculator: it goes to the place clear of the
-// displays that covers the least of the calculator (then the least of the
-// others), shortened to the room there, rather than over the displays.
+// must cover part of the calculator: it goes clear of the displays, and
+// where it can it leaves at least half of the keys in sight (narrowed to
+// one side of them, or below their middle), at the largest size that does,
+// rather than over the displays or over all the keys.
 //
 // Rectangles are whole windows, frames included, in the area's pixels.
 #ifndef PENNARU_CALCULATOR_LAYOUT_BESIDE_PLACEMENT_H_

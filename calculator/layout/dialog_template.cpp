@@ -76,7 +76,7 @@ constexpr DialogTemplate calculatorTemplate = {
     78,
     250,
     143,
-    {.titleBar = true, .closeButton = true},
+    {.titleBar = true, .closeButton = true, .resizable = true},
     {"Liberation Sans", 10},
     {"Liberation Mono", 10},
     kCalculatorItems,

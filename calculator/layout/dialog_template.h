@@ -54,7 +54,7 @@ struct FrameFlags {
   bool closeButton = false;  // with the window manager's window menu
   bool minimizeButton = false;
   bool maximizeButton = false;
-  bool resizable = false;
+  bool resizable = false;  // the window can be resized; its controls scale with it
 };
 
 // One control of the dialog.

@@ -14,8 +14,8 @@
 # +, and a 33rd digit, which must show the alert that Entry is full; then it
 # presses "Exit"; the calculator must then end with exit code 0. The
 # Wayland requests the calculator sent (WAYLAND_DEBUG) must give its window
-# the same minimum and maximum size, so that the compositor offers no
-# maximise for the fixed-size window.
+# a least size and no largest one: it can be resized, its controls scale
+# with it.
 #
 # Everything runs in a scratch directory (its own HOME and XDG folders), with
 # a time limit on each step. When the compositor or the bus do not come up,
@@ -94,16 +94,17 @@ inside() {
   fi
 
   # The size hints: xdg_toplevel's set_min_size and set_max_size, the last
-  # ones sent, equal and not zero (zero means "no limit").
+  # ones sent. The window can be resized down to a least size (neither
+  # side zero, which would mean "no limit") and up without a limit.
   local min max
   min=$(grep -o 'xdg_toplevel@[0-9]*\.set_min_size([0-9]*, [0-9]*)' "$scratch/stderr.txt" |
     tail -n 1 | sed 's/.*(\(.*\))/\1/')
   max=$(grep -o 'xdg_toplevel@[0-9]*\.set_max_size([0-9]*, [0-9]*)' "$scratch/stderr.txt" |
     tail -n 1 | sed 's/.*(\(.*\))/\1/')
   echo "window size hints: minimum ($min), maximum ($max)"
-  [ -n "$min" ] && [ -n "$max" ] || fail "the window sent no minimum or maximum size"
-  [ "$min" = "$max" ] || fail "minimum ($min) and maximum ($max) size differ: it could be maximised"
-  case "$min" in 0,* | *", 0") fail "a size hint of 0 sets no limit: ($min)" ;; esac
+  [ -n "$min" ] || fail "the window sent no minimum size"
+  case "$min" in 0,* | *", 0") fail "a least size of 0 sets no limit: ($min)" ;; esac
+  [ -z "$max" ] || [ "$max" = "0, 0" ] || fail "the window has a largest size ($max): it cannot grow"
   return 0
 }
 

@@ -11,8 +11,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "calculator/engine/tape_recorder.h"
 #include "calculator/engine/translatable.h"
 #include "calculator/layout/window_placement.h"
+#include "calculator/layout/window_scale.h"
 #include "calculator/platform/tone.h"
 #include "calculator/window/help_window.h"
 #include "calculator/window/key_bindings.h"
@@ -69,13 +72,12 @@ CommandOutcome inUserLanguage(CommandOutcome outcome) {
 
 CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent)
     : QDialog(parent, windowFlagsFor(dialogTemplate().frame)), engine_(engine), tone_(tone) {
-  const DialogTemplate& dialog = dialogTemplate();
-  const CharCell cell = dialogCharCell();
-  controls_ = createControls(*this, dialog, cell);
+  cell_ = dialogCharCell();
+  controls_ = createControls(*this, dialogTemplate(), cell_);
   wireControls();
   // The keyboard starts in Entry, the register the keys work on.
   field(RegisterId::Entry)->setFocus();
-  placeOnScreen(dialog, cell);
+  fitOnScreen(size());
   // The tape window records from the start, shown or not, and goes away with
   // the calculator.
   tape_ = new TapeWindow(fieldFont(), this);
@@ -116,13 +118,59 @@ void CalculatorDialog::wireMenus() {
   connect(menus_, &WindowMenus::keepingToggled, this, &CalculatorDialog::keepingToggled);
 }
 
-void CalculatorDialog::placeOnScreen(const DialogTemplate& dialog, CharCell cell) {
+void CalculatorDialog::fitOnScreen(QSize wanted) {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  const PixelPoint at = windowPlacement({area.x(), area.y(), area.width(), area.height()}, width(),
-                                        height(), dialog, cell);
+  const PixelRect pixelArea{area.x(), area.y(), area.width(), area.height()};
+  const QSize frame = frameGeometry().size() - size();
+  const PixelSize fitted = fittedSize(wanted);
+  const PixelPoint at = windowPlacement(pixelArea, fitted.width + frame.width(),
+                                        fitted.height + frame.height(), dialogTemplate(), cell_);
+  // move() places the frame's top left corner.
   move(at.x, at.y);
+}
+
+PixelSize CalculatorDialog::fittedSize(QSize wanted) {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return {width(), height()};
+  const QRect area = screen->availableGeometry();
+  const PixelRect client = clientRect(dialogTemplate(), cell_);
+  // What the window manager adds around the window; nothing until it has
+  // framed it.
+  const QSize frame = frameGeometry().size() - size();
+  const PixelSize fitted = openingSize(
+      {area.x(), area.y(), area.width(), area.height()}, {wanted.width(), wanted.height()},
+      {client.width, client.height}, {frame.width(), frame.height()});
+  resize(fitted.width, fitted.height);
+  return fitted;
+}
+
+void CalculatorDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  scaleControls(*this, controls_, dialogTemplate(), cell_);
+}
+
+void CalculatorDialog::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (frameSeen_ || !isVisible() || frameGeometry().size() == size()) return;
+  frameSeen_ = true;
+  const QScreen* screen = this->screen();
+  if (screen == nullptr || screen->availableGeometry().contains(frameGeometry())) return;
+  // Smaller where the frame leaves too little room, and moved the least
+  // into the screen.
+  fittedSize(size());
+  move(keptOnScreen(frameGeometry().topLeft()));
+}
+
+QPoint CalculatorDialog::keptOnScreen(QPoint at) const {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return at;
+  const QRect area = screen->availableGeometry();
+  const QSize frame = frameGeometry().size();
+  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+  return at;
 }
 
 // The tape is written before the outcome is carried out, so that a message
@@ -334,13 +382,7 @@ void CalculatorDialog::keepingOff(const QString& reason) {
 // stays in sight.
 void CalculatorDialog::stepAside() {
   const int step = 2 * fontMetrics().height();
-  QPoint at = pos() + QPoint(step, step);
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->availableGeometry();
-    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - width())));
-    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - height())));
-  }
-  move(at);
+  move(keptOnScreen(pos() + QPoint(step, step)));
 }
 
 void CalculatorDialog::end() {

@@ -27,15 +27,19 @@
 #define PENNARU_CALCULATOR_WINDOW_CALCULATOR_DIALOG_H_
 
 #include <QDialog>
+#include <QPoint>
 #include <QRect>
 #include <string>
 
 #include "calculator/engine/calculator_engine.h"
+#include "calculator/layout/window_scale.h"
 #include "calculator/window/controls_from_template.h"
 #include "calculator/window/window_menus.h"
 
 class QContextMenuEvent;
 class QKeyEvent;
+class QMoveEvent;
+class QResizeEvent;
 class QLineEdit;
 class QMenu;
 
@@ -169,13 +173,28 @@ class CalculatorDialog : public QDialog {
   // Bound keys (key_bindings.h), copy and paste; the rest goes to QDialog.
   void keyPressEvent(QKeyEvent* event) override;
 
+  // The controls and fonts scale with the window (window_scale.h).
+  void resizeEvent(QResizeEvent* event) override;
+  // Once the window manager has framed the window, a frame that reaches
+  // off the screen makes the window fit again.
+  void moveEvent(QMoveEvent* event) override;
+
   // The display fields hand the keyboard's keys to the dialog: a read-only
   // line edit would otherwise swallow Backspace, Delete and Ctrl+V. Keys
   // that move the cursor or select stay with the field.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void placeOnScreen(const DialogTemplate& dialog, CharCell cell);
+  // Sizes the window to `wanted` where that fits on its screen with its
+  // frame, else to the largest that fits (window_scale.h), and places it
+  // (window_placement.h).
+  void fitOnScreen(QSize wanted);
+  // Sizes the window to `wanted`, or to the largest that fits on its screen
+  // with its frame; returns the size.
+  PixelSize fittedSize(QSize wanted);
+  // `at`, the frame's top left corner, moved the least to bring the whole
+  // frame onto the screen.
+  QPoint keptOnScreen(QPoint at) const;
   void wireControls();
   void wireMenus();
 
@@ -192,6 +211,11 @@ class CalculatorDialog : public QDialog {
   HelpWindow* help_ = nullptr;
   NoteBalloon* note_ = nullptr;
   WindowMenus* menus_ = nullptr;
+  // The dialog font's character cell at the template's size.
+  CharCell cell_{};
+  // Whether the window manager's frame has been seen (fitOnScreen then
+  // knows it).
+  bool frameSeen_ = false;
   // The digit-group separator (UTF-8) while digits are grouped, else empty.
   std::string groupSeparator_;
 };

@@ -14,6 +14,7 @@
 #include "calculator/engine/commands.h"
 #include "calculator/engine/control_ids.h"
 #include "calculator/engine/translatable.h"
+#include "calculator/layout/window_scale.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/spoken_text.h"
 #include "calculator/window/window_fonts.h"
@@ -50,6 +51,8 @@ void setUpFrame(QWidget& window, const DialogTemplate& dialog, CharCell cell) {
   window.setFont(dialogFont());
   const QSize client = toQRect(clientRect(dialog, cell)).size();
   if (dialog.frame.resizable) {
+    const PixelSize least = leastWindowSize({client.width(), client.height()});
+    window.setMinimumSize(least.width, least.height);
     window.resize(client);
   } else {
     window.setFixedSize(client);
@@ -157,6 +160,28 @@ TemplateControls createControls(QWidget& window, const DialogTemplate& dialog, C
   describeDisplays(controls);
   orderTabStops(controls.byId);
   return controls;
+}
+
+void scaleControls(QWidget& window, const TemplateControls& controls, const DialogTemplate& dialog,
+                   CharCell cell) {
+  const PixelRect client = clientRect(dialog, cell);
+  const PixelSize described{client.width, client.height};
+  const PixelSize now{window.width(), window.height()};
+  for (const DialogItem& item : dialog.items) {
+    const auto found = controls.byId.find(item.id);
+    if (found == controls.byId.end()) continue;
+    found->second->setGeometry(
+        toQRect(scaledRect(toPixels(item, dialog.cy, cell), described, now)));
+  }
+  const double scale = fontScale(described, now);
+  QFont font = dialogFont();
+  font.setPointSizeF(font.pointSizeF() * scale);
+  if (window.font() != font) window.setFont(font);
+  QFont displays = fieldFont();
+  displays.setPointSizeF(displays.pointSizeF() * scale);
+  for (QLineEdit* display : controls.fields) {
+    if (display->font() != displays) display->setFont(displays);
+  }
 }
 
 // The template creates its controls in no order of place, so the order is

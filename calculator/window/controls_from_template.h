@@ -43,11 +43,18 @@ struct TemplateControls {
 };
 
 // Gives `window` the template's title, font and size (fixed unless the
-// template says resizable), creates every item as a child of `window`, each
+// template says resizable; a resizable window is never made smaller than
+// window_scale.h's least size), creates every item as a child of `window`, each
 // named by its id's name and holding its id in kControlIdProperty, describes
 // the displays (label as buddy, help as tooltip and accessible description,
 // the spoken name of "+0") and orders the Tab key. The fields show "+0".
 TemplateControls createControls(QWidget& window, const DialogTemplate& dialog, CharCell cell);
+
+// Places every control for `window`'s present size: at the template's size
+// where the template places it, at any other size scaled with the window,
+// its fonts with it (window_scale.h).
+void scaleControls(QWidget& window, const TemplateControls& controls, const DialogTemplate& dialog,
+                   CharCell cell);
 
 // The Tab key's order from the controls' places: rows from top to bottom,
 // each from left to right. A control belongs to the row of the control above

@@ -186,28 +186,55 @@ TEST(BesidePlacement, TheHelpTakesTheSideTheTapeLeavesFree) {
 }
 
 // Where every place beside, below or above would cover the calculator, the
-// tape covers the least of it and never the displays; it is shortened to
-// the room below (or above) them rather than laid over them.
-TEST(BesidePlacement, OverTheKeysButNeverOverTheDisplays) {
+// window goes clear of the displays and leaves at least half of the keys
+// (the calculator below the displays) in sight: over one half of them, or
+// below their middle, whichever leaves the window the larger, rather than
+// over all of them.
+TEST(BesidePlacement, OverTheKeysButNeverOverTheDisplaysNorAllTheKeys) {
+  // The help of 90 columns at scale 1.5 on 800 x 600: 630 wide, at least 150
+  // tall.
+  constexpr BesideSize kHelp{630, 560, 150};
   const struct {
     const char* name;
     PixelRect area;
     PixelRect calculator;
+    BesideSize size;
     PixelRect expected;
   } cases[] = {
-      // 800 x 600 at scale 2: the calculator fills the area; the tape takes
-      // all below the displays (85 + 8 to 300), since above them (25 - 8)
-      // is less than its least height.
-      {"calculator filling the area", {0, 0, 400, 300}, calculatorAt(0, 0, 300), {0, 93, 400, 207}},
+      // 800 x 600 at scale 2: the calculator fills the area, its keys from
+      // 85 to 300; the tape takes the room below the displays (85 + 8 to
+      // 300) over the left half of the keys (to 250), since below their
+      // middle (193) it would be shorter than its least height.
+      {"calculator filling the area",
+       {0, 0, 400, 300},
+       calculatorAt(0, 0, 300),
+       kTape,
+       {0, 93, 250, 207}},
       // The right end of the room below the displays covers 100 columns of
       // the calculator, the left end all 400.
-      {"the side that covers less", {0, 0, 1000, 400}, {0, 0, 700, 400}, {600, 93, 400, 300}},
-      // Narrower than the tape: it takes the area's width.
-      {"area narrower than the tape", {0, 0, 300, 300}, calculatorAt(0, 0, 300), {0, 93, 300, 207}},
+      {"the side that covers less",
+       {0, 0, 1000, 400},
+       {0, 0, 700, 400},
+       kTape,
+       {600, 93, 400, 300}},
+      // Narrower than the tape: it takes the left half of the keys.
+      {"area narrower than the tape",
+       {0, 0, 300, 300},
+       calculatorAt(0, 0, 300),
+       kTape,
+       {0, 93, 250, 207}},
+      // The help at scale 1.5 on 800 x 600 (533 x 400): the whole area's
+      // width below the keys' middle (189) is larger than either half of
+      // them.
+      {"the help below the keys' middle",
+       {0, 0, 533, 400},
+       calculatorAt(0, 0, 292),
+       kHelp,
+       {0, 189, 533, 211}},
   };
   for (const auto& c : cases) {
     const PixelRect displays = displaysOf(c.calculator);
-    const PixelRect placed = besidePlacement(c.area, c.calculator, displays, kTape, kGap);
+    const PixelRect placed = besidePlacement(c.area, c.calculator, displays, c.size, kGap);
     EXPECT_EQ(placed, c.expected) << c.name;
     EXPECT_GE(placed.y, displays.y + displays.height) << c.name;
   }

@@ -26,12 +26,13 @@ TEST(DialogTemplate, FrameAndItems) {
   EXPECT_STREQ(calculatorTemplate.title, "Pennaru - BCD Class Demo");
   EXPECT_EQ(calculatorTemplate.cx, 250);
   EXPECT_EQ(calculatorTemplate.cy, 143);
-  // A title bar and a close button; no minimise, maximise or sizing.
+  // A title bar and a close button, and a frame the user can resize (the
+  // controls scale with it); no minimise or maximise buttons.
   EXPECT_TRUE(calculatorTemplate.frame.titleBar);
   EXPECT_TRUE(calculatorTemplate.frame.closeButton);
   EXPECT_FALSE(calculatorTemplate.frame.minimizeButton);
   EXPECT_FALSE(calculatorTemplate.frame.maximizeButton);
-  EXPECT_FALSE(calculatorTemplate.frame.resizable);
+  EXPECT_TRUE(calculatorTemplate.frame.resizable);
   ASSERT_FALSE(calculatorTemplate.items.empty());
 
   std::set<unsigned short> ids;

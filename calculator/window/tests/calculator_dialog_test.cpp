@@ -70,7 +70,8 @@ class CalculatorDialogTest : public QObject {
  private slots:
   void controlsFollowTheTemplate();
   void pinnedFontsGiveTheSameSizeEverywhere();
-  void windowIsFixedWithTitleAndCloseButtonOnly();
+  void windowResizesWithTitleAndCloseButtonOnly();
+  void controlsAndFontsScaleWithTheWindow();
   void fieldsStartAtZeroReadOnlyAndCopyable();
   void keysDriveTheDisplays_data();
   void keysDriveTheDisplays();
@@ -151,10 +152,11 @@ void CalculatorDialogTest::pinnedFontsGiveTheSameSizeEverywhere() {
   }
 }
 
-void CalculatorDialogTest::windowIsFixedWithTitleAndCloseButtonOnly() {
+void CalculatorDialogTest::windowResizesWithTitleAndCloseButtonOnly() {
   Calculator calc;
-  QCOMPARE(calc.dialog.minimumSize(), calc.dialog.size());
-  QCOMPARE(calc.dialog.maximumSize(), calc.dialog.size());
+  // Half the template's size at least, and any size above it.
+  QCOMPARE(calc.dialog.minimumSize(), QSize(250, 134));
+  QCOMPARE(calc.dialog.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   const Qt::WindowFlags flags = calc.dialog.windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowTitleHint));
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -173,6 +175,43 @@ void CalculatorDialogTest::windowIsFixedWithTitleAndCloseButtonOnly() {
   }
   calc.click(QStringLiteral("5"));
   QVERIFY(!calc.key(QStringLiteral("5"))->hasFocus());
+}
+
+// At twice the template's size every control is twice as large and its
+// fonts twice as tall; a window twice as wide only keeps the fonts, so that
+// every text still fits its control; back at the template's size all is as
+// the template places it.
+void CalculatorDialogTest::controlsAndFontsScaleWithTheWindow() {
+  Calculator calc;
+  auto* exitKey = calc.dialog.findChild<QWidget*>(QStringLiteral("DID_EXIT"));
+  auto* memory = calc.dialog.findChild<QWidget*>(QStringLiteral("DID_MEMORY_FIELD"));
+  QVERIFY(exitKey != nullptr && memory != nullptr);
+  const struct {
+    QSize window;
+    QRect exitKey;
+    QRect memory;
+    qreal points;
+  } cases[] = {
+      {{1000, 536}, {28, 472, 160, 54}, {152, 16, 832, 44}, 20},
+      {{1000, 268}, {28, 236, 160, 27}, {152, 8, 832, 22}, 10},
+      {{750, 402}, {21, 354, 120, 41}, {114, 12, 624, 33}, 15},
+      {{500, 268}, {14, 236, 80, 27}, {76, 8, 416, 22}, 10},
+  };
+  for (const auto& c : cases) {
+    calc.dialog.resize(c.window);
+    QCOMPARE(calc.dialog.size(), c.window);
+    QCOMPARE(exitKey->geometry(), c.exitKey);
+    QCOMPARE(memory->geometry(), c.memory);
+    QCOMPARE(calc.dialog.font().pointSizeF(), c.points);
+    QCOMPARE(calc.dialog.field(RegisterId::Entry)->font().pointSizeF(), c.points);
+    QCOMPARE(exitKey->font().pointSizeF(), c.points);
+  }
+  // The 33 characters of a negative 32-digit number fit the display at the
+  // least size.
+  calc.dialog.resize(calc.dialog.minimumSize());
+  QLineEdit* entry = calc.dialog.field(RegisterId::Entry);
+  const QString widest = QStringLiteral("-") + QString(32, QLatin1Char('8'));
+  QVERIFY(entry->fontMetrics().horizontalAdvance(widest) < entry->width() - 4);
 }
 
 void CalculatorDialogTest::fieldsStartAtZeroReadOnlyAndCopyable() {
