@@ -314,6 +314,7 @@ class BCD {
   // digits, two a byte, most significant first; the low nibble of the last
   // byte is the sign. PIC S9(n) COMP-3 is a field of n / 2 + 1 bytes.
   // Example: -123 in 3 bytes is 00 12 3D.
+  // For COBOL data, fields described by their pictures: decimal/cobol_field.h.
 
   static constexpr int kMaxPackedBytes = 17;  ///< 33 digit places, 32 usable
 

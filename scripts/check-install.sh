@@ -28,7 +28,7 @@ case "${1:-}" in
 esac
 flags="-Wall -Wextra -Wpedantic -Werror"
 
-expected='PIC S9(9) COMP-3: 00 12 34 56 7D
+expected='PIC S9(7)V99 COMP-3: 00 12 34 56 7D
 read back: -12345.67 (condition code 0)'
 
 expected_idioms='price                                 1999
@@ -73,7 +73,7 @@ if [ -n "$(find "$prefix" -name adder_table.h)" ]; then
   echo "check-install: adder_table.h was installed" >&2
   exit 1
 fi
-for header in bcd.h fmt.h format.h format_options.h; do
+for header in bcd.h cobol_field.h fmt.h format.h format_options.h; do
   if [ -z "$(find "$prefix" -path "*/include/pennaru/decimal/$header")" ]; then
     echo "check-install: decimal/$header was not installed" >&2
     exit 1
