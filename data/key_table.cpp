@@ -20,12 +20,10 @@ std::string utf8(const QString& text) {
   return text.toStdString();
 }
 
-// The names of a command's keys, in the order of the key bindings.
+// The names of a command's keys, in the order of the key bindings, each once.
 std::vector<std::string> keyNames(unsigned short id) {
   std::vector<std::string> names;
-  for (const KeyBinding& binding : kKeyBindings) {
-    if (binding.id == id) names.push_back(utf8(keyNameOf(binding)));
-  }
+  for (const QString& name : keyNameListFor(id)) names.push_back(utf8(name));
   return names;
 }
 

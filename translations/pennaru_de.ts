@@ -16,9 +16,9 @@ License: MIT</source>
         <extracomment>The About box: the program&apos;s version, what it is, the versions of the decimal library and of Qt, where the help is, and the license</extracomment>
         <translation>Pennaru %1
 
-Ein Tischrechner für exakte ganze Zahlen mit bis zu 32 Dezimalstellen, der wie eine Addiermaschine rechnet.
+Ein Tischrechner für exakte ganze Zahlen mit bis zu 32 Stellen, der wie eine Addiermaschine rechnet.
 
-Arithmetik mit der Packed-Decimal-Bibliothek pennaru::BCD %2, Fenster mit Qt %3.
+Arithmetik von der Bibliothek für gepackte Dezimalzahlen pennaru::BCD %2, Fenster von Qt %3.
 
 F1 öffnet die Hilfe.
 
@@ -49,11 +49,11 @@ Lizenz: MIT</translation>
     <name>pennaru::CommandLine</name>
     <message>
         <source>Prints how to start the program and its options, and exits.</source>
-        <translation>Gibt aus, wie das Programm gestartet wird und welche Optionen es hat, und endet.</translation>
+        <translation>Gibt aus, wie das Programm gestartet wird und welche Optionen es hat, und beendet sich.</translation>
     </message>
     <message>
         <source>Prints the program&apos;s name and version, and exits.</source>
-        <translation>Gibt den Namen und die Version des Programms aus und endet.</translation>
+        <translation>Gibt den Namen und die Version des Programms aus und beendet sich.</translation>
     </message>
     <message>
         <source>pennaru [OPTION]</source>
@@ -62,7 +62,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 there for help.</source>
-        <translation>Öffnet den Rechner Pennaru für exakte ganze Zahlen mit bis zu 32 Dezimalstellen. Dort öffnet F1 die Hilfe.</translation>
+        <translation>Öffnet den Rechner Pennaru für exakte ganze Zahlen mit bis zu 32 Stellen. Dort öffnet F1 die Hilfe.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -227,7 +227,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Shifts Accum right by the number in Entry (n digits), rounded: dropped digits of half or more round the last kept digit away from zero</source>
-        <translation>Schiebt Accum um die Zahl in Entry (n Stellen) nach rechts, gerundet: verworfene Ziffern ab der Hälfte runden die letzte behaltene Ziffer von null weg</translation>
+        <translation>Schiebt Accum um die Zahl in Entry (n Stellen) nach rechts, gerundet: verworfene Ziffern ab der Hälfte runden die letzte verbleibende Ziffer von null weg</translation>
     </message>
     <message>
         <source>Shift right, coupled</source>
@@ -239,7 +239,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Ende</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Ends the calculator</source>
@@ -247,11 +247,11 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Show tape</source>
-        <translation>Streifen anzeigen</translation>
+        <translation>Papierstreifen anzeigen</translation>
     </message>
     <message>
         <source>Opens or closes the tape beside the calculator: what each key did</source>
-        <translation>Öffnet oder schließt den Streifen neben dem Rechner: was jede Taste getan hat</translation>
+        <translation>Öffnet oder schließt den Papierstreifen neben dem Rechner: was jede Taste bewirkt hat</translation>
     </message>
     <message>
         <source>Help</source>
@@ -289,7 +289,7 @@ Lizenz: MIT</translation>
     <message>
         <source>Calculate exactly with integers of up to 32 decimal digits</source>
         <extracomment>The menu entry&apos;s tooltip</extracomment>
-        <translation>Exakt rechnen mit ganzen Zahlen von bis zu 32 Dezimalstellen</translation>
+        <translation>Exakt rechnen mit ganzen Zahlen von bis zu 32 Stellen</translation>
     </message>
     <message>
         <source>calculator;arithmetic;decimal;BCD;packed decimal;</source>
@@ -312,27 +312,27 @@ Lizenz: MIT</translation>
     <name>pennaru::Keeper</name>
     <message>
         <source>pennaru: cannot keep anything between runs: %1 cannot be written</source>
-        <translation>pennaru: zwischen den Starts kann nichts behalten werden: %1 ist nicht beschreibbar</translation>
+        <translation>pennaru: von einer Sitzung zur nächsten lässt sich nichts aufbewahren: %1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh</source>
-        <translation>pennaru: das behaltene Memory und der Streifen ließen sich nicht lesen; nach %1 verschoben; Neubeginn</translation>
+        <translation>pennaru: das aufbewahrte Memory und der Papierstreifen ließen sich nicht lesen; nach %1 verschoben; Pennaru beginnt neu</translation>
     </message>
     <message>
         <source>pennaru: the kept Memory and tape in %1 could not be read; starting afresh</source>
-        <translation>pennaru: das behaltene Memory und der Streifen in %1 ließen sich nicht lesen; Neubeginn</translation>
+        <translation>pennaru: das aufbewahrte Memory und der Papierstreifen in %1 ließen sich nicht lesen; Pennaru beginnt neu</translation>
     </message>
     <message>
         <source>Kept Memory and tape could not be read (%1); starting afresh</source>
-        <translation>Behaltenes Memory und Streifen ließen sich nicht lesen (%1); Neubeginn</translation>
+        <translation>Das aufbewahrte Memory und der Papierstreifen ließen sich nicht lesen (%1); Pennaru beginnt neu</translation>
     </message>
     <message>
         <source>pennaru: cannot keep Memory and the tape: %1 cannot be written</source>
-        <translation>pennaru: Memory und der Streifen können nicht behalten werden: %1 ist nicht beschreibbar</translation>
+        <translation>pennaru: Memory und der Papierstreifen lassen sich nicht aufbewahren: %1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
-        <translation>pennaru: das behaltene Memory und der Streifen können nicht vergessen werden: %1 lässt sich nicht entfernen</translation>
+        <translation>pennaru: das aufbewahrte Memory und der Papierstreifen lassen sich nicht verwerfen: %1 lässt sich nicht entfernen</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -342,12 +342,12 @@ Lizenz: MIT</translation>
     <message>
         <source>pennaru: cannot keep anything between runs: %1</source>
         <extracomment>%1 is why, as the menu says it: &quot;another Pennaru keeps them&quot;</extracomment>
-        <translation>pennaru: Zwischen den Läufen kann nichts behalten werden: %1</translation>
+        <translation>pennaru: von einer Sitzung zur nächsten lässt sich nichts aufbewahren: %1</translation>
     </message>
     <message>
         <source>Memory and tape are not kept in this run: %1</source>
         <extracomment>The note under Entry; %1 is why: &quot;another Pennaru keeps them&quot;</extracomment>
-        <translation>Memory und Streifen werden in diesem Lauf nicht behalten: %1</translation>
+        <translation>Memory und Papierstreifen werden in dieser Sitzung nicht aufbewahrt: %1</translation>
     </message>
     <message>
         <source>%1 could not be moved aside</source>
@@ -355,7 +355,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>another Pennaru keeps them</source>
-        <translation>ein anderes Pennaru behält sie</translation>
+        <translation>ein anderes Pennaru bewahrt sie auf</translation>
     </message>
 </context>
 <context>
@@ -471,17 +471,17 @@ Lizenz: MIT</translation>
     <message>
         <source>Calculate exactly with integers of up to 32 decimal digits</source>
         <extracomment>The program&apos;s description in software centres: a summary of one line</extracomment>
-        <translation>Exakt rechnen mit ganzen Zahlen von bis zu 32 Dezimalstellen</translation>
+        <translation>Exakt rechnen mit ganzen Zahlen von bis zu 32 Stellen</translation>
     </message>
     <message>
         <source>Pennaru is a desktop calculator for whole numbers of up to 32 decimal digits, worked out exactly in packed decimal form. It keeps three registers, Memory, Accum and Entry, and offers the four arithmetic operations, memory keys, and digit shifts to the left and to the right, plain, rounded or with the shifted-out digits kept.</source>
         <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
-        <translation>Pennaru ist ein Tischrechner für ganze Zahlen mit bis zu 32 Dezimalstellen, exakt in gepackter Dezimaldarstellung gerechnet. Er hat drei Register, Memory, Accum und Entry, und bietet die vier Grundrechenarten, Speichertasten sowie Stellenverschiebungen nach links und nach rechts: einfach, gerundet oder mit Aufbewahren der hinausgeschobenen Ziffern.</translation>
+        <translation>Pennaru ist ein Tischrechner für ganze Zahlen mit bis zu 32 Stellen, exakt in gepackter Dezimaldarstellung gerechnet. Er hat drei Register, Memory, Accum und Entry, und bietet die vier Grundrechenarten, Speichertasten sowie Stellenverschiebungen nach links und nach rechts: einfach, gerundet oder so, dass die hinausgeschobenen Ziffern erhalten bleiben.</translation>
     </message>
     <message>
         <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
         <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
-        <translation>Ein Ergebnis, das nicht in 32 Stellen passt, und eine Division durch null werden in einer Meldung gemeldet, statt eine falsche Zahl zu liefern. Jede Taste hat ihre Tastaturkürzel, einen Tooltip und einen Namen für Bildschirmleser, und die Anzeigen lassen sich kopieren und einfügen.</translation>
+        <translation>Ein Ergebnis, das nicht in 32 Stellen passt, und eine Division durch null werden in einer Meldung angezeigt, statt eine falsche Zahl zu liefern. Jede Schaltfläche hat ihre Tasten auf der Tastatur, einen Tooltip und einen Namen für Bildschirmleser, und die Anzeigen lassen sich kopieren und einfügen.</translation>
     </message>
 </context>
 <context>
@@ -499,7 +499,7 @@ Lizenz: MIT</translation>
     <name>pennaru::PlatformFailure</name>
     <message>
         <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>
-        <translation>pennaru: das Fenstersystem lässt sich nicht starten: das Qt-Plattform-Plugin &quot;%1&quot; konnte nicht geladen werden: %2</translation>
+        <translation>pennaru: das Fenstersystem lässt sich nicht starten: das Qt-Plattform-Plugin „%1“ konnte nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>it is not installed</source>
@@ -515,7 +515,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>pennaru: cannot connect to the window system: no display can be reached</source>
-        <translation>pennaru: keine Verbindung zum Fenstersystem: kein Bildschirm ist erreichbar</translation>
+        <translation>pennaru: keine Verbindung zum Fenstersystem: es ist kein Bildschirm erreichbar</translation>
     </message>
 </context>
 <context>
@@ -550,7 +550,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>It holds %1, which is not a digit.</source>
-        <translation>Sie enthält %1, und das ist keine Ziffer.</translation>
+        <translation>Sie enthält %1, das ist keine Ziffer.</translation>
     </message>
     <message>
         <source>It holds more than 32 digits.</source>
@@ -558,11 +558,16 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Its digits are not grouped in threes with one kind of separator.</source>
-        <translation>Ihre Ziffern sind nicht mit einer Art Trennzeichen in Dreiergruppen gegliedert.</translation>
+        <translation>Ihre Ziffern sind nicht mit einheitlichem Trennzeichen in Dreiergruppen gegliedert.</translation>
     </message>
     <message>
         <source>Entry is full (32 digits): press CE or Del</source>
         <translation>Entry ist voll (32 Ziffern): Drücken Sie CE oder Del</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A character of the clipboard in quotation marks, after &quot;It holds&quot;: &quot;a&quot;. Use the language&apos;s own marks.</extracomment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -581,7 +586,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it when nothing is selected</source>
-        <translation>Accum: linker Operand und Ergebnis der Rechen- und Schiebetasten; Strg+C kopiert es, wenn nichts ausgewählt ist</translation>
+        <translation>Accum: linker Operand und Ergebnis der Rechen- und Schiebetasten; Strg+C kopiert es, wenn nichts markiert ist</translation>
     </message>
     <message>
         <source>Entry</source>
@@ -618,15 +623,15 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Shows the numbers of the displays and the tape in groups of three digits</source>
-        <translation>Zeigt die Zahlen der Anzeigen und des Streifens in Dreiergruppen</translation>
+        <translation>Zeigt die Zahlen der Anzeigen und des Papierstreifens in Dreiergruppen</translation>
     </message>
     <message>
         <source>Keep Memory and tape</source>
-        <translation>Memory und Streifen behalten</translation>
+        <translation>Memory und Papierstreifen aufbewahren</translation>
     </message>
     <message>
         <source>Keeps Memory and the tape for the next start; turned off, forgets what was kept</source>
-        <translation>Behält Memory und den Streifen für den nächsten Start; ausgeschaltet wird das Behaltene vergessen</translation>
+        <translation>Bewahrt Memory und den Papierstreifen für den nächsten Start auf; ausgeschaltet wird das Aufbewahrte verworfen</translation>
     </message>
 </context>
 <context>
@@ -659,31 +664,31 @@ Lizenz: MIT</translation>
     <name>pennaru::TapeWindow</name>
     <message>
         <source>Pennaru - Save Tape</source>
-        <translation>Pennaru - Streifen speichern</translation>
+        <translation>Pennaru - Papierstreifen speichern</translation>
     </message>
     <message>
         <source>Pennaru - Print Tape</source>
-        <translation>Pennaru - Streifen drucken</translation>
+        <translation>Pennaru - Papierstreifen drucken</translation>
     </message>
     <message>
         <source>Tape</source>
-        <translation>Streifen</translation>
+        <translation>Papierstreifen</translation>
     </message>
     <message>
         <source>What each key did, newest line last: the number an operation used and its key, then the new total marked with a star (*M for Memory, *E for Entry), or the error message</source>
-        <translation>Was jede Taste getan hat, die neueste Zeile zuletzt: die Zahl, die eine Operation verwendet hat, und ihre Taste, dann die neue Summe mit einem Stern markiert (*M für Memory, *E für Entry), oder die Fehlermeldung</translation>
+        <translation>Was jede Taste bewirkt hat, die neueste Zeile zuletzt: die Zahl, die eine Rechenoperation verwendet hat, und ihre Taste, dann die neue Summe, mit einem Stern markiert (*M für Memory, *E für Entry), oder die Fehlermeldung</translation>
     </message>
     <message>
         <source>Empties the tape</source>
-        <translation>Leert den Streifen</translation>
+        <translation>Leert den Papierstreifen</translation>
     </message>
     <message>
         <source>Writes the tape&apos;s lines to a text file</source>
-        <translation>Schreibt die Zeilen des Streifens in eine Textdatei</translation>
+        <translation>Schreibt die Zeilen des Papierstreifens in eine Textdatei</translation>
     </message>
     <message>
         <source>Prints the tape, or writes it to a PDF file</source>
-        <translation>Druckt den Streifen oder schreibt ihn in eine PDF-Datei</translation>
+        <translation>Druckt den Papierstreifen oder schreibt ihn in eine PDF-Datei</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
@@ -691,31 +696,31 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>The tape could not be saved to %1: %2</source>
-        <translation>Der Streifen konnte nicht in %1 gespeichert werden: %2</translation>
+        <translation>Der Papierstreifen konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>The tape could not be printed: the printer cannot be reached</source>
-        <translation>Der Streifen konnte nicht gedruckt werden: Der Drucker ist nicht erreichbar</translation>
+        <translation>Der Papierstreifen konnte nicht gedruckt werden: Der Drucker ist nicht erreichbar</translation>
     </message>
     <message>
         <source>The tape could not be printed to %1: the file cannot be written</source>
-        <translation>Der Streifen konnte nicht in %1 gedruckt werden: Die Datei lässt sich nicht schreiben</translation>
+        <translation>Der Papierstreifen konnte nicht in %1 gedruckt werden: Die Datei lässt sich nicht schreiben</translation>
     </message>
     <message>
         <source>Pennaru - Tape</source>
-        <translation>Pennaru - Streifen</translation>
+        <translation>Pennaru - Papierstreifen</translation>
     </message>
     <message>
         <source>Clear tape</source>
-        <translation>Streifen leeren</translation>
+        <translation>Papierstreifen leeren</translation>
     </message>
     <message>
         <source>Save tape as...</source>
-        <translation>Streifen speichern unter...</translation>
+        <translation>Papierstreifen speichern unter...</translation>
     </message>
     <message>
         <source>Print tape...</source>
-        <translation>Streifen drucken...</translation>
+        <translation>Papierstreifen drucken...</translation>
     </message>
     <message>
         <source>page %1 of %2</source>
@@ -723,7 +728,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Pennaru tape</source>
-        <translation>Pennaru-Streifen</translation>
+        <translation>Pennaru-Papierstreifen</translation>
     </message>
 </context>
 <context>
@@ -754,6 +759,11 @@ Lizenz: MIT</translation>
     <message>
         <source>About Pennaru</source>
         <translation>Über Pennaru</translation>
+    </message>
+    <message>
+        <source>%1 (off: %2)</source>
+        <extracomment>A settings item that cannot be turned on, and why: &quot;Keep Memory and tape (off: another Pennaru keeps them)&quot;</extracomment>
+        <translation>%1 (aus: %2)</translation>
     </message>
 </context>
 </TS>

@@ -16,11 +16,11 @@ License: MIT</source>
         <extracomment>The About box: the program&apos;s version, what it is, the versions of the decimal library and of Qt, where the help is, and the license</extracomment>
         <translation>Pennaru %1
 
-Una calculadora de escritorio para números enteros exactos de hasta 32 dígitos decimales, que cuenta como una sumadora.
+Una calculadora de escritorio para números enteros exactos de hasta 32 dígitos, que cuenta como una sumadora.
 
-Aritmética con la biblioteca de decimal empaquetado pennaru::BCD %2, ventana con Qt %3.
+Aritmética de la biblioteca de decimal empaquetado pennaru::BCD %2, ventana de Qt %3.
 
-Pulse F1 para la ayuda.
+F1 abre la ayuda.
 
 Licencia: MIT</translation>
     </message>
@@ -62,7 +62,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 there for help.</source>
-        <translation>Abre la calculadora Pennaru, para números enteros exactos de hasta 32 cifras decimales. Allí, F1 abre la ayuda.</translation>
+        <translation>Abre la calculadora Pennaru, para números enteros exactos de hasta 32 dígitos. Allí, F1 abre la ayuda.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -171,7 +171,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Clears Entry and Accum; Memory stays</source>
-        <translation>Borra Entry y Accum; Memory se mantiene</translation>
+        <translation>Borra Entry y Accum; Memory no cambia</translation>
     </message>
     <message>
         <source>Memory plus</source>
@@ -289,7 +289,7 @@ Licencia: MIT</translation>
     <message>
         <source>Calculate exactly with integers of up to 32 decimal digits</source>
         <extracomment>The menu entry&apos;s tooltip</extracomment>
-        <translation>Calcule con exactitud con enteros de hasta 32 dígitos decimales</translation>
+        <translation>Cálculo exacto con números enteros de hasta 32 dígitos</translation>
     </message>
     <message>
         <source>calculator;arithmetic;decimal;BCD;packed decimal;</source>
@@ -316,15 +316,15 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh</source>
-        <translation>pennaru: no se pudieron leer Memory y la cinta guardados; movidos a %1; se empieza de nuevo</translation>
+        <translation>pennaru: no se pudieron leer Memory y la cinta conservados; movidos a %1; se empieza de nuevo</translation>
     </message>
     <message>
         <source>pennaru: the kept Memory and tape in %1 could not be read; starting afresh</source>
-        <translation>pennaru: no se pudieron leer Memory y la cinta guardados en %1; se empieza de nuevo</translation>
+        <translation>pennaru: no se pudieron leer Memory y la cinta conservados en %1; se empieza de nuevo</translation>
     </message>
     <message>
         <source>Kept Memory and tape could not be read (%1); starting afresh</source>
-        <translation>No se pudieron leer Memory y la cinta guardados (%1); se empieza de nuevo</translation>
+        <translation>No se pudieron leer Memory y la cinta conservados (%1); se empieza de nuevo</translation>
     </message>
     <message>
         <source>pennaru: cannot keep Memory and the tape: %1 cannot be written</source>
@@ -332,7 +332,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>pennaru: cannot forget the kept Memory and tape: %1 cannot be removed</source>
-        <translation>pennaru: no se pueden olvidar Memory y la cinta guardados: no se puede borrar %1</translation>
+        <translation>pennaru: no se pueden descartar Memory y la cinta conservados: no se puede borrar %1</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
@@ -397,7 +397,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Retorno</translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -431,7 +431,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>non-zero condition code from BCD Adder</source>
-        <translation>código de condición distinto de cero del BCD Adder</translation>
+        <translation>Código de condición distinto de cero del BCD Adder</translation>
     </message>
     <message>
         <source>Shift Amount in Entry Register is &gt; 32</source>
@@ -471,17 +471,17 @@ Licencia: MIT</translation>
     <message>
         <source>Calculate exactly with integers of up to 32 decimal digits</source>
         <extracomment>The program&apos;s description in software centres: a summary of one line</extracomment>
-        <translation>Calcule con exactitud con enteros de hasta 32 dígitos decimales</translation>
+        <translation>Cálculo exacto con números enteros de hasta 32 dígitos</translation>
     </message>
     <message>
         <source>Pennaru is a desktop calculator for whole numbers of up to 32 decimal digits, worked out exactly in packed decimal form. It keeps three registers, Memory, Accum and Entry, and offers the four arithmetic operations, memory keys, and digit shifts to the left and to the right, plain, rounded or with the shifted-out digits kept.</source>
         <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
-        <translation>Pennaru es una calculadora de escritorio para números enteros de hasta 32 dígitos decimales, calculados con exactitud en forma decimal empaquetada. Tiene tres registros, Memory, Accum y Entry, y ofrece las cuatro operaciones aritméticas, teclas de memoria y desplazamientos de dígitos a la izquierda y a la derecha: simples, redondeados o conservando los dígitos que salen.</translation>
+        <translation>Pennaru es una calculadora de escritorio para números enteros de hasta 32 dígitos, calculados con exactitud en forma decimal empaquetada. Tiene tres registros, Memory, Accum y Entry, y ofrece las cuatro operaciones aritméticas, teclas de memoria y desplazamientos de dígitos a la izquierda y a la derecha: simples, redondeados o conservando los dígitos que salen.</translation>
     </message>
     <message>
         <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
         <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
-        <translation>Un resultado que no cabe en 32 dígitos y una división por cero se comunican con un mensaje en lugar de dar un número erróneo. Cada botón tiene sus teclas, un texto de ayuda y un nombre para los lectores de pantalla, y las pantallas se pueden copiar y pegar.</translation>
+        <translation>Un resultado que no cabe en 32 dígitos y una división por cero se comunican con un mensaje en lugar de dar un número erróneo. Cada botón tiene sus teclas, un texto de ayuda y un nombre para los lectores de pantalla, y los visores se pueden copiar y pegar.</translation>
     </message>
 </context>
 <context>
@@ -492,14 +492,14 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
-        <translation>Pennaru cuenta como una sumadora: 100 + 7 - da +93. Pulse F1 para la ayuda.</translation>
+        <translation>Pennaru cuenta como una sumadora: 100 + 7 - da +93. F1 abre la ayuda.</translation>
     </message>
 </context>
 <context>
     <name>pennaru::PlatformFailure</name>
     <message>
         <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>
-        <translation>pennaru: no se puede iniciar el sistema de ventanas: no se pudo cargar el complemento de plataforma de Qt &quot;%1&quot;: %2</translation>
+        <translation>pennaru: no se puede iniciar el sistema de ventanas: no se pudo cargar el complemento de plataforma de Qt «%1»: %2</translation>
     </message>
     <message>
         <source>it is not installed</source>
@@ -564,6 +564,11 @@ Licencia: MIT</translation>
         <source>Entry is full (32 digits): press CE or Del</source>
         <translation>Entry está lleno (32 dígitos): pulse CE o Del</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A character of the clipboard in quotation marks, after &quot;It holds&quot;: &quot;a&quot;. Use the language&apos;s own marks.</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Registers</name>
@@ -618,15 +623,15 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Shows the numbers of the displays and the tape in groups of three digits</source>
-        <translation>Muestra los números de las pantallas y de la cinta en grupos de tres dígitos</translation>
+        <translation>Muestra los números de los visores y de la cinta en grupos de tres dígitos</translation>
     </message>
     <message>
         <source>Keep Memory and tape</source>
-        <translation>Mantener Memory y la cinta</translation>
+        <translation>Conservar Memory y la cinta</translation>
     </message>
     <message>
         <source>Keeps Memory and the tape for the next start; turned off, forgets what was kept</source>
-        <translation>Mantiene Memory y la cinta para el próximo inicio; desactivado, olvida lo guardado</translation>
+        <translation>Conserva Memory y la cinta para el próximo inicio; desactivado, descarta lo conservado</translation>
     </message>
 </context>
 <context>
@@ -754,6 +759,11 @@ Licencia: MIT</translation>
     <message>
         <source>About Pennaru</source>
         <translation>Acerca de Pennaru</translation>
+    </message>
+    <message>
+        <source>%1 (off: %2)</source>
+        <extracomment>A settings item that cannot be turned on, and why: &quot;Keep Memory and tape (off: another Pennaru keeps them)&quot;</extracomment>
+        <translation>%1 (desactivado: %2)</translation>
     </message>
 </context>
 </TS>

@@ -16,11 +16,11 @@ License: MIT</source>
         <extracomment>The About box: the program&apos;s version, what it is, the versions of the decimal library and of Qt, where the help is, and the license</extracomment>
         <translation>Pennaru %1
 
-Une calculatrice de bureau pour des nombres entiers exacts jusqu’à 32 chiffres décimaux, qui compte comme une machine à additionner.
+Une calculatrice de bureau pour des nombres entiers exacts jusqu’à 32 chiffres, qui compte comme une machine à additionner.
 
-Arithmétique par la bibliothèque décimale condensée pennaru::BCD %2, fenêtre par Qt %3.
+Calcul par la bibliothèque décimale condensée pennaru::BCD %2, fenêtre par Qt %3.
 
-Appuyez sur F1 pour l’aide.
+F1 ouvre l’aide.
 
 Licence&#xa0;: MIT</translation>
     </message>
@@ -49,11 +49,11 @@ Licence&#xa0;: MIT</translation>
     <name>pennaru::CommandLine</name>
     <message>
         <source>Prints how to start the program and its options, and exits.</source>
-        <translation>Affiche comment lancer le programme et ses options, puis quitte.</translation>
+        <translation>Affiche comment démarrer le programme et ses options, puis se termine.</translation>
     </message>
     <message>
         <source>Prints the program&apos;s name and version, and exits.</source>
-        <translation>Affiche le nom et la version du programme, puis quitte.</translation>
+        <translation>Affiche le nom et la version du programme, puis se termine.</translation>
     </message>
     <message>
         <source>pennaru [OPTION]</source>
@@ -62,7 +62,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Opens the Pennaru calculator, for exact whole numbers of up to 32 decimal digits. Press F1 there for help.</source>
-        <translation>Ouvre la calculatrice Pennaru, pour des nombres entiers exacts d’au plus 32 chiffres décimaux. F1 y ouvre l’aide.</translation>
+        <translation>Ouvre la calculatrice Pennaru, pour des nombres entiers exacts d’au plus 32 chiffres. F1 y ouvre l’aide.</translation>
     </message>
     <message>
         <source>Usage: %1</source>
@@ -159,7 +159,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation>Effacer l’entrée</translation>
+        <translation>Effacer Entry</translation>
     </message>
     <message>
         <source>Clears Entry</source>
@@ -239,7 +239,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Fin</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Ends the calculator</source>
@@ -247,7 +247,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Show tape</source>
-        <translation>Montrer la bande</translation>
+        <translation>Afficher la bande</translation>
     </message>
     <message>
         <source>Opens or closes the tape beside the calculator: what each key did</source>
@@ -289,7 +289,7 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>Calculate exactly with integers of up to 32 decimal digits</source>
         <extracomment>The menu entry&apos;s tooltip</extracomment>
-        <translation>Calculer exactement avec des entiers jusqu’à 32 chiffres décimaux</translation>
+        <translation>Calculer exactement avec des entiers jusqu’à 32 chiffres</translation>
     </message>
     <message>
         <source>calculator;arithmetic;decimal;BCD;packed decimal;</source>
@@ -312,19 +312,19 @@ Licence&#xa0;: MIT</translation>
     <name>pennaru::Keeper</name>
     <message>
         <source>pennaru: cannot keep anything between runs: %1 cannot be written</source>
-        <translation>pennaru&#xa0;: rien ne peut être conservé d’un lancement à l’autre&#xa0;: %1 n’est pas accessible en écriture</translation>
+        <translation>pennaru&#xa0;: rien ne peut être conservé d’une exécution à l’autre&#xa0;: %1 n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>pennaru: the kept Memory and tape could not be read; moved to %1; starting afresh</source>
-        <translation>pennaru&#xa0;: Memory et la bande conservés n’ont pas pu être lus&#xa0;; déplacés vers %1&#xa0;; nouveau départ</translation>
+        <translation>pennaru&#xa0;: Memory et la bande conservés n’ont pas pu être lus&#xa0;; déplacés vers %1&#xa0;; la calculatrice repart de zéro</translation>
     </message>
     <message>
         <source>pennaru: the kept Memory and tape in %1 could not be read; starting afresh</source>
-        <translation>pennaru&#xa0;: Memory et la bande conservés dans %1 n’ont pas pu être lus&#xa0;; nouveau départ</translation>
+        <translation>pennaru&#xa0;: Memory et la bande conservés dans %1 n’ont pas pu être lus&#xa0;; la calculatrice repart de zéro</translation>
     </message>
     <message>
         <source>Kept Memory and tape could not be read (%1); starting afresh</source>
-        <translation>Memory et la bande conservés n’ont pas pu être lus (%1)&#xa0;; nouveau départ</translation>
+        <translation>Memory et la bande conservés n’ont pas pu être lus (%1)&#xa0;; la calculatrice repart de zéro</translation>
     </message>
     <message>
         <source>pennaru: cannot keep Memory and the tape: %1 cannot be written</source>
@@ -397,7 +397,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation>Retour</translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -423,15 +423,15 @@ Licence&#xa0;: MIT</translation>
     <name>pennaru::Messages</name>
     <message>
         <source>Divide by zero error </source>
-        <translation>Erreur de division par zéro</translation>
+        <translation>Erreur&#xa0;: division par zéro</translation>
     </message>
     <message>
         <source>Multiply overflow error</source>
-        <translation>Erreur de dépassement de la multiplication</translation>
+        <translation>Erreur&#xa0;: dépassement de capacité de la multiplication</translation>
     </message>
     <message>
         <source>non-zero condition code from BCD Adder</source>
-        <translation>code de condition non nul du BCD Adder</translation>
+        <translation>Code de condition non nul du BCD Adder</translation>
     </message>
     <message>
         <source>Shift Amount in Entry Register is &gt; 32</source>
@@ -471,12 +471,12 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>Calculate exactly with integers of up to 32 decimal digits</source>
         <extracomment>The program&apos;s description in software centres: a summary of one line</extracomment>
-        <translation>Calculer exactement avec des entiers jusqu’à 32 chiffres décimaux</translation>
+        <translation>Calculer exactement avec des entiers jusqu’à 32 chiffres</translation>
     </message>
     <message>
         <source>Pennaru is a desktop calculator for whole numbers of up to 32 decimal digits, worked out exactly in packed decimal form. It keeps three registers, Memory, Accum and Entry, and offers the four arithmetic operations, memory keys, and digit shifts to the left and to the right, plain, rounded or with the shifted-out digits kept.</source>
         <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
-        <translation>Pennaru est une calculatrice de bureau pour des nombres entiers jusqu’à 32 chiffres décimaux, calculés exactement sous forme décimale condensée. Elle tient trois registres, Memory, Accum et Entry, et offre les quatre opérations, des touches de mémoire et des décalages de chiffres vers la gauche et vers la droite, simples, arrondis ou en gardant les chiffres sortis.</translation>
+        <translation>Pennaru est une calculatrice de bureau pour des nombres entiers jusqu’à 32 chiffres, calculés exactement sous forme décimale condensée. Elle possède trois registres, Memory, Accum et Entry, et offre les quatre opérations, des touches de mémoire et des décalages de chiffres vers la gauche et vers la droite, simples, arrondis ou en gardant les chiffres sortis.</translation>
     </message>
     <message>
         <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
@@ -492,7 +492,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
-        <translation>Pennaru compte comme une machine à additionner&#xa0;: 100 + 7 - donne +93. Appuyez sur F1 pour l’aide.</translation>
+        <translation>Pennaru compte comme une machine à additionner&#xa0;: 100 + 7 - donne +93. F1 ouvre l’aide.</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>pennaru: cannot connect to the window system: no display can be reached</source>
-        <translation>pennaru&#xa0;: impossible de se connecter au système de fenêtres&#xa0;: aucun écran n’est joignable</translation>
+        <translation>pennaru&#xa0;: impossible de se connecter au système de fenêtres&#xa0;: aucun écran n’est accessible</translation>
     </message>
 </context>
 <context>
@@ -562,7 +562,12 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Entry is full (32 digits): press CE or Del</source>
-        <translation>Entry est pleine (32 chiffres)&#xa0;: appuyez sur CE ou Del</translation>
+        <translation>Entry est plein (32 chiffres)&#xa0;: appuyez sur CE ou Del</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A character of the clipboard in quotation marks, after &quot;It holds&quot;: &quot;a&quot;. Use the language&apos;s own marks.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -618,7 +623,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Shows the numbers of the displays and the tape in groups of three digits</source>
-        <translation>Montre les nombres des affichages et de la bande par groupes de trois chiffres</translation>
+        <translation>Affiche les nombres des affichages et de la bande par groupes de trois chiffres</translation>
     </message>
     <message>
         <source>Keep Memory and tape</source>
@@ -695,7 +700,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>The tape could not be printed: the printer cannot be reached</source>
-        <translation>La bande n’a pas pu être imprimée&#xa0;: l’imprimante est injoignable</translation>
+        <translation>La bande n’a pas pu être imprimée&#xa0;: l’imprimante est inaccessible</translation>
     </message>
     <message>
         <source>The tape could not be printed to %1: the file cannot be written</source>
@@ -754,6 +759,11 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>About Pennaru</source>
         <translation>À propos de Pennaru</translation>
+    </message>
+    <message>
+        <source>%1 (off: %2)</source>
+        <extracomment>A settings item that cannot be turned on, and why: &quot;Keep Memory and tape (off: another Pennaru keeps them)&quot;</extracomment>
+        <translation>%1 (désactivé&#xa0;: %2)</translation>
     </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@ expect_output 2 "" "^pennaru: unknown option '--platform' " --platform offscreen
 # installed before the command line is read, still without a display.
 lang=de_DE.UTF-8
 expect_output 0 '^Aufruf: pennaru \[OPTION\]$' "" --help
-expect_output 0 "^  -v, --version +Gibt den Namen und die Version des Programms aus und endet\.$" "" -h
+expect_output 0 "^  -v, --version +Gibt den Namen und die Version des Programms aus und beendet sich\.$" "" -h
 expect_output 0 "$version" "" --version
 expect_output 2 "" "^pennaru: unbekannte Option „--bogus“ \(pennaru --help zeigt die Optionen\)$" \
   --bogus

@@ -98,7 +98,7 @@ while IFS='|' read -r lang title box message tape help mnemonic about; do
   xdotool windowfocus --sync "$PENNARU_WINDOW" key --clearmodifiers ctrl+q
   pennaru_wait_exit "$pid" 30 || fail "the calculator did not end after Ctrl+Q under LANG=$lang"
 done <<'CASES'
-de_DE.UTF-8|Pennaru - BCD-Klassen-Demo|Pennaru - Fehler- und Aktionsmeldungen|Fehler: Division durch null|Pennaru - Streifen|Pennaru - Hilfe|b|Über Pennaru
+de_DE.UTF-8|Pennaru - BCD-Klassen-Demo|Pennaru - Fehler- und Aktionsmeldungen|Fehler: Division durch null|Pennaru - Papierstreifen|Pennaru - Hilfe|b|Über Pennaru
 C|Pennaru - BCD Class Demo|Pennaru - Error/Action Messages|Divide by zero error |Pennaru - Tape|Pennaru - Help|a|About Pennaru
 CASES
 # Wherever the C locale or English comes first, the English window.

@@ -26,6 +26,6 @@ expect_start_failure "$no_display" XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=penn
   DISPLAY="$(unused_display)"
 # In the user's language, read before the application object exists.
 expect_start_failure \
-  "pennaru: keine Verbindung zum Fenstersystem: kein Bildschirm ist erreichbar" \
+  "pennaru: keine Verbindung zum Fenstersystem: es ist kein Bildschirm erreichbar" \
   LC_ALL=de_DE.UTF-8
 echo "PASS"

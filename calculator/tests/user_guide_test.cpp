@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/engine/calculator_engine.h"
@@ -179,21 +180,33 @@ void expectAccumOfEachRow(const std::vector<std::pair<std::string, std::string>>
   }
 }
 
+// The quotation marks of a guide's language: English's "", German's „“,
+// French's « » (no-break spaces inside), Spanish's «».
+struct QuotationMarks {
+  std::string open, close;
+};
+const QuotationMarks kEnglishMarks{"\"", "\""};
+
 // The texts quoted at the head of each list item of a section, before the
-// colon that ends them.
-std::set<std::string> quotedAtItemHeads(const std::vector<std::string>& section) {
+// colon that ends them (French sets a no-break space before it).
+std::set<std::string> quotedAtItemHeads(const std::vector<std::string>& section,
+                                        const QuotationMarks& marks = kEnglishMarks) {
   const std::string text = flowed(section);
   std::set<std::string> quoted;
   std::istringstream items(text);
   for (std::string item; std::getline(items, item);) {
     if (item.rfind("- ", 0) != 0) continue;
-    // French sets a blank before the colon.
-    const std::string lead = item.substr(0, std::min(item.find("\": "), item.find("\" : ")) + 1);
-    for (std::size_t open = lead.find('"'); open != std::string::npos;) {
-      const std::size_t close = lead.find('"', open + 1);
+    std::size_t headEnd = std::string::npos;
+    for (const std::string& colon : {std::string(": "), std::string("\u00A0: ")}) {
+      headEnd = std::min(headEnd, item.find(marks.close + colon));
+    }
+    const std::string lead = item.substr(0, headEnd + marks.close.size());
+    for (std::size_t open = lead.find(marks.open); open != std::string::npos;) {
+      const std::size_t begin = open + marks.open.size();
+      const std::size_t close = lead.find(marks.close, begin);
       if (close == std::string::npos) break;
-      quoted.insert(lead.substr(open + 1, close - open - 1));
-      open = lead.find('"', close + 1);
+      quoted.insert(lead.substr(begin, close - begin));
+      open = lead.find(marks.open, close + marks.close.size());
     }
   }
   return quoted;
@@ -342,6 +355,13 @@ TEST_P(TranslatedGuide, HasTheSectionsAndWorkedExamplesOfTheEnglish) {
   expectAccumOfEachRow(rows);
 }
 
+QuotationMarks marksOf(std::string_view language) {
+  if (language == "de") return {"\u201E", "\u201C"};
+  if (language == "fr") return {"\u00AB\u00A0", "\u00A0\u00BB"};
+  if (language == "es") return {"\u00AB", "\u00BB"};
+  return kEnglishMarks;
+}
+
 // A plain blank for the no-break space that French sets before a colon.
 std::string withPlainBlanks(std::string text) {
   for (std::size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
@@ -357,12 +377,10 @@ TEST_P(TranslatedGuide, KeyTableIsTheTranslatedCommandTable) {
   for (const pennaru::Command& command : pennaru::kCommands) {
     if (command.id == DID_DIGIT_0 || command.help == pennaru::kCommands.front().help) continue;
     std::string keys;
-    for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
-      if (binding.id != command.id) continue;
-      const QByteArray name = pennaru::keyNameOf(binding).toUtf8();
+    for (const QString& name : pennaru::keyNameListFor(command.id)) {
       // A key that is one character is code, as in the English table.
       const std::string key =
-          QString::fromUtf8(name).size() == 1 ? "`" + name.toStdString() + "`" : name.toStdString();
+          name.size() == 1 ? "`" + name.toStdString() + "`" : name.toStdString();
       keys += (keys.empty() ? "" : ", ") + key;
     }
     QString help = pennaru::helpFor(command.id);
@@ -405,9 +423,11 @@ TEST_P(TranslatedGuide, QuotesEveryMessageAsTheProgramShowsIt) {
   for (const std::string& message : engineMessages()) {
     messages.insert(tr(pennaru::kMessagesContext, message.c_str()));
   }
-  EXPECT_EQ(quotedAtItemHeads(messagesSection), messages);
+  const QuotationMarks marks = marksOf(GetParam());
+  EXPECT_EQ(quotedAtItemHeads(messagesSection, marks), messages);
   const std::string title = pennaru::messageTitle().toStdString();
-  EXPECT_NE(flowed(messagesSection).find('"' + title + '"'), std::string::npos) << title;
+  EXPECT_NE(flowed(messagesSection).find(marks.open + title + marks.close), std::string::npos)
+      << title;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuide, ::testing::Values("de", "es", "fr"),

@@ -67,11 +67,18 @@ QString keyNameOf(const KeyBinding& binding) {
   return QCoreApplication::translate(kKeysContext, binding.name);
 }
 
-QString keyNamesFor(unsigned short id) {
+QStringList keyNameListFor(unsigned short id) {
   QStringList names;
   for (const KeyBinding& binding : kKeyBindings) {
-    if (binding.id == id) names << keyNameOf(binding);
+    if (binding.id != id) continue;
+    const QString name = keyNameOf(binding);
+    if (!names.contains(name)) names << name;
   }
+  return names;
+}
+
+QString keyNamesFor(unsigned short id) {
+  QStringList names = keyNameListFor(id);
   if (names.size() < 2) return names.join(QString());
   const QString last = names.takeLast();
   //: The last two of a button's keys: "Enter, Return or ="
@@ -80,9 +87,7 @@ QString keyNamesFor(unsigned short id) {
 }
 
 int keyCountFor(unsigned short id) {
-  int count = 0;
-  for (const KeyBinding& binding : kKeyBindings) count += binding.id == id ? 1 : 0;
-  return count;
+  return static_cast<int>(keyNameListFor(id).size());
 }
 
 }  // namespace pennaru

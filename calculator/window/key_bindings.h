@@ -19,6 +19,7 @@
 #define PENNARU_CALCULATOR_WINDOW_KEY_BINDINGS_H_
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <array>
 #include <cstdint>
@@ -144,11 +145,15 @@ ClipboardKey clipboardKeyFor(const QKeyEvent& event);
 QString keyNameOf(const KeyBinding& binding);
 
 // The names of the keys bound to a command, in table order and in the
-// program's language, joined with ", " and a final " or ": "Enter, Return or
-// =". Empty when no key is bound.
+// program's language, each once: where a language gives two keys one name
+// (French and Spanish label Enter and Return alike), the name stands once.
+QStringList keyNameListFor(unsigned short id);
+
+// keyNameListFor joined with ", " and a final " or ": "Enter, Return or =".
+// Empty when no key is bound.
 QString keyNamesFor(unsigned short id);
 
-// How many keys are bound to a command.
+// How many keys by name are bound to a command (keyNameListFor's count).
 int keyCountFor(unsigned short id);
 
 }  // namespace pennaru

@@ -7,9 +7,20 @@
 
 namespace pennaru {
 
+namespace {
+
+// A character in the quotation marks of the user's language.
+QString quoted(const QString& character) {
+  //: A character of the clipboard in quotation marks, after "It holds": "a".
+  //: Use the language's own marks.
+  return QCoreApplication::translate("pennaru::RefusalText", "\"%1\"").arg(character);
+}
+
+}  // namespace
+
 QString namedCharacter(const QString& character) {
   const QList<uint> codes = character.toUcs4();
-  if (codes.size() != 1) return QStringLiteral("\"%1\"").arg(character);
+  if (codes.size() != 1) return quoted(character);
   const uint code = codes.front();
   if (code == ' ') return QCoreApplication::translate("pennaru::RefusalText", "a blank");
   if (code == '\t') return QCoreApplication::translate("pennaru::RefusalText", "a tab");
@@ -19,7 +30,7 @@ QString namedCharacter(const QString& character) {
   if (!QChar::isPrint(code) || QChar::isSpace(code)) {
     return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
   }
-  return QStringLiteral("\"%1\"").arg(character);
+  return quoted(character);
 }
 
 QString refusalText(const Refusal& refusal) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 
 #include "calculator/engine/commands.h"
 #include "calculator/engine/control_ids.h"
@@ -27,6 +28,43 @@ namespace {
 // clash).
 QString menuText(const QString& label) {
   return label.contains(QLatin1Char('&')) ? label : QLatin1Char('&') + label;
+}
+
+// The letter a menu item's text marks with '&', lower-cased; empty without.
+QString markedLetter(const QString& text) {
+  const qsizetype at = text.indexOf(QLatin1Char('&'));
+  return at >= 0 && at + 1 < text.size() ? text.mid(at + 1, 1).toLower() : QString();
+}
+
+// Where two items of a menu would mark the same letter (French "Afficher la
+// bande" and "Aide"), the earlier one marks the first letter of one of its
+// later words of three letters or more instead ("Afficher la &bande"), so
+// that the later one keeps its usual letter. Items are taken from the last.
+void giveEachItemItsOwnLetter(const QMenu& menu) {
+  QSet<QString> taken;
+  const QList<QAction*> actions = menu.actions();
+  for (auto item = actions.rbegin(); item != actions.rend(); ++item) {
+    QAction* action = *item;
+    if (action->isSeparator()) continue;
+    const QString letter = markedLetter(action->text());
+    if (!taken.contains(letter)) {
+      taken.insert(letter);
+      continue;
+    }
+    QString label = action->text();
+    label.remove(label.indexOf(QLatin1Char('&')), 1);
+    const QStringList words = label.split(QLatin1Char(' '));
+    qsizetype at = words.front().size() + 1;
+    for (qsizetype word = 1; word < words.size(); at += words[word].size() + 1, ++word) {
+      const QString first = words[word].left(1).toLower();
+      if (words[word].size() < 3 || !words[word].front().isLetter() || taken.contains(first)) {
+        continue;
+      }
+      action->setText(label.left(at) + QLatin1Char('&') + label.mid(at));
+      taken.insert(first);
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -62,6 +100,7 @@ WindowMenus::WindowMenus(QWidget& window, TapeWindow& tape)
   windowMenu_->addAction(tr("&About Pennaru"), this, &WindowMenus::showAbout);
 
   addSettingsItems();
+  giveEachItemItsOwnLetter(*windowMenu_);
 }
 
 // "Group digits" and "Keep Memory and tape" go right after "Show tape":
@@ -107,7 +146,9 @@ QMenu* WindowMenus::createFieldMenu(QLineEdit& display, bool withPaste) {
 void WindowMenus::keepingOff(const QString& reason) {
   keepAction_->setChecked(false);
   keepAction_->setEnabled(false);
-  keepAction_->setText(keepAction_->text() + QStringLiteral(" (off: %1)").arg(reason));
+  //: A settings item that cannot be turned on, and why: "Keep Memory and
+  //: tape (off: another Pennaru keeps them)"
+  keepAction_->setText(tr("%1 (off: %2)").arg(keepAction_->text(), reason));
   keepAction_->setToolTip(reason);
 }
 

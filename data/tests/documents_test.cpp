@@ -234,7 +234,7 @@ TEST(CommittedDocuments, TranslatedGuideGetsTheTableInItsLanguage) {
   for (const char* row :
        {"| `M+` | Strg+P | addiert Accum zu Memory |\n",
         "| `+=` | Enter, Eingabe, `=` | addiert Entry zu Accum und löscht Entry |\n",
-        "| `Ende` | Alt+F4, Strg+Q, Strg+W | beendet den Rechner |\n"}) {
+        "| `Beenden` | Alt+F4, Strg+Q, Strg+W | beendet den Rechner |\n"}) {
     EXPECT_NE(guide->find(row), std::string::npos) << row;
   }
   EXPECT_EQ(guide->find("Ctrl+P"), std::string::npos);

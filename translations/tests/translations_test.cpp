@@ -42,6 +42,16 @@ QString tsFile(const QString& language) {
   return QStringLiteral(PENNARU_TS_DIR "/pennaru_%1.ts").arg(language);
 }
 
+QString readText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+QString guideFile(const QString& language) {
+  return QStringLiteral(PENNARU_DOCS_DIR "/user-guide.%1.md").arg(language);
+}
+
 // The program's translation into `language`, installed while it lives, and
 // with `withQt` Qt's own, as the program installs both.
 class Installed {
@@ -119,6 +129,70 @@ QStringList mnemonics(const QMenu& menu) {
   return letters;
 }
 
+// One language's table of the glossary in docs/translating.md: the words it
+// writes and the words it does not, each as the table has it in backticks.
+struct Glossary {
+  QStringList write, never;
+};
+
+// The words in backticks of one cell of a table row.
+QStringList wordsInBackticks(const QString& cell) {
+  static const QRegularExpression kWord(QStringLiteral("`([^`]+)`"));
+  QStringList words;
+  for (const auto& match : kWord.globalMatch(cell)) words << match.captured(1);
+  return words;
+}
+
+// The table under the heading "### <name> (<language>)" of the section
+// "## Glossary".
+Glossary glossaryOf(const QString& guide, const QString& language) {
+  const qsizetype section = guide.indexOf(QStringLiteral("\n## Glossary\n"));
+  if (section < 0) return {};
+  const qsizetype end = guide.indexOf(QStringLiteral("\n## "), section + 1);
+  const QStringList lines = guide.mid(section, end - section).split(QLatin1Char('\n'));
+  Glossary glossary;
+  bool inLanguage = false;
+  for (const QString& line : lines) {
+    if (line.startsWith(QStringLiteral("### "))) {
+      inLanguage = line.endsWith(QStringLiteral(" (") + language + QLatin1Char(')'));
+    } else if (inLanguage && line.startsWith(QLatin1Char('|'))) {
+      const QStringList cells = line.split(QLatin1Char('|'));
+      if (cells.size() < 5) continue;
+      glossary.write << wordsInBackticks(cells[2]);
+      glossary.never << wordsInBackticks(cells[3]);
+    }
+  }
+  return glossary;
+}
+
+// A glossary word as a whole word, as written; "Streifen*" also matches any
+// word that begins so.
+QRegularExpression wholeWord(const QString& word) {
+  const bool prefix = word.endsWith(QLatin1Char('*'));
+  const QString escaped = QRegularExpression::escape(prefix ? word.chopped(1) : word);
+  return QRegularExpression(
+      QStringLiteral("(?<!\\w)") + escaped + (prefix ? QString() : QStringLiteral("(?!\\w)")),
+      QRegularExpression::UseUnicodePropertiesOption);
+}
+
+// A guide without its code: fenced blocks and `spans`.
+QString proseOf(const QString& guide) {
+  static const QRegularExpression kFenced(QStringLiteral("```.*?```"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression kSpan(QStringLiteral("`[^`\n]*`"));
+  QString prose = guide;
+  prose.remove(kFenced);
+  prose.remove(kSpan);
+  return prose;
+}
+
+// The lines of `text` around `at`, to say where a word stands.
+QString lineAround(const QString& text, qsizetype at) {
+  const qsizetype begin = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
+  const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+  return text.mid(begin, end < 0 ? -1 : end - begin);
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -140,6 +214,10 @@ class TranslationsTest : public QObject {
   void theMenuHasOneMnemonicPerItem();
   void eachLanguageHasItsGuide_data();
   void eachLanguageHasItsGuide();
+  void textsWriteTheGlossarysWords_data();
+  void textsWriteTheGlossarysWords();
+  void textsQuoteWithTheLanguagesMarks_data();
+  void textsQuoteWithTheLanguagesMarks();
 };
 
 void TranslationsTest::choosesTheFirstOfTheUsersLanguagesThatItHas_data() {
@@ -212,15 +290,20 @@ void TranslationsTest::shortcutsAreNamedAsTheMenusNameThem_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("showTape");
   QTest::addColumn<QString>("exitKeys");
+  QTest::addColumn<QString>("accumulateKeys");
   QTest::newRow("de") << "de"
                       << "Strg+T"
-                      << "Tasten: Alt+F4, Strg+Q oder Strg+W";
+                      << "Tasten: Alt+F4, Strg+Q oder Strg+W"
+                      << "Tasten: Enter, Eingabe oder =";
+  // Spanish and French keyboards label Enter and Return alike: one name.
   QTest::newRow("es") << "es"
                       << "Control+T"
-                      << "Teclas: Alt+F4, Control+Q o Control+W";
+                      << "Teclas: Alt+F4, Control+Q o Control+W"
+                      << "Teclas: Intro o =";
   QTest::newRow("fr") << "fr"
                       << "Ctrl+T"
-                      << "Touches\u00A0: Alt+F4, Ctrl+Q ou Ctrl+W";
+                      << "Touches\u00A0: Alt+F4, Ctrl+Q ou Ctrl+W"
+                      << "Touches\u00A0: Entrée ou =";
 }
 
 // A key with a modifier has one name in a language: the one Qt gives the
@@ -230,12 +313,14 @@ void TranslationsTest::shortcutsAreNamedAsTheMenusNameThem() {
   QFETCH(QString, language);
   QFETCH(QString, showTape);
   QFETCH(QString, exitKeys);
+  QFETCH(QString, accumulateKeys);
   const Installed installed(language, true);
   QVERIFY2(installed.loaded, "pennaru's and Qt's translations (qt6-translations-l10n)");
   QCOMPARE(QKeySequence(pennaru::firstKeyFor(DID_SHOW_TAPE)).toString(QKeySequence::NativeText),
            showTape);
   QCOMPARE(pennaru::keyNamesFor(DID_SHOW_TAPE), showTape);
   QCOMPARE(pennaru::keysLineFor(DID_EXIT), exitKeys);
+  QCOMPARE(pennaru::keysLineFor(DID_ACCUMULATE), accumulateKeys);
 }
 
 void TranslationsTest::commandLineAndKeepingSpeakTheLanguage_data() {
@@ -247,18 +332,18 @@ void TranslationsTest::commandLineAndKeepingSpeakTheLanguage_data() {
       << "de"
       << "Aufruf: pennaru [OPTION]\n"
          "Öffnet den Rechner Pennaru für exakte ganze Zahlen mit bis zu 32 "
-         "Dezimalstellen. Dort öffnet F1 die Hilfe.\n\nOptionen:\n"
+         "Stellen. Dort öffnet F1 die Hilfe.\n\nOptionen:\n"
          "  -h, --help     Gibt aus, wie das Programm gestartet wird und welche "
-         "Optionen es hat, und endet.\n"
+         "Optionen es hat, und beendet sich.\n"
          "  -v, --version  Gibt den Namen und die Version des Programms aus "
-         "und endet.\n"
+         "und beendet sich.\n"
       << "pennaru: unerwartetes Argument „12“ (pennaru --help zeigt die Optionen)"
-      << "Memory und Streifen werden in diesem Lauf nicht behalten: ein "
-         "anderes Pennaru behält sie";
+      << "Memory und Papierstreifen werden in dieser Sitzung nicht aufbewahrt: ein "
+         "anderes Pennaru bewahrt sie auf";
   QTest::newRow("Spanish") << "es"
                            << "Uso: pennaru [OPCIÓN]\n"
                               "Abre la calculadora Pennaru, para números enteros exactos de hasta "
-                              "32 cifras decimales. Allí, F1 abre la ayuda.\n\nOpciones:\n"
+                              "32 dígitos. Allí, F1 abre la ayuda.\n\nOpciones:\n"
                               "  -h, --help     Muestra cómo iniciar el programa y sus opciones, y "
                               "termina.\n"
                               "  -v, --version  Muestra el nombre y la versión del programa, y "
@@ -366,6 +451,57 @@ void TranslationsTest::eachLanguageHasItsGuide() {
   QCOMPARE(pennaru::guideResource(language),
            QStringLiteral(":/help/user-guide.%1.md").arg(language));
   QCOMPARE(pennaru::guideResource(QStringLiteral("xx")), QStringLiteral(":/help/user-guide.md"));
+}
+
+void TranslationsTest::textsWriteTheGlossarysWords_data() {
+  everyTextOfTheTablesIsTranslated_data();
+}
+
+// Each language's translations and guide call each thing by the word its
+// glossary gives, and never by a word the glossary rules out.
+void TranslationsTest::textsWriteTheGlossarysWords() {
+  QFETCH(QString, language);
+  const Glossary glossary =
+      glossaryOf(readText(QStringLiteral(PENNARU_DOCS_DIR "/translating.md")), language);
+  QVERIFY(!glossary.write.isEmpty());
+  QVERIFY(!glossary.never.isEmpty());
+  QStringList translations;
+  for (const Message& message : readTs(tsFile(language))) translations << message.translation;
+  const QString guide = readText(guideFile(language));
+  QVERIFY(!guide.isEmpty());
+  const QString all = translations.join(QLatin1Char('\n')) + QLatin1Char('\n') + guide;
+  QString withoutWritten = all;
+  for (const QString& word : glossary.write) {
+    QVERIFY2(all.contains(wholeWord(word)), qPrintable(QStringLiteral("never written: ") + word));
+    withoutWritten.replace(wholeWord(word), QString(word.size(), QLatin1Char(' ')));
+  }
+  for (const QString& word : glossary.never) {
+    const QRegularExpressionMatch found = wholeWord(word).match(withoutWritten);
+    QVERIFY2(!found.hasMatch(),
+             qPrintable(word + QStringLiteral(" in: ") + lineAround(all, found.capturedStart())));
+  }
+}
+
+void TranslationsTest::textsQuoteWithTheLanguagesMarks_data() {
+  everyTextOfTheTablesIsTranslated_data();
+}
+
+// A translation quotes with „“, « » or «», never with the typewriter's
+// marks; a guide neither, outside its code.
+void TranslationsTest::textsQuoteWithTheLanguagesMarks() {
+  QFETCH(QString, language);
+  for (const Message& message : readTs(tsFile(language))) {
+    const QByteArray where =
+        (message.context + QStringLiteral(": ") + message.translation).toUtf8();
+    QVERIFY2(!message.translation.contains(QLatin1Char('"')), where.constData());
+    QVERIFY2(!message.translation.contains(QLatin1Char('\'')), where.constData());
+  }
+  const QString prose = proseOf(readText(guideFile(language)));
+  QVERIFY(!prose.isEmpty());
+  for (const QChar mark : {QLatin1Char('"'), QLatin1Char('\'')}) {
+    const qsizetype at = prose.indexOf(mark);
+    QVERIFY2(at < 0, qPrintable(lineAround(prose, at)));
+  }
 }
 
 QTEST_MAIN(TranslationsTest)
