@@ -37,6 +37,20 @@
 /// divide (/), the two sign characters are compared as they are: '+' and ' ' are
 /// different signs, so '+' times a value whose sign is ' ' gives '-', and
 /// +2 plus a 6 whose sign is ' ' subtracts the magnitudes (a 4 with sign ' ').
+///
+/// Threads: a BCD is a plain value with no shared state. Distinct objects may
+/// be used from any number of threads at once, and one object may be read by
+/// many threads at once; an object that one thread changes (assignment,
+/// compound assignment, the shifts, the unary minus, bcdAdder's target) must
+/// not be used by another thread meanwhile, as for any value type. What the
+/// library keeps besides values is built once and then only read: the
+/// adder's table is a constant computed at compile time; the first
+/// arithmetic operation chooses the path by which the table is read on this
+/// processor (reading PENNARU_ADDER_PATH from the environment then), and a
+/// vector path builds its lookup columns at its first use, each as a
+/// function-local static, which the language initializes exactly once even
+/// when threads reach it together. The counting build (PENNARU_COUNT_ADDER)
+/// keeps its counts per thread.
 #ifndef PENNARU_DECIMAL_BCD_H_
 #define PENNARU_DECIMAL_BCD_H_
 
@@ -69,10 +83,11 @@ class BCD {
 
   // Condition codes (`condCode`, `getCondCode`).
   static constexpr int kCompleted = 0;            ///< the operation completed
-  static constexpr int kCarry = 1;                ///< a sum needed a 33rd digit
+  static constexpr int kCarry = 1;                ///< a sum or difference needed a 33rd digit
   static constexpr int kBadMultiplierDigit = 12;  ///< multiplier nibble above 9
   static constexpr int kRefused = 16;             ///< refused or failed (see each operation)
-  // Multiplication overflow also reports other sums of adder results; see
+  // A product that does not fit reports the sum of the adder's results for
+  // the multiplier digit where it overflowed, which may also be 1 or 16; see
   // operator*.
 
   // Results of `bcdAdder` besides 0 and 1.
@@ -97,8 +112,21 @@ class BCD {
   /// without any check: nibbles above 9 and any sign character are kept.
   BCD(const unsigned char* digitString, char sign, int condCode) noexcept;
 
-  /// The integer's value, condition code 0. INT_MIN is exact.
+  ///@{
+  /// The integer's value, condition code 0, sign '-' exactly when it is
+  /// negative. Every integer type has its own exact constructor, so that
+  /// `BCD(std::int64_t{1})`, `BCD(std::size_t{n})` and `BCD(5u)` choose one
+  /// without ambiguity on every platform; the smaller types (char, short,
+  /// bool) go through `int` as the language promotes them. Every value fits:
+  /// the largest magnitude, 2^64 - 1, has 20 digits, and the smallest value of
+  /// each signed type is exact.
   constexpr explicit BCD(int value) noexcept;
+  constexpr explicit BCD(unsigned value) noexcept;
+  constexpr explicit BCD(long value) noexcept;
+  constexpr explicit BCD(unsigned long value) noexcept;
+  constexpr explicit BCD(long long value) noexcept;
+  constexpr explicit BCD(unsigned long long value) noexcept;
+  ///@}
 
   /// Parses a decimal text. Accepted, with condition code 0:
   ///   optional blanks, an optional '+' or '-', digits with at most one '.',
@@ -128,6 +156,21 @@ class BCD {
   /// a built-in type does: `(a = b).getCondCode()` reads a's new code, and
   /// `a = b = c` assigns c to both.
   constexpr BCD& operator=(const BCD& other) noexcept = default;
+
+  ///@{
+  /// Compound assignment: `a += b` is `a = a + b`, and so on for -, *, / and
+  /// %, and returns this object, as for the built-in types. The object takes
+  /// the operator's whole result, its condition code included: a sum that
+  /// needs a 33rd digit keeps its low 32 digits with code 1, and a failed
+  /// product, quotient or remainder leaves the object's digits and sign as
+  /// they were, with the operator's non-zero code. `a op= a` works on the
+  /// value as it was before.
+  BCD& operator+=(const BCD& right) noexcept { return *this = *this + right; }
+  BCD& operator-=(const BCD& right) noexcept { return *this = *this - right; }
+  BCD& operator*=(const BCD& right) noexcept { return *this = *this * right; }
+  BCD& operator/=(const BCD& right) noexcept { return *this = *this / right; }
+  BCD& operator%=(const BCD& right) noexcept { return *this = *this % right; }
+  ///@}
 
   // ---------------------------------------------------------------------------
   // Inspection and text
@@ -455,13 +498,47 @@ inline void bcdLiteralHasMoreThan32SignificantDigits() noexcept {}
 
 }  // namespace detail
 
-constexpr BCD::BCD(int value) noexcept : BCD() {
-  // The magnitude of INT_MIN does not fit in an int; it does in an unsigned.
-  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-  if (value < 0) sign = '-';
+namespace detail {
+
+// Writes the decimal digits of `magnitude` right-aligned into an all-zero
+// digit string: at most 20 of them.
+constexpr void storeMagnitude(unsigned char* digitString, unsigned long long magnitude) noexcept {
   for (int place = 0; magnitude != 0; ++place, magnitude /= 10) {
-    detail::setPlace(digits, place, magnitude % 10);
+    setPlace(digitString, place, static_cast<unsigned>(magnitude % 10));
   }
+}
+
+// The magnitude of a signed value as the unsigned type of its width, exact
+// for the smallest value too, whose magnitude the signed type cannot hold.
+template <typename Signed>
+constexpr std::make_unsigned_t<Signed> magnitudeOf(Signed value) noexcept {
+  using Unsigned = std::make_unsigned_t<Signed>;
+  return value < 0 ? static_cast<Unsigned>(Unsigned{0} - static_cast<Unsigned>(value))
+                   : static_cast<Unsigned>(value);
+}
+
+}  // namespace detail
+
+constexpr BCD::BCD(int value) noexcept : BCD() {
+  if (value < 0) sign = '-';
+  detail::storeMagnitude(digits, detail::magnitudeOf(value));
+}
+constexpr BCD::BCD(unsigned value) noexcept : BCD() {
+  detail::storeMagnitude(digits, value);
+}
+constexpr BCD::BCD(long value) noexcept : BCD() {
+  if (value < 0) sign = '-';
+  detail::storeMagnitude(digits, detail::magnitudeOf(value));
+}
+constexpr BCD::BCD(unsigned long value) noexcept : BCD() {
+  detail::storeMagnitude(digits, value);
+}
+constexpr BCD::BCD(long long value) noexcept : BCD() {
+  if (value < 0) sign = '-';
+  detail::storeMagnitude(digits, detail::magnitudeOf(value));
+}
+constexpr BCD::BCD(unsigned long long value) noexcept : BCD() {
+  detail::storeMagnitude(digits, value);
 }
 
 constexpr BCD::BCD(const char* text) noexcept : BCD() {
@@ -545,9 +622,13 @@ static_assert(std::is_trivially_copyable_v<BCD>);
 /// The standard library's names for BCD.
 namespace std {
 
-/// BCD as a signed integer type of 32 decimal digits. Overflow is reported by
-/// the condition code rather than wrapped (a product that does not fit keeps
-/// the left operand), so it is not modulo; nothing traps.
+/// BCD as a signed integer type of 32 decimal digits. Overflow never traps;
+/// the condition code reports it, and what the digits hold depends on the
+/// operation: a sum or difference that needs a 33rd digit keeps its low 32
+/// digits with code 1 (max() + 1 gives +0 with code 1, lowest() + lowest()
+/// gives -(10^32 - 2) with code 1), while a product that does not fit keeps
+/// the left operand with a non-zero code (max() * 2 gives max() with code
+/// 15). Since products do not wrap, the type is not modulo.
 template <>
 struct numeric_limits<pennaru::BCD> {
   ///@{

@@ -12,14 +12,41 @@
 /// refuses are a compile-time error where fmt checks format strings at
 /// compile time, and fmt::format_error otherwise, with the messages of
 /// decimal/format_options.h; so is a width argument that is not an integer
-/// where fmt knows the arguments' types at compile time.
+/// where fmt knows the arguments' types at compile time. The formatter
+/// reports a refusal through fmt's own error path, as fmt reports a bad
+/// format of its own, so the header also builds with -fno-exceptions; there
+/// a refusal ends the program the way fmt's own errors do, with the message.
 #ifndef PENNARU_DECIMAL_FMT_H_
 #define PENNARU_DECIMAL_FMT_H_
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "decimal/bcd.h"
 #include "decimal/format_options.h"
+
+namespace pennaru::detail {
+
+// Refuses a format through fmt's own error path, the one fmt takes for its
+// own format errors (fmt::report_error from fmt 11, the context's on_error
+// before): it throws fmt::format_error with the message, and in a program
+// built without exceptions does what fmt does then. Not constexpr, so that
+// reaching it in a format string checked at compile time is a compile error.
+// Never returns: should fmt's path return (a header-only fmt built without
+// exceptions and without assertions), the program stops here rather than
+// write a refused format.
+template <typename Context>
+[[noreturn]] void refuseFormat([[maybe_unused]] Context& context, const char* message) {
+#if FMT_VERSION >= 110000
+  fmt::report_error(message);
+#else
+  context.on_error(message);
+#endif
+  std::abort();
+}
+
+}  // namespace pennaru::detail
 
 /// fmt's names for BCD.
 namespace fmt {
@@ -36,7 +63,7 @@ struct formatter<pennaru::BCD> {
     const auto begin = context.begin();
     const pennaru::detail::FormatOptionsEnd read =
         pennaru::detail::parseFormatOptions(begin, context.end(), options_);
-    if (read.error != nullptr) throw fmt::format_error(read.error);
+    if (read.error != nullptr) pennaru::detail::refuseFormat(context, read.error);
     if (options_.widthFrom == WidthFrom::kNextArgument) {
       options_.widthIndex = context.next_arg_id();
       context.check_dynamic_spec(options_.widthIndex);
@@ -61,7 +88,9 @@ struct formatter<pennaru::BCD> {
         options_.widthFrom == WidthFrom::kArgumentName
             ? context.arg(fmt::string_view(options_.widthName, options_.widthNameSize))
             : context.arg(options_.widthIndex);
-    if (!argument) throw fmt::format_error(pennaru::detail::kFormatWidthArgumentMissing);
+    if (!argument) {
+      pennaru::detail::refuseFormat(context, pennaru::detail::kFormatWidthArgumentMissing);
+    }
 #if FMT_VERSION >= 110000
     const pennaru::detail::WidthArgument width =
         argument.visit(pennaru::detail::ReadWidthArgument{});
@@ -69,7 +98,7 @@ struct formatter<pennaru::BCD> {
     const pennaru::detail::WidthArgument width =
         fmt::visit_format_arg(pennaru::detail::ReadWidthArgument{}, argument);
 #endif
-    if (width.error != nullptr) throw fmt::format_error(width.error);
+    if (width.error != nullptr) pennaru::detail::refuseFormat(context, width.error);
     pennaru::detail::FormatOptions options = options_;
     options.width = width.width;
     return pennaru::detail::writeFormatted(context.out(), value, options);

@@ -12,7 +12,10 @@
 /// header declares nothing; use decimal/fmt.h there. Format options that the
 /// formatter refuses are a compile-time error where the format string is
 /// checked at compile time, and std::format_error otherwise, with the
-/// messages of decimal/format_options.h.
+/// messages of decimal/format_options.h. Built without exceptions
+/// (-fno-exceptions), the header reports a refusal as the standard library
+/// then reports its own format errors: the program ends (libc++ and
+/// libstdc++ abort, their newer versions with the message).
 #ifndef PENNARU_DECIMAL_FORMAT_H_
 #define PENNARU_DECIMAL_FORMAT_H_
 
@@ -23,6 +26,7 @@
 /// Defined where decimal/format.h declares std::formatter<pennaru::BCD>.
 #define PENNARU_HAS_STD_FORMAT 1
 
+#include <cstdlib>
 #include <format>
 #include <string_view>
 
@@ -33,6 +37,21 @@ namespace pennaru::detail {
 inline constexpr const char kFormatNoNamedArguments[] =
     "std::format has no named arguments: the width argument of a BCD format is written {} or "
     "{index}";
+
+// Refuses a format as the standard library refuses its own: std::format_error
+// with the message, and without exceptions the library's own way for that
+// case (libc++ and libstdc++ abort; elsewhere the program aborts here). Not
+// constexpr, so that reaching it in a format string checked at compile time
+// is a compile error.
+[[noreturn]] inline void refuseStdFormat(const char* message) {
+#if defined(__cpp_exceptions)
+  throw std::format_error(message);
+#elif defined(_LIBCPP_VERSION) || defined(__GLIBCXX__)
+  std::__throw_format_error(message);
+#else
+  std::abort();
+#endif
+}
 }  // namespace pennaru::detail
 
 /// The standard library's names for BCD.
@@ -50,13 +69,13 @@ struct formatter<pennaru::BCD, char> {
     const std::string_view text(context.begin(), context.end());
     const pennaru::detail::FormatOptionsEnd read =
         pennaru::detail::parseFormatOptions(text.data(), text.data() + text.size(), options_);
-    if (read.error != nullptr) throw std::format_error(read.error);
+    if (read.error != nullptr) pennaru::detail::refuseStdFormat(read.error);
     if (options_.widthFrom == WidthFrom::kNextArgument) {
       options_.widthIndex = static_cast<int>(context.next_arg_id());
     } else if (options_.widthFrom == WidthFrom::kArgumentIndex) {
       context.check_arg_id(static_cast<std::size_t>(options_.widthIndex));
     } else if (options_.widthFrom == WidthFrom::kArgumentName) {
-      throw std::format_error(pennaru::detail::kFormatNoNamedArguments);
+      pennaru::detail::refuseStdFormat(pennaru::detail::kFormatNoNamedArguments);
     }
     return context.begin() + (read.end - text.data());
   }
@@ -70,7 +89,7 @@ struct formatter<pennaru::BCD, char> {
       return pennaru::detail::writeFormatted(context.out(), value, options_);
     }
     const auto argument = context.arg(static_cast<std::size_t>(options_.widthIndex));
-    if (!argument) throw std::format_error(pennaru::detail::kFormatWidthArgumentMissing);
+    if (!argument) pennaru::detail::refuseStdFormat(pennaru::detail::kFormatWidthArgumentMissing);
 #if defined(__cpp_lib_format) && __cpp_lib_format >= 202306L
     const pennaru::detail::WidthArgument width =
         argument.visit(pennaru::detail::ReadWidthArgument{});
@@ -78,7 +97,7 @@ struct formatter<pennaru::BCD, char> {
     const pennaru::detail::WidthArgument width =
         std::visit_format_arg(pennaru::detail::ReadWidthArgument{}, argument);
 #endif
-    if (width.error != nullptr) throw std::format_error(width.error);
+    if (width.error != nullptr) pennaru::detail::refuseStdFormat(width.error);
     pennaru::detail::FormatOptions options = options_;
     options.width = width.width;
     return pennaru::detail::writeFormatted(context.out(), value, options);

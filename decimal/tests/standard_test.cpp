@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -85,9 +86,31 @@ static_assert(Limits::max().condCode == 0 && Limits::lowest().condCode == 0);
 TEST(NumericLimits, MaxAndLowestAreTheLargestMagnitudes) {
   EXPECT_EQ(str(Limits::max()), "+" + rep('9', 32));
   EXPECT_EQ(str(Limits::lowest()), "-" + rep('9', 32));
-  // One more does not fit: the sum carries out of the 32 digits.
-  EXPECT_EQ((Limits::max() + BCD(1)).getCondCode(), BCD::kCarry);
-  EXPECT_EQ((Limits::lowest() - BCD(1)).getCondCode(), BCD::kCarry);
+}
+
+// What the header says of overflow beside numeric_limits: sums keep their low
+// 32 digits with code 1, products keep the left operand; nothing saturates.
+TEST(NumericLimits, OverflowIsReportedAsTheHeaderSays) {
+  struct Case {
+    const char* what;
+    BCD result;
+    std::string value;
+    int code;
+  };
+  const Case cases[] = {
+      {"max + 1", Limits::max() + BCD(1), "+0", 1},
+      {"lowest - 1", Limits::lowest() - BCD(1), "+0", 1},
+      {"lowest + lowest", Limits::lowest() + Limits::lowest(), "-" + rep('9', 31) + "8", 1},
+      {"max - lowest", Limits::max() - Limits::lowest(), "+" + rep('9', 31) + "8", 1},
+      {"max * 2", Limits::max() * BCD(2), "+" + rep('9', 32), 15},
+      {"2 * max", BCD(2) * Limits::max(), "+2", 15},
+      {"max * max", Limits::max() * Limits::max(), "+" + rep('9', 32), 16},
+      {"lowest / 0", Limits::lowest() / BCD(), "-" + rep('9', 32), 16},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(str(c.result), c.value) << c.what;
+    EXPECT_EQ(c.result.getCondCode(), c.code) << c.what;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -416,6 +439,122 @@ static_assert([] {
   a = b;
   return a.digits[15] == 0x05 && a.sign == '+';
 }());
+
+// ---------------------------------------------------------------------------
+// Construction from every integer type
+
+// Each integer type chooses its own constructor: none of these is ambiguous,
+// whatever type std::int64_t and std::size_t are on this platform.
+static_assert(same(BCD(std::int64_t{-1}), cval("-1")));
+static_assert(same(BCD(std::uint64_t{18446744073709551615u}), cval("18446744073709551615")));
+static_assert(same(BCD(std::size_t{7}), cval("7")));
+static_assert(same(BCD(std::ptrdiff_t{-7}), cval("-7")));
+static_assert(same(BCD(std::int32_t{-2147483647 - 1}), cval("-2147483648")));
+static_assert(same(BCD(std::uint32_t{4294967295u}), cval("4294967295")));
+static_assert(same(BCD(-9223372036854775807ll - 1), cval("-9223372036854775808")));
+static_assert(same(BCD(9223372036854775807ll), cval("9223372036854775807")));
+static_assert(same(BCD(0ull), BCD()) && same(BCD(0l), BCD()) && same(BCD(0u), BCD()));
+// The smaller types go through int, as the language promotes them.
+static_assert(same(BCD(static_cast<short>(-32768)), cval("-32768")));
+static_assert(same(BCD(static_cast<unsigned char>(255)), cval("255")));
+static_assert(same(BCD(true), cval("1")));
+
+TEST(IntegerConstructors, ExtremesOfEveryType) {
+  struct Case {
+    BCD value;
+    std::string text;
+  };
+  const Case cases[] = {
+      {BCD(std::numeric_limits<int>::min()), std::to_string(std::numeric_limits<int>::min())},
+      {BCD(std::numeric_limits<unsigned>::max()),
+       std::to_string(std::numeric_limits<unsigned>::max())},
+      {BCD(std::numeric_limits<long>::min()), std::to_string(std::numeric_limits<long>::min())},
+      {BCD(std::numeric_limits<long>::max()), std::to_string(std::numeric_limits<long>::max())},
+      {BCD(std::numeric_limits<unsigned long>::max()),
+       std::to_string(std::numeric_limits<unsigned long>::max())},
+      {BCD(std::numeric_limits<long long>::min()), "-9223372036854775808"},
+      {BCD(std::numeric_limits<long long>::max()), "9223372036854775807"},
+      {BCD(std::numeric_limits<unsigned long long>::max()), "18446744073709551615"},
+      {BCD(10000000000000000000ull), "10000000000000000000"},
+      {BCD(-1ll), "-1"},
+      {BCD(-0ll), "0"},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = c.text[0] == '-' ? c.text : "+" + c.text;
+    EXPECT_EQ(str(c.value), expected);
+    EXPECT_EQ(c.value.getCondCode(), 0) << c.text;
+  }
+}
+
+TEST(IntegerConstructors, AgreeWithTheStandardTextOfRandomValues) {
+  test::RandomDigits random(35);
+  std::uniform_int_distribution<unsigned long long> any;
+  for (int i = 0; i < 2000; ++i) {
+    // Every magnitude size alike: a random value shifted down by 0 to 63 bits.
+    const unsigned long long bits = any(random.engine()) >> random.pick(0, 63);
+    const auto signedValue = static_cast<long long>(bits);
+    EXPECT_EQ(str(BCD(bits)), "+" + std::to_string(bits));
+    EXPECT_EQ(str(BCD(signedValue)), (signedValue < 0 ? "" : "+") + std::to_string(signedValue));
+    const auto longValue = static_cast<long>(signedValue);
+    EXPECT_EQ(str(BCD(longValue)), (longValue < 0 ? "" : "+") + std::to_string(longValue));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Compound assignment
+
+TEST(CompoundAssignment, IsTheOperatorAssignedToTheObject) {
+  using Op = BCD& (BCD::*)(const BCD&) noexcept;
+  struct Case {
+    const char* what;
+    Op op;
+    BCD left;
+    BCD right;
+    std::string value;
+    int code;
+  };
+  const Case cases[] = {
+      {"5 += 7", &BCD::operator+=, 5_bcd, 7_bcd, "+12", 0},
+      {"max += 1", &BCD::operator+=, Limits::max(), 1_bcd, "+0", 1},
+      {"-5 += 5", &BCD::operator+=, -5_bcd, 5_bcd, "+0", 0},
+      {"7 -= 9", &BCD::operator-=, 7_bcd, 9_bcd, "-2", 0},
+      {"lowest -= 1", &BCD::operator-=, Limits::lowest(), 1_bcd, "+0", 1},
+      {"-6 *= 7", &BCD::operator*=, -6_bcd, 7_bcd, "-42", 0},
+      {"max *= 2", &BCD::operator*=, Limits::max(), 2_bcd, "+" + rep('9', 32), 15},
+      {"-7 /= 2", &BCD::operator/=, -7_bcd, 2_bcd, "-3", 0},
+      {"-7 /= 0", &BCD::operator/=, -7_bcd, 0_bcd, "-7", 16},
+      {"-7 %= 2", &BCD::operator%=, -7_bcd, 2_bcd, "-1", 0},
+      {"7 %= 0", &BCD::operator%=, 7_bcd, 0_bcd, "+7", 16},
+      // A code the object had before gives way to the operator's.
+      {"5 (code 16) += 1", &BCD::operator+=, val("5", 16), 1_bcd, "+6", 0},
+  };
+  for (const Case& c : cases) {
+    BCD object = c.left;
+    BCD& result = (object.*c.op)(c.right);
+    EXPECT_EQ(&result, &object) << c.what;
+    EXPECT_EQ(str(object), c.value) << c.what;
+    EXPECT_EQ(object.getCondCode(), c.code) << c.what;
+  }
+}
+
+TEST(CompoundAssignment, WorksOnTheValueBeforeWhenBothSidesAreOneObject) {
+  BCD a = 12_bcd;
+  a += a;
+  EXPECT_EQ(str(a), "+24");
+  a *= a;
+  EXPECT_EQ(str(a), "+576");
+  a /= a;
+  EXPECT_EQ(str(a), "+1");
+  a -= a;
+  EXPECT_EQ(str(a), "+0");
+  BCD b = -9_bcd;
+  b %= b;
+  EXPECT_EQ(str(b), "-0");
+  // Chained as for an int: (a += 3) *= 2.
+  BCD c = 4_bcd;
+  (c += 3_bcd) *= 2_bcd;
+  EXPECT_EQ(str(c), "+14");
+}
 
 // ---------------------------------------------------------------------------
 // Ordering: compare, the six operators and <=>
