@@ -32,6 +32,7 @@
 #include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/tape/calculator.h"
 #include "calculator/tests/unattended_window.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
@@ -96,16 +97,16 @@ int main(int argc, char* argv[]) {
   application.installEventFilter(&closer);
 
   pennaru::BCD entry, accum, memory;
-  pennaru::CalculatorEngine engine(entry, accum, memory);
+  pennaru::Calculator calculator(entry, accum, memory);
   window_test::SilentTone tone;
-  pennaru::CalculatorDialog dialog(engine, tone);
+  pennaru::CalculatorDialog dialog(calculator, tone);
   // Memory and the tape kept as the calculator keeps them (a save at most
   // once a second), in a temporary directory, never the real home.
   QTemporaryDir kept;
   pennaru::Settings settings(kept.path() + QStringLiteral("/pennaru.conf"));
   pennaru::StateStore store(kept.path());
-  pennaru::DialogKeptParts keptParts(dialog, engine);
-  pennaru::Keeper keeper(keptParts, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog);
+  pennaru::Keeper keeper(calculator, keptParts, settings, store);
   keeper.start();
   // "nokeep" as the third argument turns keeping off, as its menu item does,
   // to compare the keys' speed with and without it.

@@ -24,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/registers.h"
 #include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
@@ -33,6 +32,7 @@
 #include "calculator/platform/platform_failure.h"
 #include "calculator/platform/termination_signals.h"
 #include "calculator/platform/tone.h"
+#include "calculator/tape/calculator.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
 #include "calculator/window/user_language.h"
@@ -142,14 +142,14 @@ int main(int argc, char* argv[]) {
   tone.setFallback([] { QApplication::beep(); });
   QApplication::setFont(pennaru::dialogFont());
 
-  pennaru::CalculatorEngine engine(pennaru::Entry, pennaru::Accum, pennaru::Memory);
-  pennaru::CalculatorDialog dialog(engine, tone);
+  pennaru::Calculator calculator(pennaru::Entry, pennaru::Accum, pennaru::Memory);
+  pennaru::CalculatorDialog dialog(calculator, tone);
   // Settings in the XDG config directory; Memory and the tape in the XDG
   // state directory.
   pennaru::Settings settings;
   pennaru::StateStore store(pennaru::StateStore::defaultDirectory());
-  pennaru::DialogKeptParts keptParts(dialog, engine);
-  pennaru::Keeper keeper(keptParts, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog);
+  pennaru::Keeper keeper(calculator, keptParts, settings, store);
   keeper.start();
   // A logout's SIGTERM or SIGHUP, or Ctrl+C in a terminal, ends the
   // calculator as "Exit" does: what is kept is saved, exit code 0.

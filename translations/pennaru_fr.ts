@@ -661,6 +661,14 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::Tape</name>
+    <message>
+        <source>Paste</source>
+        <extracomment>The label of a pasted number&apos;s tape line. A tape line copied back into Entry is read only with this English label: keep it unless the paste is to refuse copied lines.</extracomment>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::TapeWindow</name>
     <message>
         <source>Pennaru - Save Tape</source>

@@ -121,6 +121,14 @@ CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
   return redraw({RegisterId::Entry});
 }
 
+void CalculatorEngine::restore(const BCD& entry, const BCD& accum, const BCD& memory,
+                               bool newEntry) noexcept {
+  entry_ = entry;
+  accum_ = accum;
+  memory_ = memory;
+  newEntry_ = newEntry ? 1 : 0;
+}
+
 // Only what displayText writes is taken: a sign and digits, nothing the text
 // constructor would also accept (blanks, a point and a fraction, no sign).
 // The constructor refuses more than 32 significant digits with code 16.

@@ -78,6 +78,11 @@ class CalculatorEngine {
   // Memory as it was and returns false.
   bool restoreMemory(std::string_view text);
 
+  // Puts the three registers (digits, sign and condition code) and newEntry
+  // back exactly as they were at an earlier moment, as taking a key back
+  // needs. No key does this; nothing is computed.
+  void restore(const BCD& entry, const BCD& accum, const BCD& memory, bool newEntry) noexcept;
+
   // The register as shown: format with 0 decimals ("+0", "-123"; at most 33
   // characters).
   std::string displayText(RegisterId id) const;

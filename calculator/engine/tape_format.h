@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calculator/engine/digit_groups.h"
+#include "calculator/engine/translatable.h"
 
 namespace pennaru {
 
@@ -44,8 +45,13 @@ std::string_view oneTapeLine(std::string_view line) noexcept;
 inline constexpr const char* kTapeAccumTotal = "*";
 inline constexpr const char* kTapeMemoryTotal = "*M";
 inline constexpr const char* kTapeEntryTotal = "*E";
-// The label of a paste's item line.
-inline constexpr const char* kTapePaste = "Paste";
+// The label of a paste's item line. The window shows it in the user's
+// language; a tape line copied back into Entry is read with the English
+// label (pasted_number.h).
+//: The label of a pasted number's tape line. A tape line copied back into
+//: Entry is read only with this English label: keep it unless the paste is
+//: to refuse copied lines.
+inline constexpr const char* kTapePaste = PENNARU_TR_NOOP("pennaru::Tape", "Paste");
 
 }  // namespace pennaru
 

@@ -21,6 +21,7 @@ inline constexpr const char* kCommandsContext = "pennaru::Commands";
 inline constexpr const char* kRegistersContext = "pennaru::Registers";
 inline constexpr const char* kMessagesContext = "pennaru::Messages";
 inline constexpr const char* kTemplateContext = "pennaru::Template";
+inline constexpr const char* kTapeContext = "pennaru::Tape";
 
 }  // namespace pennaru
 

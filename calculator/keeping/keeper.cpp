@@ -10,11 +10,14 @@
 #include "calculator/keeping/kept_parts.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/tape/calculator.h"
 
 namespace pennaru {
 
-Keeper::Keeper(KeptParts& parts, Settings& settings, StateStore& store, QObject* parent)
+Keeper::Keeper(Calculator& calculator, KeptParts& parts, Settings& settings, StateStore& store,
+               QObject* parent)
     : QObject(parent),
+      calculator_(calculator),
       parts_(parts),
       settings_(settings),
       store_(store),
@@ -42,6 +45,14 @@ Keeper::Keeper(KeptParts& parts, Settings& settings, StateStore& store, QObject*
   lock_.setStaleLockTime(0);
 }
 
+Keeper::~Keeper() {
+  calculator_.removeListener(listener_);
+}
+
+std::string Keeper::memory() const {
+  return calculator_.engine().displayText(RegisterId::Memory);
+}
+
 void Keeper::start() {
   parts_.setDigitGrouping(settings_.groupDigits());
   const QSize tapeSize = settings_.tapeSize();
@@ -60,11 +71,11 @@ void Keeper::start() {
   }
   // What was put back is what is kept; after a damaged file, the tape's
   // notice is not yet, and the next save writes it.
-  savedMemory_ = parts_.memory();
-  savedRevision_ = parts_.tapeRevision();
+  savedMemory_ = memory();
+  savedRevision_ = calculator_.tape().revision();
   saved_ = !damaged_;
 
-  connect(&parts_, &KeptParts::changed, this, &Keeper::changed);
+  listener_ = calculator_.addListener([this](const CalculatorChange&) { changed(); });
   connect(&parts_, &KeptParts::keepingToggled, this, &Keeper::setKeeping);
   connect(&parts_, &KeptParts::digitGroupingToggled, this, [this](bool on) {
     settings_.setGroupDigits(on);
@@ -137,11 +148,11 @@ void Keeper::restore() {
   }
   // Memory is checked before anything is taken, so a file is used whole or
   // not at all.
-  if (!parts_.restoreMemory(loaded.state.memory)) {
+  if (!calculator_.restoreMemory(loaded.state.memory)) {
     reportDamaged(store_.moveAside());
     return;
   }
-  parts_.appendToTape(loaded.state.tape);
+  calculator_.appendLines(loaded.state.tape);
 }
 
 void Keeper::reportDamaged(bool movedAside) {
@@ -154,7 +165,7 @@ void Keeper::reportDamaged(bool movedAside) {
           : tr("pennaru: the kept Memory and tape in %1 could not be read; starting afresh")
                 .arg(where);
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-  parts_.appendToTape({damagedNotice(where).toStdString()});
+  calculator_.appendLines({damagedNotice(where).toStdString()});
   // The store writes nothing over a file it could not move aside: keeping is
   // off for the run, and the menu and the note say why.
   if (!movedAside) {
@@ -171,7 +182,7 @@ QString Keeper::damagedNotice(const QString& movedTo) {
 // timer, which a key does not put off once it runs.
 void Keeper::changed() {
   if (!keepingNow()) return;
-  if (!saved_ || parts_.memory() != savedMemory_) {
+  if (!saved_ || memory() != savedMemory_) {
     queueSave();
   } else if (!timer_.isActive()) {
     timer_.start();
@@ -182,14 +193,15 @@ void Keeper::changed() {
 void Keeper::queueSave() {
   timer_.stop();
   if (!keepingNow()) return;
-  std::string memory = parts_.memory();
-  if (saved_ && memory == savedMemory_ && parts_.tapeRevision() == savedRevision_) return;
+  std::string memory = this->memory();
+  const Tape& tape = calculator_.tape();
+  if (saved_ && memory == savedMemory_ && tape.revision() == savedRevision_) return;
   KeptState state;
   state.memory = memory;
-  state.tape.assign(parts_.tapeLines().begin(), parts_.tapeLines().end());
+  state.tape.assign(tape.lines().begin(), tape.lines().end());
   writer_.save(std::move(state));
   savedMemory_ = std::move(memory);
-  savedRevision_ = parts_.tapeRevision();
+  savedRevision_ = tape.revision();
   saved_ = true;
 }
 

@@ -1,7 +1,9 @@
 // Keeps what the user gave the calculator between runs: the settings
 // (settings.h) and, unless the user turns it off in the background menu,
-// Memory and the tape (state_store.h). It reads and puts back the
-// calculator's kept parts (kept_parts.h) and knows no window. Accum and Entry
+// Memory and the tape (state_store.h). It reads and puts back Memory and the
+// tape of the calculator (calculator/tape/calculator.h), hears of every
+// change from it, and reads and puts back the window's settings through its
+// kept parts (kept_parts.h); it knows no window. Accum and Entry
 // are not kept: like an adding machine, each run starts a new sum.
 //
 // At start it applies the settings (digit groups, keeping, the tape's size
@@ -44,6 +46,7 @@
 
 namespace pennaru {
 
+class Calculator;
 class KeptParts;
 class Settings;
 class StateStore;
@@ -55,7 +58,9 @@ class Keeper : public QObject {
   // The most time a change of the tape waits before it is saved.
   static constexpr int kSaveIntervalMs = 1000;
 
-  Keeper(KeptParts& parts, Settings& settings, StateStore& store, QObject* parent = nullptr);
+  Keeper(Calculator& calculator, KeptParts& parts, Settings& settings, StateStore& store,
+         QObject* parent = nullptr);
+  ~Keeper() override;
 
   // Applies the settings and puts back what was kept. Call once, before the
   // calculator runs.
@@ -105,7 +110,10 @@ class Keeper : public QObject {
   void end();
   void sayOnce(const QString& line);
   bool keepingNow() const { return keeping_ && offReason_.isEmpty(); }
+  std::string memory() const;
 
+  Calculator& calculator_;
+  int listener_ = -1;
   KeptParts& parts_;
   Settings& settings_;
   StateStore& store_;

@@ -35,6 +35,7 @@
 #include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/tape/calculator.h"
 #include "calculator/tests/unattended_window.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
@@ -72,13 +73,14 @@ int killAfterMemoryPlus(const QString& directory, int delayMs) {
   application.installEventFilter(&closer);
 
   pennaru::BCD entry, accum, memory;
-  pennaru::CalculatorEngine engine(entry, accum, memory);
+  pennaru::Calculator calculator(entry, accum, memory);
+  const pennaru::CalculatorEngine& engine = calculator.engine();
   window_test::SilentTone tone;
-  pennaru::CalculatorDialog dialog(engine, tone);
+  pennaru::CalculatorDialog dialog(calculator, tone);
   pennaru::Settings settings(directory + QStringLiteral("/pennaru.conf"));
   pennaru::StateStore store(directory);
-  pennaru::DialogKeptParts keptParts(dialog, engine);
-  pennaru::Keeper keeper(keptParts, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog);
+  pennaru::Keeper keeper(calculator, keptParts, settings, store);
   keeper.start();
   dialog.show();
 
@@ -122,13 +124,13 @@ int main(int argc, char* argv[]) {
   application.installEventFilter(&closer);
 
   pennaru::BCD entry, accum, memory;
-  pennaru::CalculatorEngine engine(entry, accum, memory);
+  pennaru::Calculator calculator(entry, accum, memory);
   window_test::SilentTone tone;
-  pennaru::CalculatorDialog dialog(engine, tone);
+  pennaru::CalculatorDialog dialog(calculator, tone);
   pennaru::Settings settings(directory + QStringLiteral("/pennaru.conf"));
   pennaru::StateStore store(directory);
-  pennaru::DialogKeptParts keptParts(dialog, engine);
-  pennaru::Keeper keeper(keptParts, settings, store);
+  pennaru::DialogKeptParts keptParts(dialog);
+  pennaru::Keeper keeper(calculator, keptParts, settings, store);
   keeper.setSaveInterval(0);
   keeper.start();
   dialog.show();

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "calculator/engine/calculator_engine.h"
+#include "calculator/tape/calculator.h"
 #include "calculator/tests/unattended_window.h"
 #include "calculator/window/calculator_dialog.h"
 #include "decimal/bcd.h"
@@ -25,9 +26,10 @@ namespace window_test {
 // A window on fresh registers, with a tone that only counts.
 struct Calculator {
   pennaru::BCD entry, accum, memory;
-  pennaru::CalculatorEngine engine{entry, accum, memory};
+  pennaru::Calculator calculator{entry, accum, memory};
+  const pennaru::CalculatorEngine& engine = calculator.engine();
   CountingTone tone;
-  pennaru::CalculatorDialog dialog{engine, tone};
+  pennaru::CalculatorDialog dialog{calculator, tone};
 
   Calculator() {
     dialog.show();

@@ -21,7 +21,6 @@
 
 #include "calculator/engine/control_ids.h"
 #include "calculator/engine/digit_groups.h"
-#include "calculator/engine/tape_recorder.h"
 #include "calculator/engine/translatable.h"
 #include "calculator/layout/window_placement.h"
 #include "calculator/layout/window_scale.h"
@@ -59,7 +58,7 @@ Qt::WindowFlags windowFlagsFor(const FrameFlags& frame) {
 }
 
 // The outcome with its message in the program's language, as the message
-// box and the tape show it.
+// box shows it.
 CommandOutcome inUserLanguage(CommandOutcome outcome) {
   if (!outcome.message.empty()) {
     outcome.message =
@@ -68,10 +67,23 @@ CommandOutcome inUserLanguage(CommandOutcome outcome) {
   return outcome;
 }
 
+// The tape's own words in the program's language: the paste's label and
+// the engine's messages as the message box shows them.
+TapeWords tapeWordsInUserLanguage() {
+  TapeWords words;
+  words.paste = QCoreApplication::translate(kTapeContext, kTapePaste).toStdString();
+  words.message = [](const std::string& message) {
+    return QCoreApplication::translate(kMessagesContext, message.c_str()).toStdString();
+  };
+  return words;
+}
+
 }  // namespace
 
-CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent)
-    : QDialog(parent, windowFlagsFor(dialogTemplate().frame)), engine_(engine), tone_(tone) {
+CalculatorDialog::CalculatorDialog(Calculator& calculator, Tone& tone, QWidget* parent)
+    : QDialog(parent, windowFlagsFor(dialogTemplate().frame)),
+      calculator_(calculator),
+      tone_(tone) {
   cell_ = dialogCharCell();
   controls_ = createControls(*this, dialogTemplate(), cell_);
   wireControls();
@@ -80,11 +92,20 @@ CalculatorDialog::CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget
   fitOnScreen(size());
   // The tape window records from the start, shown or not, and goes away with
   // the calculator.
-  tape_ = new TapeWindow(fieldFont(), this);
+  calculator_.setWords(tapeWordsInUserLanguage());
+  tape_ = new TapeWindow(calculator_, fieldFont(), this);
   connect(this, &QDialog::finished, tape_, &QWidget::hide);
   menus_ = new WindowMenus(*this, *tape_);
   wireMenus();
   note_ = new NoteBalloon(this);
+  listener_ = calculator_.addListener([this](const CalculatorChange& change) {
+    if (!change.registers) return;
+    for (const RegisterId id : kRegisterIds) refreshDisplay(id);
+  });
+}
+
+CalculatorDialog::~CalculatorDialog() {
+  calculator_.removeListener(listener_);
 }
 
 // A button's click sends its id; the displays hand their keys to the dialog
@@ -173,13 +194,11 @@ QPoint CalculatorDialog::keptOnScreen(QPoint at) const {
   return at;
 }
 
-// The tape is written before the outcome is carried out, so that a message
-// box shows over a tape that already holds the message.
+// The calculator writes the tape before the outcome is carried out, so that a
+// message box shows over a tape that already holds the message.
 void CalculatorDialog::pressKey(unsigned short id) {
   note_->hide();
-  const RegisterSnapshot before = RegisterSnapshot::of(engine_);
-  const CommandOutcome outcome = inUserLanguage(engine_.execute(id));
-  tape_->append(tapeLines(id, before, RegisterSnapshot::of(engine_), outcome));
+  const CommandOutcome outcome = inUserLanguage(calculator_.press(id));
   emit commandCarriedOut();
   carryOut(outcome);
 }
@@ -207,7 +226,7 @@ void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
 
 void CalculatorDialog::refreshDisplay(RegisterId id) {
   QLineEdit* display = field(id);
-  const std::string text = engine_.displayText(id);
+  const std::string text = calculator_.engine().displayText(id);
   display->setText(
       QString::fromStdString(groupSeparator_.empty() ? text : groupDigits(text, groupSeparator_)));
   display->setAccessibleName(spokenName(id, QString::fromStdString(text)));
@@ -243,8 +262,7 @@ QMenu* CalculatorDialog::createFieldMenu(RegisterId id) {
 
 void CalculatorDialog::pasteIntoEntry() {
   const CommandOutcome outcome =
-      inUserLanguage(engine_.pasteEntry(QApplication::clipboard()->text().toStdString()));
-  tape_->append(pasteTapeLines(RegisterSnapshot::of(engine_), outcome));
+      inUserLanguage(calculator_.paste(QApplication::clipboard()->text().toStdString()));
   emit commandCarriedOut();
   carryOut(outcome);
 }

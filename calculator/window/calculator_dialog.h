@@ -3,16 +3,19 @@
 // and carries out what the engine answers.
 //
 // The road of one key press: a button's click, or a keyboard key bound to
-// the same id in the key bindings (key_bindings.h), calls `pressKey` with the control
-// id; `pressKey` calls the engine's `execute` and carries out the
-// `CommandOutcome` in order: the tone or the message box first (the box is
+// the same id in the key bindings (key_bindings.h), calls `pressKey` with the
+// control id; `pressKey` hands it to the calculator (calculator/tape/
+// calculator.h), whose engine runs it and whose tape records it (the tape
+// window shows the new lines as the calculator tells them), and carries out
+// the `CommandOutcome` it returns in order: the tone or the message box first (the box is
 // modal, so the displays wait until it is closed; a refusal by tone is also
 // said in the note below Entry, see refusal_text.h), then `refreshDisplay` for
 // each listed register, then the end of the dialog with result 1. A keyboard
 // key also shows its button pressed for a moment. The window knows nothing of
 // digits: it shows the engine's `displayText`, and a paste hands the
-// clipboard's text to the engine's `pasteEntry`, whose outcome is carried out
-// the same way.
+// clipboard's text to the calculator's `paste`, whose outcome is carried out
+// the same way. A change of the registers that is no key (Memory put back at
+// start) redraws every display.
 //
 // Every button has a tooltip (what it does and its keys) and an accessible
 // name and description; each display field's accessible name follows the
@@ -33,6 +36,7 @@
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/layout/window_scale.h"
+#include "calculator/tape/calculator.h"
 #include "calculator/window/controls_from_template.h"
 #include "calculator/window/window_menus.h"
 
@@ -59,10 +63,12 @@ class CalculatorDialog : public QDialog {
   // Shown when the dialog ends with result 0.
   static constexpr const char* kRegisterClassFailed = QT_TR_NOOP("Could Not Register Class");
 
-  CalculatorDialog(CalculatorEngine& engine, Tone& tone, QWidget* parent = nullptr);
+  CalculatorDialog(Calculator& calculator, Tone& tone, QWidget* parent = nullptr);
+  ~CalculatorDialog() override;
 
-  // The one way into the engine: runs the command with this id and carries
-  // out its outcome. Ids outside the engine's table change nothing.
+  // The one way into the engine: the calculator runs and records the command
+  // with this id, and the window carries out its outcome. Ids outside the
+  // engine's table change nothing.
   void pressKey(unsigned short id);
 
   // Shows the register's `displayText` in its field, and tells assistive
@@ -74,7 +80,7 @@ class CalculatorDialog : public QDialog {
   // it is shown.
   void copyDisplay();
 
-  // Paste (Ctrl+V): hands the clipboard's text to the engine's `pasteEntry`
+  // Paste (Ctrl+V): hands the clipboard's text to the calculator's `paste`
   // and carries out its outcome: Entry redrawn, or the message box when the
   // clipboard holds no whole number of at most 32 digits, with the reason
   // (a decimal point or comma, a character that is not a digit, too many
@@ -204,7 +210,8 @@ class CalculatorDialog : public QDialog {
   void carryOut(const CommandOutcome& outcome);
   bool isDisplayField(const QObject* object) const;
 
-  CalculatorEngine& engine_;
+  Calculator& calculator_;
+  int listener_ = -1;
   Tone& tone_;
   TemplateControls controls_;
   TapeWindow* tape_ = nullptr;

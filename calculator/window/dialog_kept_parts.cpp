@@ -4,32 +4,16 @@
 #include <QAction>
 #include <QTimer>
 
-#include "calculator/engine/calculator_engine.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/tape_window.h"
 
 namespace pennaru {
 
-DialogKeptParts::DialogKeptParts(CalculatorDialog& dialog, CalculatorEngine& engine)
-    : KeptParts(&dialog), dialog_(dialog), engine_(engine) {
-  connect(&dialog, &CalculatorDialog::commandCarriedOut, this, &KeptParts::changed);
-  connect(dialog.tape(), &TapeWindow::linesChanged, this, &KeptParts::changed);
+DialogKeptParts::DialogKeptParts(CalculatorDialog& dialog) : KeptParts(&dialog), dialog_(dialog) {
   connect(&dialog, &CalculatorDialog::digitGroupingToggled, this, &KeptParts::digitGroupingToggled);
   connect(&dialog, &CalculatorDialog::keepingToggled, this, &KeptParts::keepingToggled);
   connect(dialog.tape(), &TapeWindow::shownChanged, this, &KeptParts::tapeShownChanged);
   connect(&dialog, &CalculatorDialog::ending, this, &KeptParts::ending);
-}
-
-std::string DialogKeptParts::memory() const {
-  return engine_.displayText(RegisterId::Memory);
-}
-
-const std::deque<std::string>& DialogKeptParts::tapeLines() const {
-  return dialog_.tape()->lines();
-}
-
-std::uint64_t DialogKeptParts::tapeRevision() const {
-  return dialog_.tape()->revision();
 }
 
 bool DialogKeptParts::tapeShown() const {
@@ -38,16 +22,6 @@ bool DialogKeptParts::tapeShown() const {
 
 QSize DialogKeptParts::tapeSize() const {
   return dialog_.tape()->size();
-}
-
-bool DialogKeptParts::restoreMemory(const std::string& text) {
-  if (!engine_.restoreMemory(text)) return false;
-  dialog_.refreshDisplay(RegisterId::Memory);
-  return true;
-}
-
-void DialogKeptParts::appendToTape(const std::vector<std::string>& lines) {
-  dialog_.tape()->append(lines);
 }
 
 void DialogKeptParts::setDigitGrouping(bool on) {

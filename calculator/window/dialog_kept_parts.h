@@ -1,10 +1,10 @@
-// The calculator window's kept parts (kept_parts.h): Memory from the engine,
-// the tape from the tape window, the settings' menu items, and the window's
+// The calculator window's kept parts (kept_parts.h): the settings' menu
+// items, the tape window's size and whether it is shown, and the window's
 // signals passed on to the keeper. Built beside the window and handed to the
-// keeper:
+// keeper with the calculator, whose Memory and tape it keeps:
 //
-//   DialogKeptParts parts(dialog, engine);
-//   Keeper keeper(parts, settings, store);
+//   DialogKeptParts parts(dialog);
+//   Keeper keeper(calculator, parts, settings, store);
 #ifndef PENNARU_CALCULATOR_WINDOW_DIALOG_KEPT_PARTS_H_
 #define PENNARU_CALCULATOR_WINDOW_DIALOG_KEPT_PARTS_H_
 
@@ -13,22 +13,16 @@
 namespace pennaru {
 
 class CalculatorDialog;
-class CalculatorEngine;
 
 class DialogKeptParts : public KeptParts {
   Q_OBJECT
 
  public:
-  DialogKeptParts(CalculatorDialog& dialog, CalculatorEngine& engine);
+  explicit DialogKeptParts(CalculatorDialog& dialog);
 
-  std::string memory() const override;
-  const std::deque<std::string>& tapeLines() const override;
-  std::uint64_t tapeRevision() const override;
   bool tapeShown() const override;
   QSize tapeSize() const override;
 
-  bool restoreMemory(const std::string& text) override;
-  void appendToTape(const std::vector<std::string>& lines) override;
   void setDigitGrouping(bool on) override;
   void setKeepingChecked(bool on) override;
   void setTapeOpeningSize(QSize size) override;
@@ -39,7 +33,6 @@ class DialogKeptParts : public KeptParts {
 
  private:
   CalculatorDialog& dialog_;
-  CalculatorEngine& engine_;
 };
 
 }  // namespace pennaru

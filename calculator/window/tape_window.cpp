@@ -34,8 +34,9 @@
 
 #include "calculator/engine/commands.h"
 #include "calculator/engine/digit_groups.h"
-#include "calculator/engine/tape_recorder.h"
 #include "calculator/layout/beside_placement.h"
+#include "calculator/tape/calculator.h"
+#include "calculator/tape/tape_recorder.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
@@ -170,8 +171,9 @@ void TapeView::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
+TapeWindow::TapeWindow(Calculator& calculator, const QFont& font, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      calculator_(calculator),
       view_(new TapeView(this)),
       clearButton_(new QPushButton(tr(kClearText), this)),
       saveButton_(new QPushButton(tr(kSaveText), this)),
@@ -187,7 +189,6 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
 
   view_->setObjectName(QStringLiteral("TapeView"));
   view_->setFont(font);
-  view_->setMaximumBlockCount(kMaxLines);
   view_->setAccessibleName(tr("Tape"));
   view_->setAccessibleDescription(
       tr("What each key did, newest line last: the number an operation used and its key, then the "
@@ -250,6 +251,13 @@ TapeWindow::TapeWindow(const QFont& font, QWidget* parent)
                          2 * static_cast<int>(view_->document()->documentMargin());
   resize(sizeHint().width(), sizeHint().height() - view_->sizeHint().height() + viewHeight);
   openingHeight_ = height();
+
+  listener_ = calculator_.addListener([this](const CalculatorChange& change) { follow(change); });
+  if (!calculator_.tape().lines().empty()) showAllLines();
+}
+
+TapeWindow::~TapeWindow() {
+  calculator_.removeListener(listener_);
 }
 
 // Wide enough for the widest item line and the scroll bar: the number
@@ -273,44 +281,71 @@ QString TapeWindow::shown(const std::string& line) const {
 }
 
 void TapeWindow::append(const std::vector<std::string>& lines) {
-  if (lines.empty()) return;
-  // Only the lines the tape keeps are taken, and all of them are given to the
-  // view at once: a whole kept tape appends in one go.
-  const std::size_t first = lines.size() > kTapeMaxLines ? lines.size() - kTapeMaxLines : 0;
-  QStringList added;
-  added.reserve(static_cast<qsizetype>(lines.size() - first));
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    lines_.emplace_back(oneTapeLine(lines[i]));
-    added.push_back(shown(lines_.back()));
+  calculator_.appendLines(lines);
+}
+
+void TapeWindow::clear() {
+  calculator_.clearTape();
+}
+
+const std::deque<std::string>& TapeWindow::lines() const {
+  return calculator_.tape().lines();
+}
+
+std::uint64_t TapeWindow::revision() const {
+  return calculator_.tape().revision();
+}
+
+// Lines added at the end go to the view as they come, all at once, after the
+// lines that dropped off the tape's top went off the view's; any other
+// change shows the tape anew.
+void TapeWindow::follow(const CalculatorChange& change) {
+  using TapeChange = CalculatorChange::TapeChange;
+  if (change.tape == TapeChange::None) return;
+  const std::deque<std::string>& lines = calculator_.tape().lines();
+  const int shownLines = lineCount();
+  if (change.tape == TapeChange::Rewritten ||
+      change.dropped >= static_cast<std::size_t>(shownLines) || change.appended > lines.size()) {
+    showAllLines();
+  } else {
+    if (change.dropped > 0) {
+      QTextCursor cursor(view_->document());
+      cursor.movePosition(QTextCursor::Start);
+      cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                          static_cast<int>(change.dropped));
+      cursor.removeSelectedText();
+    }
+    if (change.appended > 0) {
+      QStringList added;
+      added.reserve(static_cast<qsizetype>(change.appended));
+      for (std::size_t i = lines.size() - change.appended; i < lines.size(); ++i) {
+        added.push_back(shown(lines[i]));
+      }
+      view_->appendPlainText(added.join(QLatin1Char('\n')));
+    }
   }
-  view_->appendPlainText(added.join(QLatin1Char('\n')));
-  // The view drops the same oldest lines on its own (its maximum block count).
-  while (lines_.size() > kTapeMaxLines) lines_.pop_front();
-  ++revision_;
   QScrollBar* scroll = view_->verticalScrollBar();
   scroll->setValue(scroll->maximum());
   emit linesChanged();
 }
 
-void TapeWindow::clear() {
-  view_->clear();
-  lines_.clear();
-  ++revision_;
-  emit linesChanged();
+// The view is written anew from the tape's lines, at most kMaxLines of them.
+void TapeWindow::showAllLines() {
+  QStringList text;
+  const std::deque<std::string>& lines = calculator_.tape().lines();
+  text.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) text.push_back(shown(line));
+  view_->setPlainText(text.join(QLatin1Char('\n')));
+  QScrollBar* scroll = view_->verticalScrollBar();
+  scroll->setValue(scroll->maximum());
 }
 
-// The view is written anew from the kept lines, at most kMaxLines of them.
 void TapeWindow::setGroupSeparator(std::string_view separator) {
   if (separator == separator_) return;
   separator_ = std::string(separator);
   fitWidthToLines();
   if (width() < minimumSizeHint().width()) resize(minimumSizeHint().width(), height());
-  QStringList text;
-  text.reserve(static_cast<qsizetype>(lines_.size()));
-  for (const std::string& line : lines_) text.push_back(shown(line));
-  view_->setPlainText(text.join(QLatin1Char('\n')));
-  QScrollBar* scroll = view_->verticalScrollBar();
-  scroll->setValue(scroll->maximum());
+  showAllLines();
 }
 
 QString TapeWindow::text() const {

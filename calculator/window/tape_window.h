@@ -1,11 +1,13 @@
 // The tape window, "Pennaru - Tape": the calculator's paper tape on screen.
 //
-// It shows the lines of the tape recorder (tape_recorder.h) in a read-only,
-// selectable text view in the register displays' fixed-pitch font, newest
-// line last and always scrolled into view. It keeps the last kMaxLines lines;
-// older ones drop off the top, so the memory it takes stays bounded however
-// long the calculator runs. Ctrl+A and Ctrl+C copy the tape as plain text;
-// "Clear tape" (a button, and an item of the view's context menu) empties it;
+// It shows the lines of the calculator's tape (calculator/tape/tape.h) in a
+// read-only, selectable text view in the register displays' fixed-pitch font,
+// newest line last and always scrolled into view, and follows every change
+// the calculator tells. The tape keeps its last kMaxLines lines; older ones
+// drop off the top, so the memory it takes stays bounded however long the
+// calculator runs. Ctrl+A and Ctrl+C copy the tape as plain text;
+// "Clear tape" (a button, and an item of the view's context menu) empties the
+// calculator's tape;
 // "Help" in that menu asks for the calculator's help.
 // Ctrl+T and Ctrl+W close it.
 //
@@ -19,10 +21,9 @@
 // context menu, and need a tape that is not empty. Their keys work while the
 // tape window has the keyboard; in the calculator window Ctrl+P stays "M+".
 //
-// The window keeps the lines as the tape recorder wrote them; with digit
-// groups on (setGroupSeparator) it shows, and copies, each line grouped
-// (groupedTapeLine), and it is wide enough for the widest grouped line. The
-// kept lines are what the calculator saves between runs.
+// The lines stay in the tape model as the tape wrote them; with digit groups
+// on (setGroupSeparator) the window shows, and copies, each line grouped
+// (groupedTapeLine), and it is wide enough for the widest grouped line.
 //
 // It records whether it is shown or not; the calculator window opens it
 // beside itself (placeBeside), never over its displays, without taking the
@@ -52,6 +53,9 @@ class QPrinter;
 class QPushButton;
 
 namespace pennaru {
+
+class Calculator;
+struct CalculatorChange;
 
 // The tape's text view: copies plain text only, selects a signed number
 // whole on a double-click, and offers the tape's own actions, "Clear tape"
@@ -104,24 +108,26 @@ class TapeWindow : public QWidget {
   static constexpr int kGap = 8;
 
   // A window of its own, kept above `parent` (the calculator) by the window
-  // manager and usable while the calculator runs modally.
-  // The lines are shown in `font`, a fixed-pitch one.
-  explicit TapeWindow(const QFont& font, QWidget* parent = nullptr);
+  // manager and usable while the calculator runs modally, showing the tape
+  // of `calculator`. The lines are shown in `font`, a fixed-pitch one.
+  TapeWindow(Calculator& calculator, const QFont& font, QWidget* parent = nullptr);
+  ~TapeWindow() override;
 
-  // Adds lines at the end and scrolls to the newest. Each is kept and shown
-  // as one line of at most kTapeMaxLineBytes (oneTapeLine), whatever it holds.
+  // Adds lines no key wrote at the end of the calculator's tape
+  // (Calculator::appendLines) and scrolls to the newest. Each is kept and
+  // shown as one line of at most kTapeMaxLineBytes (oneTapeLine), whatever it
+  // holds.
   void append(const std::vector<std::string>& lines);
-  // Empties the tape.
+  // Empties the calculator's tape.
   void clear();
   // The whole tape as shown, lines ended by '\n'.
   QString text() const;
   int lineCount() const;
-  // The last kMaxLines lines as the tape recorder wrote them (without digit
-  // groups), oldest first.
-  const std::deque<std::string>& lines() const { return lines_; }
-  // Counts every change of the lines (append, clear), so that a reader can
-  // tell whether the tape changed since it last looked.
-  std::uint64_t revision() const { return revision_; }
+  // The tape's lines as the tape wrote them (without digit groups), oldest
+  // first.
+  const std::deque<std::string>& lines() const;
+  // The tape's count of its changes (Tape::revision).
+  std::uint64_t revision() const;
 
   // Shows the lines with digits in groups of three and this separator (UTF-8),
   // or as written when it is empty.
@@ -178,7 +184,7 @@ class TapeWindow : public QWidget {
   void shownChanged(bool shown);
   // "Help" was chosen in the tape's menu.
   void helpRequested();
-  // The lines changed: appended to or cleared.
+  // The lines changed: appended to, cleared or rendered anew.
   void linesChanged();
 
  protected:
@@ -187,11 +193,17 @@ class TapeWindow : public QWidget {
 
  private:
   void updateOutputActions();
+  // Shows the calculator's change of the tape.
+  void follow(const CalculatorChange& change);
+  // Shows every line of the tape anew.
+  void showAllLines();
   // A line as the view shows it.
   QString shown(const std::string& line) const;
   // The least width that shows an item line whole, with or without groups.
   void fitWidthToLines();
 
+  Calculator& calculator_;
+  int listener_ = -1;
   TapeView* view_;
   QPushButton* clearButton_;
   QPushButton* saveButton_;
@@ -202,8 +214,6 @@ class TapeWindow : public QWidget {
   // The height the window opens with, frame excluded.
   int openingHeight_ = 0;
   QFont font_;
-  std::deque<std::string> lines_;
-  std::uint64_t revision_ = 0;
   std::string separator_;
 };
 

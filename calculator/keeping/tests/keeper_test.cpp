@@ -1,6 +1,6 @@
-// The keeper on its own, with a calculator of plain fields in its place
-// (KeptParts): when it saves, what it writes and leaves alone, and when it
-// keeps nothing. Every test keeps its files in a temporary directory.
+// The keeper on its own, with a calculator without a window and a window of
+// plain fields in its place (KeptParts): when it saves, what it writes and
+// leaves alone, and when it keeps nothing. Every test keeps its files in a temporary directory.
 #include "calculator/keeping/keeper.h"
 
 #include <sys/stat.h>
@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "calculator/engine/control_ids.h"
 #include "calculator/keeping/kept_parts.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/tape/calculator.h"
+#include "decimal/bcd.h"
 
 using pennaru::Keeper;
 using pennaru::KeptParts;
@@ -27,29 +30,18 @@ using pennaru::StateStore;
 
 namespace {
 
-// The calculator as the keeper sees it, as plain fields.
+// The calculator window as the keeper sees it, as plain fields, beside a
+// calculator on fresh registers.
 class FakeParts : public KeptParts {
  public:
-  std::string memoryText = "+0";
-  std::deque<std::string> lines;
-  std::uint64_t revision = 0;
+  pennaru::BCD entry, accum, memory;
+  pennaru::Calculator calculator{entry, accum, memory};
   QString offNote, offReason;
   bool steppedAside = false;
   int firstStarts = 0;
 
-  std::string memory() const override { return memoryText; }
-  const std::deque<std::string>& tapeLines() const override { return lines; }
-  std::uint64_t tapeRevision() const override { return revision; }
   bool tapeShown() const override { return false; }
   QSize tapeSize() const override { return {}; }
-  bool restoreMemory(const std::string& text) override {
-    memoryText = text;
-    return true;
-  }
-  void appendToTape(const std::vector<std::string>& added) override {
-    lines.insert(lines.end(), added.begin(), added.end());
-    ++revision;
-  }
   void setDigitGrouping(bool) override {}
   void setKeepingChecked(bool) override {}
   void setTapeOpeningSize(QSize) override {}
@@ -63,9 +55,12 @@ class FakeParts : public KeptParts {
 
   // A key: a tape line, and Memory's new text when the key changed it.
   void press(const std::string& line, std::optional<std::string> memory = std::nullopt) {
-    appendToTape({line});
-    if (memory) memoryText = *memory;
-    emit changed();
+    calculator.appendLines({line});
+    if (memory) calculator.restoreMemory(*memory);
+  }
+
+  std::string memoryText() const {
+    return calculator.engine().displayText(pennaru::RegisterId::Memory);
   }
 };
 
@@ -79,7 +74,7 @@ struct Run {
   Run(const QString& directory, int saveIntervalMs = Keeper::kSaveIntervalMs)
       : settings(directory + QStringLiteral("/config/pennaru.conf")),
         store(directory + QStringLiteral("/state")),
-        keeper(parts, settings, store) {
+        keeper(parts.calculator, parts, settings, store) {
     keeper.setSaveInterval(saveIntervalMs);
     keeper.start();
   }
@@ -158,7 +153,7 @@ class KeeperTest : public QObject {
     const ino_t inode = keptInode(path());
     QVERIFY(inode != 0);
     run.keeper.saveNow();
-    emit run.parts.changed();
+    run.parts.calculator.press(DID_EXIT);  // a key that changes nothing
     QTest::qWait(200);
     run.keeper.saveNow();
     QCOMPARE(keptInode(path()), inode);
@@ -173,7 +168,7 @@ class KeeperTest : public QObject {
       first.keeper.saveNow();
     }
     Run run(path(), 3600 * 1000);
-    QCOMPARE(run.parts.memoryText, std::string("+6"));
+    QCOMPARE(run.parts.memoryText(), std::string("+6"));
     emit run.parts.keepingToggled(false);
     run.keeper.saveNow();
     QVERIFY(!QFile::exists(path() + QStringLiteral("/state/state.txt")));
@@ -197,7 +192,7 @@ class KeeperTest : public QObject {
           QStringLiteral("Memory and tape are not kept in this run: another Pennaru keeps them"));
       QVERIFY(second.parts.steppedAside);
       // It put nothing back, and its keys are not kept.
-      QCOMPARE(second.parts.memoryText, std::string("+0"));
+      QCOMPARE(second.parts.memoryText(), std::string("+0"));
       second.parts.press("+22 M+", "+22");
       second.keeper.saveNow();
       QCOMPARE(keptMemory(path()), std::string("+11"));
@@ -211,7 +206,7 @@ class KeeperTest : public QObject {
     first.reset();
     Run third(path());
     QVERIFY(third.keeper.offReason().isEmpty());
-    QCOMPARE(third.parts.memoryText, std::string("+12"));
+    QCOMPARE(third.parts.memoryText(), std::string("+12"));
   }
 
   // A state or config directory that cannot be made: keeping is off with

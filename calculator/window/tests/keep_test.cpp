@@ -48,13 +48,13 @@ struct Run {
   Calculator calc;
   Settings settings;
   StateStore store;
-  pennaru::DialogKeptParts parts{calc.dialog, calc.engine};
+  pennaru::DialogKeptParts parts{calc.dialog};
   Keeper keeper;
 
   explicit Run(const QString& directory)
       : settings(directory + QStringLiteral("/config/pennaru.conf")),
         store(directory + QStringLiteral("/state")),
-        keeper(parts, settings, store) {
+        keeper(calc.calculator, parts, settings, store) {
     keeper.start();
   }
   ~Run() {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/tests/standalone_tape.h"
 #include "calculator/window/message_box.h"
 #include "calculator/window/tape_window.h"
 
@@ -158,7 +159,8 @@ class TapeOutputTest : public QObject {
       QVERIFY(old.open(QIODevice::WriteOnly));
       old.write(QByteArray(5000, 'x'));
     }
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append(kLines);
     QCOMPARE(tape.saveTo(path), QString());
     QCOMPARE(readAll(path), QByteArray("                             +100 +\n"
@@ -175,7 +177,8 @@ class TapeOutputTest : public QObject {
   void aFailedSaveSaysWhyAndLeavesNoFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append(kLines);
     const QString intoMissingFolder = dir.filePath(QStringLiteral("missing/tape.txt"));
     const QString error = tape.saveTo(intoMissingFolder);
@@ -193,7 +196,8 @@ class TapeOutputTest : public QObject {
   void printsEveryLineOnceInOrderOverSeveralPages() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append(kLines);
     std::vector<std::string> numbered;
     for (int i = 1; i <= 150; ++i) numbered.push_back("line " + std::to_string(i));
@@ -225,7 +229,8 @@ class TapeOutputTest : public QObject {
   void aShortTapePrintsOnePageUnderItsHeader() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append(kLines);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -242,7 +247,8 @@ class TapeOutputTest : public QObject {
   void aFailedPrintSaysWhy() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append(kLines);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -253,7 +259,8 @@ class TapeOutputTest : public QObject {
   }
 
   void saveAndPrintNeedLinesAndSitBesideClear() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     const auto enabled = [&tape] {
       return QList<bool>{tape.saveAction()->isEnabled(), tape.printAction()->isEnabled(),
                          tape.saveButton()->isEnabled(), tape.printButton()->isEnabled()};
@@ -299,7 +306,8 @@ class TapeOutputTest : public QObject {
   void ctrlSSavesThroughTheFileDialog() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.setOutputFolder(dir.path());
     tape.append(kLines);
     tape.show();
@@ -347,7 +355,8 @@ class TapeOutputTest : public QObject {
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.setOutputFolder(dir.path());
     tape.append(kLines);
     tape.show();

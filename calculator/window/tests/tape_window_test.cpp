@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "calculator/tests/standalone_tape.h"
+
 using pennaru::TapeWindow;
 
 namespace {
@@ -56,7 +58,8 @@ class TapeWindowTest : public QObject {
 
  private slots:
   void startsHiddenAndEmptyWithItsTitle() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     QCOMPARE(tape.windowTitle(), QStringLiteral("Pennaru - Tape"));
     QVERIFY(!tape.isVisible());
     QVERIFY(tape.isWindow());
@@ -68,7 +71,8 @@ class TapeWindowTest : public QObject {
   }
 
   void showsTheLinesInOrderAndScrollsToTheNewest() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     tape.append({"                             +100 +", "                             +100 *"});
@@ -88,7 +92,8 @@ class TapeWindowTest : public QObject {
   }
 
   void keepsTheLast10000Lines() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append(numberedLines(1, 9999));
     QCOMPARE(tape.lineCount(), 9999);
     tape.append(numberedLines(10000, 1));
@@ -105,7 +110,8 @@ class TapeWindowTest : public QObject {
   // character that would break it is where it ends, and a huge line is cut
   // to what the tape holds, so its layout cannot hold the window up.
   void eachLineIsOneLineOfTheTape() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.append({"one\u2029two", "three\u2028four", "five\rsix", std::string(1024 * 1024, 'x'),
                  "seven\ufdd0eight"});
     tape.show();
@@ -119,7 +125,8 @@ class TapeWindowTest : public QObject {
   }
 
   void ctrlAThenCtrlCCopiesTheTapeAsPlainText() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     tape.append({"                               +7 -", "                              +93 *"});
@@ -155,7 +162,8 @@ class TapeWindowTest : public QObject {
     QFETCH(QString, line);
     QFETCH(int, column);
     QFETCH(QString, selected);
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     tape.append({"                             +100 +", line.toStdString()});
@@ -174,7 +182,8 @@ class TapeWindowTest : public QObject {
   }
 
   void clearTapeFromTheButtonAndFromTheContextMenu() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     QCOMPARE(tape.clearButton()->text(), QStringLiteral("Clear tape"));
@@ -200,7 +209,8 @@ class TapeWindowTest : public QObject {
   }
 
   void ctrlWClosesIt() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     QSignalSpy shown(&tape, &TapeWindow::shownChanged);
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
@@ -214,7 +224,8 @@ class TapeWindowTest : public QObject {
   }
 
   void screenReadersGetANameAndADescription() {
-    TapeWindow tape(tapeFont());
+    window_test::StandaloneTape taped(tapeFont());
+    TapeWindow& tape = taped.window;
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tape.view());
@@ -248,7 +259,8 @@ class TapeWindowTest : public QObject {
     calculator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calculator));
 
-    TapeWindow tape(tapeFont(), &calculator);
+    window_test::StandaloneTape taped(tapeFont(), &calculator);
+    TapeWindow& tape = taped.window;
     tape.placeBeside(calculator, displaysOf(calculator));
     tape.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tape));
@@ -273,7 +285,8 @@ class TapeWindowTest : public QObject {
     calculator.setGeometry(available);
     calculator.show();
     QVERIFY(QTest::qWaitForWindowExposed(&calculator));
-    TapeWindow tape(tapeFont(), &calculator);
+    window_test::StandaloneTape taped(tapeFont(), &calculator);
+    TapeWindow& tape = taped.window;
     const QRect displays = displaysOf(calculator);
     tape.placeBeside(calculator, displays);
     tape.show();

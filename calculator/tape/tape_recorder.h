@@ -1,6 +1,6 @@
-// The calculator's tape: what each key did, written the way an adding
-// machine prints its paper tape. No window system: the tape window shows the
-// lines this produces.
+// The calculator's tape lines: what each key did, written the way an adding
+// machine prints its paper tape. No window system: the tape (tape.h) renders
+// each of its entries with these rules, and the tape window shows the lines.
 //
 // The calculator counts like an adding machine: a number is keyed into Entry
 // and the operation key then applies it to Accum ("100", "-" takes 100 off
@@ -33,8 +33,8 @@
 // the message box shows it, in place of its total lines (after the item
 // line, so a refused shift shows the count it refused). A refusal by tone
 // (a digit on a full Entry) writes nothing.
-#ifndef PENNARU_CALCULATOR_ENGINE_TAPE_RECORDER_H_
-#define PENNARU_CALCULATOR_ENGINE_TAPE_RECORDER_H_
+#ifndef PENNARU_CALCULATOR_TAPE_TAPE_RECORDER_H_
+#define PENNARU_CALCULATOR_TAPE_TAPE_RECORDER_H_
 
 #include <cstddef>
 #include <string>
@@ -48,14 +48,16 @@
 
 namespace pennaru {
 
-// The three registers at one moment: taken before a command and after it.
+// The three registers and the engine's newEntry flag at one moment: taken
+// before a command and after it.
 struct RegisterSnapshot {
   BCD entry;
   BCD accum;
   BCD memory;
+  bool newEntry = false;
 
   static RegisterSnapshot of(const CalculatorEngine& engine) noexcept {
-    return {engine.entry(), engine.accum(), engine.memory()};
+    return {engine.entry(), engine.accum(), engine.memory(), engine.isNewEntry()};
   }
 };
 
@@ -65,10 +67,12 @@ std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& be
                                    const RegisterSnapshot& after, const CommandOutcome& outcome);
 
 // The tape lines of a paste into Entry (CalculatorEngine::pasteEntry), given
-// the registers after it and its outcome: the pasted number, or the message
-// of a refused paste.
+// the registers after it and its outcome: the pasted number and `label`
+// (kTapePaste, or its word in the user's language), or the message of a
+// refused paste.
 std::vector<std::string> pasteTapeLines(const RegisterSnapshot& after,
-                                        const CommandOutcome& outcome);
+                                        const CommandOutcome& outcome,
+                                        const char* label = kTapePaste);
 
 // A tape line as it is shown with digits in groups of three (digit_groups.h):
 // the number of an item or total line grouped with `separator` and
@@ -79,4 +83,4 @@ std::string groupedTapeLine(std::string_view line, std::string_view separator);
 
 }  // namespace pennaru
 
-#endif  // PENNARU_CALCULATOR_ENGINE_TAPE_RECORDER_H_
+#endif  // PENNARU_CALCULATOR_TAPE_TAPE_RECORDER_H_

@@ -1,5 +1,5 @@
 // The tape lines of one command.
-#include "calculator/engine/tape_recorder.h"
+#include "calculator/tape/tape_recorder.h"
 
 #include "calculator/engine/commands.h"
 #include "calculator/engine/control_ids.h"
@@ -86,9 +86,9 @@ std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& be
 }
 
 std::vector<std::string> pasteTapeLines(const RegisterSnapshot& after,
-                                        const CommandOutcome& outcome) {
+                                        const CommandOutcome& outcome, const char* label) {
   if (!outcome.message.empty()) return {outcome.message};
-  return {line(after.entry, kTapePaste)};
+  return {line(after.entry, label)};
 }
 
 std::string groupedTapeLine(std::string_view line, std::string_view separator) {

@@ -1,6 +1,6 @@
 // The tape recorder driven by key sequences through the engine, on a fresh
 // set of registers for every case.
-#include "calculator/engine/tape_recorder.h"
+#include "calculator/tape/tape_recorder.h"
 
 #include <gtest/gtest.h>
 
