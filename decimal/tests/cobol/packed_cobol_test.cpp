@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "decimal/tests/cobol/peer_files.h"
 #include "decimal/tests/test_support.h"
 
 namespace pennaru {
@@ -22,7 +23,10 @@ using test::str;
 using test::toHex;
 using test::val;
 
-using Bytes = std::vector<unsigned char>;
+using test::Bytes;
+using test::readFile;
+using test::workPath;
+using test::writeFile;
 
 // The record of the peer: PIC S9(n) COMP-3 for n = 1 to 32, n / 2 + 1 bytes
 // each, 288 bytes in all. Its unsigned record: PIC 9(n) COMP-3 for these n.
@@ -43,23 +47,6 @@ constexpr int unsignedRecordBytes() {
   return total;
 }
 static_assert(recordBytes() == 288);
-
-std::string workPath(const std::string& name) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(PENNARU_COBOL_WORK_DIR) + "/" + info->name() + "." + name;
-}
-
-Bytes readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << path;
-}
 
 // Runs the peer with the given arguments; returns its output lines and
 // fails the test when it does not end with status 0.
