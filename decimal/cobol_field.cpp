@@ -334,9 +334,10 @@ Reason write(const Field& field, const BCD& value, std::span<unsigned char> byte
   if (value.condCode != BCD::kCompleted) return Reason::failedValue;
   if (!allDecimal(value)) return Reason::notDecimal;
   const int significant = value.sigDigits();
-  // A zero is written with a plus sign, as a COBOL MOVE stores -0.
-  const bool negative = value.sign == '-' && significant > 0;
-  if (negative && !field.isSigned) return Reason::negativeUnsigned;
+  // A negative zero keeps its minus where the field has a sign, as a COBOL
+  // MOVE keeps it; an unsigned field takes it as zero.
+  const bool negative = value.sign == '-';
+  if (negative && significant > 0 && !field.isSigned) return Reason::negativeUnsigned;
   if (significant > field.digits) return Reason::tooManyDigits;
   if (field.usage == Usage::display) {
     writeDisplay(field, value, negative, bytes.data(), length);

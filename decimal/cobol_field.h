@@ -187,8 +187,8 @@ ReadResult read(const Field& field, std::span<const unsigned char> bytes,
 /// in `S9(5)V99`), into the first byteLength(field) bytes of `bytes`, as
 /// COBOL writes it: digits right-aligned with leading zeros, the preferred
 /// signs (C and D, F in an unsigned packed field, and the charset's forms
-/// in DISPLAY fields), a zero with a plus sign whatever its sign (as a
-/// COBOL MOVE stores it), and a zero pad nibble. Returns Reason::none, or
+/// in DISPLAY fields; a zero keeps its sign, as a COBOL MOVE keeps that of
+/// -0, except in an unsigned field), and a zero pad nibble. Returns Reason::none, or
 /// writes nothing and returns why: a bad description (badField), less room
 /// than the field's length (shortSpan), a condition code other than 0
 /// (failedValue), a nibble above 9 (notDecimal), a negative value other

@@ -186,17 +186,27 @@ TEST(CobolFieldBytes, ScaleKeepsTheDigitsAndPadsEvenCounts) {
   EXPECT_EQ(hexOf(written(comp3(31), val("+1"))), rep('0', 30) + "1C");
 }
 
-TEST(CobolFieldBytes, ZeroIsWrittenWithAPlusSign) {
-  // A COBOL MOVE stores a negative zero as +0; so does write.
-  EXPECT_EQ(hexOf(written(comp3(3), val("-0"))), "000C");
-  EXPECT_EQ(hexOf(written(comp3(3, false), val("-0"))), "000F");
-  EXPECT_EQ(written(zoned(3, true), val("-0")), "000");
-  EXPECT_EQ(written(zoned(3, true, kEbcdicSigns), val("-0")), "00{");
-  EXPECT_EQ(written(zoned(3, true, kAscii, kLeading, true), val("-0")), "+000");
-  EXPECT_EQ(written(zoned(3, false), val("-0")), "000");
-  // Reading keeps the sign the bytes carry.
-  EXPECT_EQ(str(read(comp3(3), spanOf(std::string_view("\x00\x0D", 2))).value), "-0");
-  EXPECT_EQ(str(read(zoned(3, true), spanOf("00p")).value), "-0");
+TEST(CobolFieldBytes, ZeroKeepsItsSign) {
+  // As a COBOL MOVE of -0 writes it, and reads back as -0; an unsigned
+  // field takes it as zero.
+  struct Case {
+    Field field;
+    std::string_view bytes;
+  } cases[] = {
+      {comp3(3), std::string_view("\x00\x0D", 2)},
+      {comp3(3, false), std::string_view("\x00\x0F", 2)},
+      {comp6(3), std::string_view("\x00\x00", 2)},
+      {zoned(3, true), "00p"},
+      {zoned(3, true, kEbcdicSigns), "00}"},
+      {zoned(3, true, kEbcdic), "\xF0\xF0\xD0"},
+      {zoned(3, true, kAscii, kLeading, true), "-000"},
+      {zoned(3, false), "000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(hexOf(written(c.field, val("-0"))), hexOf(c.bytes));
+    EXPECT_EQ(str(read(c.field, spanOf(c.bytes)).value), c.field.isSigned ? "-0" : "+0");
+  }
+  EXPECT_EQ(hexOf(written(comp3(3), val("+0"))), "000C");
 }
 
 TEST(CobolFieldWrite, RefusesAndWritesNothing) {

@@ -69,10 +69,9 @@ std::string signAndDigits(const BCD& value, int digits) {
   return text.substr(0, 1) + rep('0', digits - static_cast<int>(text.size()) + 1) + text.substr(1);
 }
 
-// Records of one value for each field: 0, 1, -1, the largest, the smallest,
-// the highest digit alone, and random values of every length that fits with
-// random signs. An unsigned field takes the magnitudes; no value is a
-// negative zero, which COBOL stores as +0.
+// Records of one value for each field: 0, -0, 1, -1, the largest, the
+// smallest, the highest digit alone, and random values of every length that
+// fits with random signs. An unsigned field takes the magnitudes.
 std::vector<std::vector<BCD>> testRecords(const std::vector<Field>& fields) {
   std::vector<std::vector<BCD>> records;
   auto uniform = [&](auto makeText) {
@@ -80,12 +79,12 @@ std::vector<std::vector<BCD>> testRecords(const std::vector<Field>& fields) {
     for (const Field& field : fields) {
       std::string text = makeText(field.digits);
       if (!field.isSigned) text[0] = '+';
-      if (text.substr(1).find_first_not_of('0') == std::string::npos) text = "+0";
       record.push_back(val(text));
     }
     records.push_back(record);
   };
   uniform([](int) { return std::string("+0"); });
+  uniform([](int) { return std::string("-0"); });
   uniform([](int) { return std::string("+1"); });
   uniform([](int) { return std::string("-1"); });
   uniform([](int n) { return "+" + rep('9', n); });
