@@ -1,9 +1,10 @@
 // A calculator killed with SIGKILL, for keep_crash_test.sh: in the middle of
 // its saves, and at a given time after M+.
 //
-//   keep_crash_driver run DIRECTORY   presses keys and pastes on Qt's offscreen
+//   keep_crash_driver run DIRECTORY SEED
+//                                     presses keys and pastes on Qt's offscreen
 //                                     platform, saving after each, until killed
-//   keep_crash_driver memory DIRECTORY MS
+//   keep_crash_driver memory DIRECTORY MS SEED
 //                                     keeps as the calculator does, pastes a
 //                                     number, adds it, presses M+, prints "memory
 //                                     +N" (what Memory now holds) and kills
@@ -15,7 +16,8 @@
 //                                     is damaged (it is then moved aside)
 //
 // The settings go to DIRECTORY/pennaru.conf, the kept file to
-// DIRECTORY/state.txt.
+// DIRECTORY/state.txt. SEED starts the numbers pasted and the keys chosen,
+// so that a failing round can be run again as it was.
 #include <signal.h>
 #include <unistd.h>
 
@@ -64,7 +66,7 @@ int check(const QString& directory) {
 // M+ of a pasted number in a calculator that keeps as the real one does,
 // then SIGKILL `delayMs` after the key, from a thread of its own so that the
 // window's event loop runs on meanwhile as it would.
-int killAfterMemoryPlus(const QString& directory, int delayMs) {
+int killAfterMemoryPlus(const QString& directory, int delayMs, unsigned seed) {
   int qtArgc = 1;
   char programName[] = "keep_crash_driver";
   char* qtArgv[] = {programName, nullptr};
@@ -84,7 +86,7 @@ int killAfterMemoryPlus(const QString& directory, int delayMs) {
   keeper.start();
   dialog.show();
 
-  std::mt19937 random(static_cast<unsigned>(QCoreApplication::applicationPid()));
+  std::mt19937 random(seed);
   std::uniform_int_distribution<int> pasted(1, 999999999);
   QTimer::singleShot(100, &dialog, [&] {
     QApplication::clipboard()->setText(QString::number(pasted(random)));
@@ -107,16 +109,20 @@ int killAfterMemoryPlus(const QString& directory, int delayMs) {
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: keep_crash_driver run|memory|check DIRECTORY [MS]\n");
+    std::fprintf(stderr,
+                 "usage: keep_crash_driver run DIRECTORY SEED | memory DIRECTORY MS SEED | "
+                 "check DIRECTORY\n");
     return 64;
   }
   const QString directory = QString::fromLocal8Bit(argv[2]);
   if (std::strcmp(argv[1], "check") == 0) return check(directory);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (std::strcmp(argv[1], "memory") == 0 && argc == 4) {
-    return killAfterMemoryPlus(directory, std::atoi(argv[3]));
+  if (std::strcmp(argv[1], "memory") == 0 && argc == 5) {
+    return killAfterMemoryPlus(directory, std::atoi(argv[3]),
+                               static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)));
   }
-  if (std::strcmp(argv[1], "run") != 0) return 64;
+  if (std::strcmp(argv[1], "run") != 0 || argc != 4) return 64;
+  const auto seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
 
   int qtArgc = 1;
   QApplication application(qtArgc, argv);
@@ -137,7 +143,7 @@ int main(int argc, char* argv[]) {
 
   // Numbers pasted and added into Memory, so that Memory and the tape change
   // with every step and each save writes a new file.
-  std::mt19937 random(static_cast<unsigned>(QCoreApplication::applicationPid()));
+  std::mt19937 random(seed);
   std::uniform_int_distribution<int> pasted(-999999999, 999999999);
   const unsigned short operations[] = {DID_ADD, DID_SUBTRACT, DID_MEMORY_PLUS, DID_MEMORY_MINUS,
                                        DID_ACCUMULATE};

@@ -9,27 +9,36 @@
 # LOST_LIMIT_MS of the key. It reports the longest time after M+ at which a
 # kill still lost the new Memory.
 #
-#   keep_crash_test.sh DRIVER [ROUNDS] [MEMORY_ROUNDS] [LOST_LIMIT_MS]
+#   keep_crash_test.sh DRIVER [ROUNDS] [MEMORY_ROUNDS] [LOST_LIMIT_MS] [SEED]
 #   (DRIVER: keep_crash_driver)
+#
+# SEED (by default one from the clock, or PENNARU_SEED) chooses the times of
+# the kills, the numbers pasted and the keys pressed; it is printed first,
+# with the command that runs the same rounds again. The kills still land
+# wherever the machine's timing puts them within those times.
 set -uo pipefail
 
 driver=$(realpath "${1:?path of keep_crash_driver}")
 rounds=${2:-40}
 memory_rounds=${3:-30}
 lost_limit_ms=${4:-200}
+seed=${5:-${PENNARU_SEED:-$(date +%s)}}
+[[ "$seed" =~ ^[0-9]+$ ]] || { echo "FAIL: the seed must be a number, not $seed" >&2; exit 1; }
+echo "seed $seed (again: bash $0 $1 $rounds $memory_rounds $lost_limit_ms $seed)"
+RANDOM=$seed
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Nothing of the real home is read or written.
 export XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state QT_QPA_PLATFORM=offscreen
 
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL: $* (seed $seed)" >&2
   exit 1
 }
 
 loaded=0
 for ((round = 1; round <= rounds; round++)); do
-  "$driver" run "$work/kept" >"$work/out.txt" 2>"$work/err.txt" &
+  "$driver" run "$work/kept" "$RANDOM" >"$work/out.txt" 2>"$work/err.txt" &
   pid=$!
   # Let it start and run for 50 to 450 ms: a few hundred pastes and
   # operations, each followed by a save.
@@ -64,7 +73,7 @@ for ((round = 1; round <= memory_rounds; round++)); do
     *) delay=$((RANDOM % 1001)) ;;
   esac
   kept="$work/memory-$round"
-  "$driver" memory "$kept" "$delay" >"$work/out.txt" 2>"$work/err.txt" &
+  "$driver" memory "$kept" "$delay" "$RANDOM" >"$work/out.txt" 2>"$work/err.txt" &
   wait $! 2>/dev/null
   rc=$?
   [ "$rc" -eq 137 ] || fail "memory round $round: the driver ended with $rc, not by SIGKILL: $(cat "$work/err.txt")"

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,9 +25,8 @@ inline std::string sequenceLabel(const Command& command) {
 }
 
 // The id of the command whose label (without blanks) is `text`.
-inline std::optional<unsigned short> idOfLabel(const std::string& text,
-                                               std::span<const Command> commands = kCommands) {
-  for (const Command& command : commands) {
+inline std::optional<unsigned short> idOfLabel(const std::string& text) {
+  for (const Command& command : kCommands) {
     if (sequenceLabel(command) == text) return command.id;
   }
   return std::nullopt;
@@ -38,17 +36,16 @@ inline std::optional<unsigned short> idOfLabel(const std::string& text,
 // "#n" for the raw id n, and any other word for the command with that label
 // (blanks left out). Digit runs are read first, so that a key labelled with
 // digits ("00") never changes what the sequences written before it mean.
-inline std::vector<unsigned short> keysOf(const std::string& text,
-                                          std::span<const Command> commands = kCommands) {
+inline std::vector<unsigned short> keysOf(const std::string& text) {
   std::vector<unsigned short> ids;
   std::istringstream in(text);
   std::string token;
   while (in >> token) {
     if (token.find_first_not_of("0123456789") == std::string::npos) {
-      for (char c : token) ids.push_back(*idOfLabel(std::string(1, c), commands));
+      for (char c : token) ids.push_back(*idOfLabel(std::string(1, c)));
     } else if (token[0] == '#') {
       ids.push_back(static_cast<unsigned short>(std::stoi(token.substr(1))));
-    } else if (const auto id = idOfLabel(token, commands)) {
+    } else if (const auto id = idOfLabel(token)) {
       ids.push_back(*id);
     } else {
       ADD_FAILURE() << "unknown key " << token;

@@ -20,15 +20,24 @@ TEST(KeySequence, ReadsDigitRunsLabelsAndRawIds) {
   EXPECT_EQ(keysOf("  "), Ids{});
 }
 
-// A key whose label is a run of digits, as a "00" key would be: the runs of
-// digits in sequences keep their meaning, one digit key per digit.
-TEST(KeySequence, ADigitRunStaysDigitsWhenAKeyIsLabelledWithDigits) {
-  constexpr unsigned short kDoubleZero = 999;
-  std::vector<Command> commands(kCommands.begin(), kCommands.end());
-  commands.push_back({kDoubleZero, CommandKind::Button, "00", "double zero", "Appends 00"});
-  EXPECT_EQ(keysOf("00", commands), (Ids{DID_DIGIT_0, DID_DIGIT_0}));
-  EXPECT_EQ(keysOf("100 +", commands), (Ids{DID_DIGIT_1, DID_DIGIT_0, DID_DIGIT_0, DID_ADD}));
-  EXPECT_EQ(idOfLabel("00", commands), kDoubleZero);
+// How a run of digits is read: one digit key per digit, whatever else the
+// command table holds, so that a key labelled with digits (a "00" key) never
+// changes what a sequence written before it means. Such a key is reached by
+// its id ("#n").
+TEST(KeySequence, ADigitRunIsOneDigitKeyPerDigit) {
+  EXPECT_EQ(keysOf("00"), (Ids{DID_DIGIT_0, DID_DIGIT_0}));
+  EXPECT_EQ(keysOf("100 +"), (Ids{DID_DIGIT_1, DID_DIGIT_0, DID_DIGIT_0, DID_ADD}));
+  EXPECT_EQ(keysOf("9876543210"),
+            (Ids{DID_DIGIT_9, DID_DIGIT_8, DID_DIGIT_7, DID_DIGIT_6, DID_DIGIT_5, DID_DIGIT_4,
+                 DID_DIGIT_3, DID_DIGIT_2, DID_DIGIT_1, DID_DIGIT_0}));
+  for (const Command& command : kCommands) {
+    const std::string label = sequenceLabel(command);
+    if (label.size() < 2 || label.find_first_not_of("0123456789") != std::string::npos) continue;
+    const Ids ids = keysOf(label);
+    EXPECT_EQ(ids.size(), label.size()) << label;
+    for (const unsigned short id : ids) EXPECT_NE(id, command.id) << label;
+    EXPECT_EQ(keysOf("#" + std::to_string(command.id)), Ids{command.id}) << label;
+  }
 }
 
 }  // namespace

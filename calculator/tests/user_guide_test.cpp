@@ -1,10 +1,10 @@
 // The user guide (docs/user-guide.md), which is the calculator's help and the
-// source of the manual page's examples: its key table is the command table,
-// its worked examples give what it says when the engine runs them, it quotes
+// source of the manual page's examples: its section of the keys holds the
+// key table, its worked examples give what it says when the engine runs them, it quotes
 // every message of the engine word for word and no other, the README points
 // to it instead of carrying a copy, and the manual page carries its examples.
 // Each translation of the guide (docs/user-guide.<language>.md) has the same
-// sections and worked examples, its key table is the command table in its
+// sections and worked examples, a key table of the same keys in its
 // language, and it quotes every message as the translated program shows it.
 #include <gtest/gtest.h>
 
@@ -111,11 +111,39 @@ class UserGuide : public ::testing::Test {
   const std::string guide = readFile(PENNARU_USER_GUIDE);
 };
 
-TEST_F(UserGuide, KeyTableIsTheCommandTable) {
+// The key table of a guide's section of the keys: the rows of the table
+// between the generated part's marks, each as its cells; nothing when the
+// marks are not there.
+std::vector<std::vector<std::string>> keyTableOf(const std::vector<std::string>& keysSection) {
+  std::vector<std::vector<std::string>> rows;
+  bool inside = false;
+  for (const std::string& line : keysSection) {
+    if (line.rfind("<!-- generated: key table", 0) == 0) inside = true;
+    if (line == "<!-- end of generated: key table -->") return rows;
+    if (inside && line.rfind("| ", 0) == 0) rows.push_back(cells(line));
+  }
+  return {};
+}
+
+// The section of the keys holds the key table, read as a user reads it:
+// pinned for a few rows, the digits as one row. That the table is the one
+// the command table makes is documents_current's check.
+TEST_F(UserGuide, KeysSectionHoldsTheKeyTable) {
   ASSERT_FALSE(guide.empty()) << PENNARU_USER_GUIDE;
-  const std::string expected = pennaru::keyTableMarkdown();
-  EXPECT_NE(guide.find(expected), std::string::npos) << "The guide's key table should read:\n"
-                                                     << expected;
+  const auto rows = keyTableOf(section(guide, "The keys"));
+  ASSERT_GE(rows.size(), 20U) << "no key table between the marks in \"The keys\"";
+  EXPECT_EQ(rows.front(), (std::vector<std::string>{"Button", "Keys", "What it does"}));
+  const std::vector<std::vector<std::string>> pinned = {
+      {"`0` to `9`", "`0` to `9`",
+       "appends the digit to Entry, or starts a new number after an operation"},
+      {"`+=`", "Enter, Return, `=`", "adds Entry to Accum and clears Entry"},
+      {"`C`", "Escape", "clears Entry and Accum; Memory stays"},
+      {"`M-`", "Ctrl+M", "subtracts Accum from Memory"},
+  };
+  for (const auto& row : pinned) {
+    EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row[0];
+  }
+  for (const auto& row : rows) EXPECT_NE(row[0], "`5`");
 }
 
 // The guide opens with how the calculator counts, then the keys, the
@@ -362,31 +390,27 @@ QuotationMarks marksOf(std::string_view language) {
   return kEnglishMarks;
 }
 
-// A plain blank for the no-break space that French sets before a colon.
-std::string withPlainBlanks(std::string text) {
-  for (std::size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, " ");
-  return text;
-}
-
-// The key table's rows say what the tooltips say in the language: each
-// command's keys by their names in the language (Qt's for a key held with a
-// modifier, as the menus show it) and its sentence, its first letter small
-// and its label left out, as the English table has it.
-TEST_P(TranslatedGuide, KeyTableIsTheTranslatedCommandTable) {
-  const std::string table = withPlainBlanks(flowed(sections(guide).at(1).second));
-  for (const pennaru::Command& command : pennaru::kCommands) {
-    if (command.id == DID_DIGIT_0 || command.help == pennaru::kCommands.front().help) continue;
-    std::string keys;
-    for (const QString& name : pennaru::keyNameListFor(command.id)) {
-      // A key that is one character is code, as in the English table.
-      const std::string key =
-          name.size() == 1 ? "`" + name.toStdString() + "`" : name.toStdString();
-      keys += (keys.empty() ? "" : ", ") + key;
+// The section of the keys holds a table in the language with a row for
+// each row of the English one, and the same buttons: the symbols on the keys
+// stay as they are. That its words are the program's in the language is
+// documents_current's check.
+TEST_P(TranslatedGuide, KeysSectionHoldsATableOfTheSameKeys) {
+  const auto translated = sections(guide);
+  const auto original = sections(english);
+  ASSERT_GE(translated.size(), 2U) << GetParam();
+  const auto rows = keyTableOf(translated.at(1).second);
+  const auto englishRows = keyTableOf(original.at(1).second);
+  ASSERT_FALSE(rows.empty()) << "no key table between the marks in " << GetParam();
+  ASSERT_EQ(rows.size(), englishRows.size());
+  EXPECT_NE(rows.front(), englishRows.front()) << "the header is English";
+  for (std::size_t i = 2; i < rows.size(); ++i) {
+    ASSERT_EQ(rows[i].size(), 3U) << i;
+    // A button's label is code in both; the window's own commands are named
+    // by their menu items, in the language.
+    if (englishRows[i][0].front() == '`' && englishRows[i][0] != "`Exit`") {
+      EXPECT_EQ(rows[i][0], englishRows[i][0]);
     }
-    QString help = pennaru::helpFor(command.id);
-    help[0] = help[0].toLower();
-    const std::string row = "| " + keys + " | " + withPlainBlanks(help.toStdString()) + " |";
-    EXPECT_NE(table.find(row), std::string::npos) << "no row ending " << row;
+    EXPECT_NE(rows[i][2], englishRows[i][2]) << "row " << englishRows[i][0] << " is English";
   }
 }
 

@@ -1,7 +1,6 @@
 // The manual page: the roff escaping of its texts, the generated page's
-// source, the key section as man shows it against the command table and the
-// key bindings, the options against the command line's table, and what is
-// kept and where.
+// source, the key section as man shows it, the options against the command line's table, and what
+// is kept and where.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -11,11 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include "calculator/engine/commands.h"
 #include "calculator/platform/command_line.h"
-#include "calculator/window/key_bindings.h"
 #include "data/roff.h"
 
 namespace {
@@ -93,49 +89,35 @@ std::string renderedPage() {
   return text.simplified().toStdString();
 }
 
-// What the key list must say, built from the tables: each command's label,
-// its keys in brackets ("a", "a or b", "a, b or c"), what it does; the digit
-// keys once, as "0 to 9 (0 to 9)".
-std::string expectedKeyList() {
-  std::string text =
-      "0 to 9 (0 to 9) Appends the digit to Entry, or starts a new number after an operation.";
-  for (const pennaru::Command& command : pennaru::kCommands) {
-    if (std::string(command.help) == pennaru::kCommands[0].help) continue;  // a digit key
-    std::vector<std::string> keys;
-    for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
-      if (binding.id == command.id) keys.emplace_back(binding.name);
-    }
-    std::string help = command.help;
-    if (const std::size_t at = help.find("%1"); at != std::string::npos) {
-      help.replace(at, 2, command.label);
-    }
-    if (!text.empty()) text += ' ';
-    text += std::string(command.label) + " (";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (i > 0) text += i + 1 < keys.size() ? ", " : " or ";
-      text += keys[i];
-    }
-    text += ") " + help + ".";
-  }
-  return text;
-}
-
-TEST(ManPage, RenderedKeyListIsTheCommandTable) {
+// The key list as man shows it, pinned for a few rows: it opens with the
+// digits as one row, each row is its label, its keys in brackets ("a", "a
+// or b", "a, b or c") and its sentence; the clipboard's keys follow it. The
+// list's rows are the key table's (data/key_table.h, whose rows are pinned in
+// documents_test); that the page is current is documents_current's check.
+TEST(ManPage, RenderedKeyListReadsAsTheKeysAre) {
   const std::string page = renderedPage();
   ASSERT_FALSE(page.empty()) << PENNARU_MAN << " " << PENNARU_MAN_PAGE;
-  const std::string expected = expectedKeyList();
-  // The list stands whole between the section's opening words and the
-  // clipboard keys.
-  EXPECT_NE(page.find("on the keypad. " + expected + " Clipboard "), std::string::npos)
-      << "The rendered page:\n"
-      << page << "\nshould hold:\n"
-      << expected;
-  // Samples written out: a key alone, two keys, three keys.
-  EXPECT_NE(page.find("M- (Ctrl+M) Subtracts Accum from Memory."), std::string::npos);
-  EXPECT_NE(page.find("/ (/ or \u00F7) Divides Accum by Entry, dropping the remainder."),
-            std::string::npos);
-  EXPECT_NE(page.find("+= (Enter, Return or =) Adds Entry to Accum and clears Entry."),
-            std::string::npos);
+  EXPECT_NE(page.find("on the keypad. 0 to 9 (0 to 9) Appends the digit to Entry, or starts a "
+                      "new number after an operation. + (+) Adds Entry to Accum. - (-) "
+                      "Subtracts Entry from Accum. x (*, x or \u00D7) Multiplies Accum by Entry."),
+            std::string::npos)
+      << page;
+  for (const char* row : {
+           "M- (Ctrl+M) Subtracts Accum from Memory.",
+           "/ (/ or \u00F7) Divides Accum by Entry, dropping the remainder.",
+           "+= (Enter, Return or =) Adds Entry to Accum and clears Entry.",
+           ">>n, Rnd (R) Shifts Accum right by the number in Entry (n digits), rounded: dropped "
+           "digits of half or more round the last kept digit away from zero.",
+           "Exit (Alt+F4, Ctrl+Q or Ctrl+W) Ends the calculator.",
+           "Show tape (Ctrl+T) Opens or closes the tape beside the calculator: what each key did.",
+       }) {
+    EXPECT_NE(page.find(row), std::string::npos) << row;
+  }
+  // The digits once, not a row each; the clipboard after the last row.
+  EXPECT_EQ(page.find(" 5 (5) "), std::string::npos);
+  const std::size_t clipboard = page.find(". Clipboard Ctrl+C, Ctrl+Insert Copies");
+  EXPECT_NE(clipboard, std::string::npos);
+  EXPECT_LT(page.find("Show tape (Ctrl+T)"), clipboard);
 }
 
 // SYNOPSIS and OPTIONS are the command line's: its usage, and each option

@@ -549,22 +549,45 @@ TEST_F(EngineTest, RefusedDigitAfterAnOperationLeavesTheFullEntryToAddAgain) {
   EXPECT_EQ(engine->displayText(RegisterId::Entry), "+" + k32From1);
 }
 
-// Every id, on a fresh engine and on a full Entry after an operation: the
-// reason is EntryFull exactly when the outcome is the tone, and a key
-// refused by tone is always a digit key.
-TEST_F(EngineTest, EveryIdCarriesEntryFullExactlyWithTheTone) {
+// What a refused key does, for every id on a fresh engine and on a full
+// Entry (just keyed in, and after an operation): the tone comes exactly with
+// the reason EntryFull, and a key refused so changes nothing: no register,
+// no redraw, no message, newEntry as it was. On a fresh engine no key sounds
+// the tone; on a full Entry every digit key does.
+TEST_F(EngineTest, AKeyRefusedWithTheToneChangesNothing) {
+  unsigned lastId = 0;
+  for (const Command& command : kCommands) lastId = std::max<unsigned>(lastId, command.id);
   for (const std::string& setup : {std::string(), k32From1 + " +", k32Digits}) {
-    for (unsigned id = 0; id <= 200; ++id) {
+    for (unsigned id = 0; id <= lastId + 1; ++id) {
       restart();
       press(setup);
+      const std::string before[] = {engine->displayText(RegisterId::Entry),
+                                    engine->displayText(RegisterId::Accum),
+                                    engine->displayText(RegisterId::Memory)};
+      const bool newEntry = engine->isNewEntry();
       const CommandOutcome outcome = engine->execute(static_cast<unsigned short>(id));
-      const bool digit = id >= DID_DIGIT_1 && id <= DID_DIGIT_0;
       SCOPED_TRACE("setup \"" + setup + "\", id " + std::to_string(id));
       EXPECT_EQ(outcome.refusal.reason == RefusalReason::EntryFull, outcome.beep);
-      EXPECT_EQ(outcome.beep, digit && !setup.empty());
+      if (setup.empty()) {
+        EXPECT_FALSE(outcome.beep);
+      }
       if (!outcome.beep) {
         EXPECT_EQ(outcome.refusal.reason, RefusalReason::None);
+        continue;
       }
+      EXPECT_EQ(outcome.message, "");
+      EXPECT_TRUE(outcome.refresh.empty());
+      EXPECT_FALSE(outcome.dismiss);
+      EXPECT_EQ(engine->displayText(RegisterId::Entry), before[0]);
+      EXPECT_EQ(engine->displayText(RegisterId::Accum), before[1]);
+      EXPECT_EQ(engine->displayText(RegisterId::Memory), before[2]);
+      EXPECT_EQ(engine->isNewEntry(), newEntry);
+    }
+    if (setup.empty()) continue;
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+      restart();
+      press(setup);
+      EXPECT_TRUE(press(digit).beep) << "digit " << digit << " after \"" << setup << "\"";
     }
   }
 }

@@ -725,18 +725,22 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
   for (QPushButton* button : calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
     const auto id = static_cast<unsigned short>(button->property("controlId").toInt());
     const QByteArray where = button->text().toUtf8();
-    // What it does, then its keys; wrapped in the tooltip, whole for a screen
-    // reader.
-    const QString help = pennaru::helpFor(id);
-    const QString keys = pennaru::keysLineFor(id);
-    QVERIFY2(!help.isEmpty(), where);
-    QVERIFY2(keys.startsWith(QStringLiteral("Key")), where);
+    // What it does, then a last line with its keys ("Key: +", "Keys: Enter,
+    // Return or ="), naming every key bound to it; wrapped in the tooltip,
+    // whole for a screen reader, which hears the same words.
+    const QString tip = button->toolTip();
+    const qsizetype lastLine = tip.lastIndexOf(QLatin1Char('\n'));
+    QVERIFY2(lastLine > 0, where);
+    const QString help = unwrapped(tip.left(lastLine));
+    const QString keys = tip.mid(lastLine + 1);
+    QVERIFY2(!help.isEmpty() && !help.endsWith(QLatin1Char('.')), where);
+    QVERIFY2(keys.startsWith(QStringLiteral("Key: ")) || keys.startsWith(QStringLiteral("Keys: ")),
+             where);
     for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
       if (binding.id == id) {
         QVERIFY2(keys.contains(QString::fromUtf8(binding.name)), where + " " + binding.name);
       }
     }
-    QCOMPARE(unwrapped(button->toolTip()), help + QLatin1Char(' ') + keys);
     QCOMPARE(button->accessibleDescription(), help + QStringLiteral(". ") + keys);
     QVERIFY2(!button->accessibleName().isEmpty(), where);
     names << button->accessibleName();
@@ -773,6 +777,10 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
               .contains(QStringLiteral("coupled: ")));
   QCOMPARE(calc.key(QStringLiteral(">>n, Cpld"))->accessibleName(),
            QStringLiteral("Shift right, coupled"));
+  QCOMPARE(calc.key(QStringLiteral("M-"))->accessibleDescription(),
+           QStringLiteral("Subtracts Accum from Memory. Key: Ctrl+M"));
+  QCOMPARE(calc.key(QStringLiteral("+="))->accessibleDescription(),
+           QStringLiteral("Adds Entry to Accum and clears Entry. Keys: Enter, Return or ="));
 }
 
 // Each field's accessible name says the register and its value in words and
