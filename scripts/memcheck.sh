@@ -18,6 +18,7 @@ build=build/dev
 # a window. A new library of that kind adds its tests folder here.
 folders=(
   calculator/engine/tests
+  calculator/tape/tests
   calculator/keeping/tests
 )
 # Single binaries of folders whose other tests take too long under Valgrind.
