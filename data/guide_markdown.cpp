@@ -37,6 +37,16 @@ std::vector<std::string> cells(std::string_view row) {
 
 }  // namespace
 
+std::vector<std::string> markdownHeadings(std::string_view markdown) {
+  std::vector<std::string> headings;
+  bool inCode = false;
+  for (const std::string_view line : lines(markdown)) {
+    if (line.starts_with("```")) inCode = !inCode;
+    if (!inCode && line.starts_with("## ")) headings.emplace_back(line.substr(3));
+  }
+  return headings;
+}
+
 std::vector<MarkdownBlock> markdownSection(std::string_view markdown, std::string_view heading) {
   std::vector<MarkdownBlock> blocks;
   bool inside = false;

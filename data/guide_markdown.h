@@ -27,6 +27,9 @@ struct MarkdownBlock {
 // next "## " heading; empty when there is no such section.
 std::vector<MarkdownBlock> markdownSection(std::string_view markdown, std::string_view heading);
 
+// The "## " headings of a Markdown file, in order, without their "## ".
+std::vector<std::string> markdownHeadings(std::string_view markdown);
+
 // A part of a committed Markdown file that a program writes: the lines
 // between "<!-- generated: NAME, from what and by what -->" and
 // "<!-- end of generated: NAME -->". nullopt when the file has not exactly

@@ -134,15 +134,13 @@ std::string keyTableRoff() {
   for (const KeyTableRow& row : keyTableRows()) {
     list += ".TP\n";
     if (!row.lastLabel.empty()) {
-      list += bold(row.label) + " to " + bold(row.lastLabel) + " (" + bold(row.keys.front()) +
-              " to " + bold(row.keys.back()) + ")\n";
+      list += range(bold(row.label), bold(row.lastLabel)) + " (" +
+              range(bold(row.keys.front()), bold(row.keys.back())) + ")\n";
     } else {
-      list += bold(row.label) + " (";
-      for (std::size_t k = 0; k < row.keys.size(); ++k) {
-        if (k > 0) list += k + 1 == row.keys.size() ? " or " : ", ";
-        list += bold(row.keys[k]);
-      }
-      list += ")\n";
+      // The keys as the tooltips list them: "Enter, Return or =".
+      QStringList keys;
+      for (const std::string& key : row.keys) keys << QString::fromStdString(bold(key));
+      list += bold(row.label) + " (" + utf8(keysListed(keys)) + ")\n";
     }
     list += roffText(row.sentence) + ".\n";
   }

@@ -1,6 +1,7 @@
 // The manual page from its template, the tables and the user guide.
 #include "data/man_page.h"
 
+#include <QCoreApplication>
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -30,17 +31,29 @@ std::string examples(const std::vector<MarkdownBlock>& blocks) {
   return out;
 }
 
+// A text of the command line in the installed translation's language.
+std::string commandLineText(const char* text) {
+  return QCoreApplication::translate(kCommandLineContext, text).toStdString();
+}
+
+// Whether a byte of UTF-8 text belongs to a word in capitals: a capital
+// letter, or a byte of a character beyond ASCII ("OPCIÓN").
+bool inCapitals(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return std::isupper(code) || code >= 0x80;
+}
+
 // The synopsis from the command line's usage: the program's name in bold,
 // the words in capitals (what to put there) in italics.
 std::string synopsis() {
-  const std::string_view usage = kCommandLineUsage;
+  const std::string usage = commandLineText(kCommandLineUsage);
   const std::size_t blank = usage.find(' ');
-  std::string out = ".B " + roffText(usage.substr(0, blank)) + "\n";
-  if (blank == std::string_view::npos) return out;
-  const std::string rest = roffText(usage.substr(blank + 1));
+  std::string out = ".B " + roffText(std::string_view(usage).substr(0, blank)) + "\n";
+  if (blank == std::string::npos) return out;
+  const std::string rest = roffText(std::string_view(usage).substr(blank + 1));
   for (std::size_t i = 0; i < rest.size();) {
     std::size_t end = i;
-    while (end < rest.size() && std::isupper(static_cast<unsigned char>(rest[end]))) ++end;
+    while (end < rest.size() && inCapitals(rest[end])) ++end;
     if (end - i >= 2) {
       out += "\\fI" + rest.substr(i, end - i) + "\\fR";
       i = end;
@@ -56,8 +69,8 @@ std::string options() {
   std::string out;
   for (const CommandLineOption& option : kCommandLineOptions) {
     out += ".TP\n" + roffBold(roffText(std::string("-") + option.shortName)) + ", " +
-           roffBold(roffText(std::string("--") + option.longName)) + "\n" + roffText(option.help) +
-           "\n";
+           roffBold(roffText(std::string("--") + option.longName)) + "\n" +
+           roffText(commandLineText(option.help)) + "\n";
   }
   return out;
 }
@@ -116,15 +129,16 @@ KeptParts kept(const std::vector<MarkdownBlock>& blocks) {
 }  // namespace
 
 std::optional<std::string> manPage(std::string_view pageTemplate, std::string_view guide,
-                                   std::string& error) {
-  const std::vector<MarkdownBlock> counting = markdownSection(guide, "How the calculator counts");
+                                   std::string& error, const ManPageSections& sections) {
+  const std::vector<MarkdownBlock> counting = markdownSection(guide, sections.counting);
   if (counting.empty()) {
-    error = "the guide has no section \"## How the calculator counts\"";
+    error = "the guide has no section \"## " + sections.counting + "\"";
     return std::nullopt;
   }
-  const KeptParts keeping = kept(markdownSection(guide, "What Pennaru keeps"));
+  const KeptParts keeping = kept(markdownSection(guide, sections.keeping));
   if (keeping.summary.empty() || keeping.files.empty()) {
-    error = "the guide has no section \"## What Pennaru keeps\" with a paragraph and its files";
+    error =
+        "the guide has no section \"## " + sections.keeping + "\" with a paragraph and its files";
     return std::nullopt;
   }
   std::vector<std::pair<std::string, std::string>> parts = {

@@ -22,10 +22,19 @@
 
 namespace pennaru {
 
+// The headings of the guide's sections that the page takes parts of; a
+// translated guide's page names its own.
+struct ManPageSections {
+  std::string counting = "How the calculator counts";
+  std::string keeping = "What Pennaru keeps";
+};
+
 // The page; nullopt, with the reason in `error`, when the template lacks a
 // part's line (or has it twice) or the guide lacks a section the page needs.
+// The synopsis, the options and the keys are in the language of the
+// installed translation, as --help and the guide's key table are.
 std::optional<std::string> manPage(std::string_view pageTemplate, std::string_view guide,
-                                   std::string& error);
+                                   std::string& error, const ManPageSections& sections = {});
 
 }  // namespace pennaru
 

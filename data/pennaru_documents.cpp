@@ -1,8 +1,12 @@
 // Writes the documents that are made from the calculator's tables and the
 // user guide:
 //
-//   pennaru_documents man TEMPLATE GUIDE OUTPUT
-//     the manual page pennaru(1) from its template (man_page.h); at build time
+//   pennaru_documents man TEMPLATE GUIDE OUTPUT [LANGUAGE]
+//     the manual page pennaru(1) from its template (man_page.h); at build time.
+//     With LANGUAGE, from the guide in that language (docs/user-guide.de.md)
+//     with the program's translation and Qt's installed, as for its key
+//     table; the English guide beside it tells which of its sections the
+//     page takes (the same places, under the language's headings).
 //   pennaru_documents write ROOT
 //     the generated parts of the committed guide, its translations and the
 //     README under the project's root ROOT (committed_documents.h): the
@@ -29,6 +33,7 @@
 #include <vector>
 
 #include "data/committed_documents.h"
+#include "data/guide_markdown.h"
 #include "data/man_page.h"
 
 namespace {
@@ -72,13 +77,82 @@ std::string firstDifference(const std::string& is, const std::string& wanted) {
   }
 }
 
-int man(const char* pageTemplate, const char* guidePath, const char* output) {
+// The program's translation into a language and Qt's own, installed while
+// it lives; `error` says what is missing when one cannot be loaded.
+class InstalledLanguage {
+ public:
+  explicit InstalledLanguage(const std::string& language) {
+    const QString name = QString::fromStdString(language);
+    if (!program_.load(QStringLiteral("pennaru_") + name, QStringLiteral(PENNARU_QM_DIR))) {
+      error = "no translation pennaru_" + language + ".qm in " PENNARU_QM_DIR;
+      return;
+    }
+    if (!qt_.load(QStringLiteral("qtbase_") + name,
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+      error = "no Qt translation qtbase_" + language + ".qm (qt6-translations-l10n)";
+      return;
+    }
+    QCoreApplication::installTranslator(&program_);
+    QCoreApplication::installTranslator(&qt_);
+  }
+  ~InstalledLanguage() {
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&program_);
+  }
+  InstalledLanguage(const InstalledLanguage&) = delete;
+  InstalledLanguage& operator=(const InstalledLanguage&) = delete;
+
+  std::string error;
+
+ private:
+  QTranslator program_;
+  QTranslator qt_;
+};
+
+// The translated guide's headings of the sections the page takes: those at
+// the places of the English guide's.
+std::optional<pennaru::ManPageSections> translatedSections(const std::string& english,
+                                                           const std::string& translated,
+                                                           std::string& error) {
+  const std::vector<std::string> from = pennaru::markdownHeadings(english);
+  const std::vector<std::string> to = pennaru::markdownHeadings(translated);
+  if (from.size() != to.size()) {
+    error = "the translated guide has not the English guide's sections";
+    return std::nullopt;
+  }
+  pennaru::ManPageSections sections;
+  for (std::string* heading : {&sections.counting, &sections.keeping}) {
+    const auto at = std::find(from.begin(), from.end(), *heading);
+    if (at == from.end()) {
+      error = "the English guide has no section \"## " + *heading + "\"";
+      return std::nullopt;
+    }
+    *heading = to[static_cast<std::size_t>(at - from.begin())];
+  }
+  return sections;
+}
+
+int man(const char* pageTemplate, const std::string& guidePath, const char* output,
+        const std::string& language) {
   const std::optional<std::string> text = readFile(pageTemplate);
   if (!text) return fail(std::string("cannot read ") + pageTemplate);
   const std::optional<std::string> guide = readFile(guidePath);
-  if (!guide) return fail(std::string("cannot read ") + guidePath);
+  if (!guide) return fail("cannot read " + guidePath);
   std::string error;
-  const std::optional<std::string> page = pennaru::manPage(*text, *guide, error);
+  pennaru::ManPageSections sections;
+  std::optional<InstalledLanguage> installed;
+  if (!language.empty()) {
+    const std::string englishPath =
+        std::filesystem::path(guidePath).replace_filename("user-guide.md").string();
+    const std::optional<std::string> english = readFile(englishPath);
+    if (!english) return fail("cannot read " + englishPath);
+    const auto translated = translatedSections(*english, *guide, error);
+    if (!translated) return fail(guidePath + ": " + error);
+    sections = *translated;
+    installed.emplace(language);
+    if (!installed->error.empty()) return fail(installed->error + " for " + output);
+  }
+  const std::optional<std::string> page = pennaru::manPage(*text, *guide, error, sections);
   if (!page) return fail(error);
   if (!writeFile(output, *page)) return fail(std::string("cannot write ") + output);
   return 0;
@@ -122,22 +196,13 @@ int translatedGuide(const std::string& root, const std::string& language, bool w
   const std::string path = pennaru::translatedGuidePath(language);
   const std::optional<std::string> guide = readFile(root + "/" + path);
   if (!guide) return fail("cannot read " + root + "/" + path);
-  const QString name = QString::fromStdString(language);
-  QTranslator program;
-  if (!program.load(QStringLiteral("pennaru_") + name, QStringLiteral(PENNARU_QM_DIR))) {
-    return fail("no translation pennaru_" + language + ".qm in " PENNARU_QM_DIR " for " + path);
-  }
-  QTranslator qt;
-  if (!qt.load(QStringLiteral("qtbase_") + name,
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    return fail("no Qt translation qtbase_" + language + ".qm (qt6-translations-l10n) for " + path);
-  }
-  QCoreApplication::installTranslator(&program);
-  QCoreApplication::installTranslator(&qt);
   std::string error;
-  const std::optional<std::string> wanted = pennaru::regenerateTranslatedGuide(*guide, path, error);
-  QCoreApplication::removeTranslator(&qt);
-  QCoreApplication::removeTranslator(&program);
+  std::optional<std::string> wanted;
+  {
+    const InstalledLanguage installed(language);
+    if (!installed.error.empty()) return fail(installed.error + " for " + path);
+    wanted = pennaru::regenerateTranslatedGuide(*guide, path, error);
+  }
   if (!wanted) return fail(error);
   return putDocument(root, path, *guide, *wanted, write);
 }
@@ -165,16 +230,19 @@ int committed(const std::string& root, bool write) {
 
 int main(int argc, char* argv[]) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
-  if (mode == "man" && argc == 5) return man(argv[2], argv[3], argv[4]);
+  // Translations are installed in an application object; nothing else of
+  // Qt's is asked for, and no window system.
+  int qtArgc = 1;
+  if (mode == "man" && (argc == 5 || argc == 6)) {
+    QCoreApplication application(qtArgc, argv);
+    return man(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
+  }
   if ((mode == "write" || mode == "check") && argc == 3) {
-    // Translations are installed in an application object; nothing else of
-    // Qt's is asked for, and no window system.
-    int qtArgc = 1;
     QCoreApplication application(qtArgc, argv);
     return committed(argv[2], mode == "write");
   }
   std::fputs(
-      "usage: pennaru_documents man TEMPLATE GUIDE OUTPUT\n"
+      "usage: pennaru_documents man TEMPLATE GUIDE OUTPUT [LANGUAGE]\n"
       "       pennaru_documents write|check ROOT\n",
       stderr);
   return 2;

@@ -4,8 +4,9 @@
 #   - the application package: its Depends (the libraries dpkg-shlibdeps
 #     found, the platform plugins) and Recommends (qt6-wayland, the fonts,
 #     Qt's translations);
-#   - the application package, unpacked with dpkg-deb -x: its translations
-#     are there, its desktop entry and AppStream metadata validate, and its program starts on a virtual X
+#   - the application package, unpacked with dpkg-deb -x: its translations,
+#     and the manual page and the guide in each translated language, are
+#     there, its desktop entry and AppStream metadata validate, and its program starts on a virtual X
 #     screen, shows its window with the entry's class and the icon in every
 #     size the package holds, and ends with exit code 0 after "Exit"
 #     (data/tests/desktop_window_test.sh);
@@ -65,6 +66,17 @@ check_application() {
     file=$(basename "$file" .ts).qm
     [ -f "$tree/usr/share/pennaru/translations/$file" ] ||
       fail "$tree/usr/share/pennaru/translations/$file is missing"
+  done
+  # The manual page in each language of its template, and that language's
+  # guide beside the English one.
+  local language
+  for language in data/pennaru.1.*.in; do
+    language=${language#data/pennaru.1.}
+    language=${language%.in}
+    for file in "usr/share/man/$language/man1/pennaru.1.gz" \
+      "usr/share/doc/pennaru/user-guide.$language.md.gz"; do
+      [ -f "$tree/$file" ] || fail "$tree/$file is missing"
+    done
   done
   desktop-file-validate "$tree/usr/share/applications/$app_id.desktop"
   appstreamcli validate --no-net "$tree/usr/share/metainfo/$app_id.metainfo.xml"

@@ -78,7 +78,10 @@ QStringList keyNameListFor(unsigned short id) {
 }
 
 QString keyNamesFor(unsigned short id) {
-  QStringList names = keyNameListFor(id);
+  return keysListed(keyNameListFor(id));
+}
+
+QString keysListed(QStringList names) {
   if (names.size() < 2) return names.join(QString());
   const QString last = names.takeLast();
   //: The last two of a button's keys: "Enter, Return or ="

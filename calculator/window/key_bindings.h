@@ -153,6 +153,9 @@ QStringList keyNameListFor(unsigned short id);
 // Empty when no key is bound.
 QString keyNamesFor(unsigned short id);
 
+// Names of keys joined so, in the program's language.
+QString keysListed(QStringList names);
+
 // How many keys by name are bound to a command (keyNameListFor's count).
 int keyCountFor(unsigned short id);
 

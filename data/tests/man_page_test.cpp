@@ -73,7 +73,7 @@ TEST(ManPage, KeySectionSourceEscapesEveryMinus) {
 
 // The page as man renders it, every run of blanks and line breaks as one
 // blank; minus signs and hyphens rendered as the ASCII hyphen-minus.
-std::string renderedPage() {
+std::string renderedPage(const std::string& path = PENNARU_MAN_PAGE) {
   QProcess man;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -82,7 +82,7 @@ std::string renderedPage() {
   environment.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
   man.setProcessEnvironment(environment);
   man.start(QStringLiteral(PENNARU_MAN), {QStringLiteral("-E"), QStringLiteral("UTF-8"),
-                                          QStringLiteral("-l"), QStringLiteral(PENNARU_MAN_PAGE)});
+                                          QStringLiteral("-l"), QString::fromStdString(path)});
   if (!man.waitForFinished(30000) || man.exitCode() != 0) return {};
   QString text = QString::fromUtf8(man.readAllStandardOutput());
   text.replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0x2010), QLatin1Char('-'));
@@ -172,3 +172,35 @@ TEST(ManPage, SaysWhatIsKeptAndWhere) {
 }
 
 }  // namespace
+
+// The page in each language of a translated guide: its own words, and the
+// parts made from the guide and the translation in that language (the key
+// list with Qt's names of the keys held with a modifier, one name for keys
+// a language labels alike, the options).
+TEST(ManPage, TranslatedPagesSpeakTheirLanguage) {
+  const struct {
+    const char* language;
+    std::vector<const char*> says;
+  } cases[] = {
+      {"de",
+       {"BEZEICHNUNG pennaru - Tischrechner für exakte ganze Zahlen mit bis zu 32 Stellen",
+        "ÜBERSICHT pennaru [OPTION]", "0 bis 9 (0 bis 9) Hängt die Ziffer an Entry an",
+        "+= (Enter, Eingabe oder =) Addiert Entry zu Accum und löscht Entry.",
+        "Beenden (Alt+F4, Strg+Q oder Strg+W) Beendet den Rechner.",
+        "-v, --version Gibt den Namen und die Version des Programms aus und beendet sich.",
+        "WAS PENNARU AUFBEWAHRT", "$XDG_STATE_HOME/pennaru/state.txt Vorgegeben"}},
+      {"fr",
+       {"NOM pennaru - calculatrice de bureau", "+= (Entrée ou =) Ajoute Entry à Accum",
+        "Quitter (Alt+F4, Ctrl+Q ou Ctrl+W) Ferme la calculatrice.", "CE QUE PENNARU CONSERVE"}},
+      {"es",
+       {"SINOPSIS pennaru [OPCIÓN]", "+= (Intro o =) Suma Entry a Accum y borra Entry.",
+        "Salir (Alt+F4, Control+Q o Control+W) Cierra la calculadora.", "LO QUE PENNARU CONSERVA"}},
+  };
+  for (const auto& c : cases) {
+    const std::string page =
+        renderedPage(std::string(PENNARU_MAN_DIR "/") + c.language + "/pennaru.1");
+    ASSERT_FALSE(page.empty()) << c.language;
+    for (const char* text : c.says) EXPECT_NE(page.find(text), std::string::npos) << text;
+    EXPECT_EQ(page.find(" or "), std::string::npos) << c.language;
+  }
+}

@@ -457,8 +457,8 @@ void TranslationsTest::textsWriteTheGlossarysWords_data() {
   everyTextOfTheTablesIsTranslated_data();
 }
 
-// Each language's translations and guide call each thing by the word its
-// glossary gives, and never by a word the glossary rules out.
+// Each language's translations, guide and manual page call each thing by
+// the word its glossary gives, and never by a word the glossary rules out.
 void TranslationsTest::textsWriteTheGlossarysWords() {
   QFETCH(QString, language);
   const Glossary glossary =
@@ -469,7 +469,13 @@ void TranslationsTest::textsWriteTheGlossarysWords() {
   for (const Message& message : readTs(tsFile(language))) translations << message.translation;
   const QString guide = readText(guideFile(language));
   QVERIFY(!guide.isEmpty());
-  const QString all = translations.join(QLatin1Char('\n')) + QLatin1Char('\n') + guide;
+  // The manual page's own words stand in its template; the rest comes from
+  // the guide and the translation.
+  const QString manPage =
+      readText(QStringLiteral(PENNARU_DATA_DIR "/pennaru.1.%1.in").arg(language));
+  QVERIFY(!manPage.isEmpty());
+  const QString all = translations.join(QLatin1Char('\n')) + QLatin1Char('\n') + guide +
+                      QLatin1Char('\n') + manPage;
   QString withoutWritten = all;
   for (const QString& word : glossary.write) {
     QVERIFY2(all.contains(wholeWord(word)), qPrintable(QStringLiteral("never written: ") + word));
