@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (fuzz preset: Clang 14, ASan + UBSan) and runs
 # each for a bounded time on its committed seed corpus, once on each path by
 # which the library reads the adder's table (PENNARU_ADDER_PATH: scalar,
-# ssse3, avx2, avx512vbmi). A path whose instructions the processor lacks is
+# ssse3, avx2, avx512vbmi; fuzz_fields, which reads no adder table, on the
+# scalar path only). A path whose instructions the processor lacks is
 # reported as SKIPPED with the reason, never run as a narrower path.
 #
 #   scripts/fuzz.sh              every target for FUZZ_SECONDS (default 60) a path;
@@ -64,8 +65,12 @@ done
 
 mkdir -p fuzz/artifacts
 paths=(scalar ssse3 avx2 avx512vbmi)
+# Targets that read no adder table, for which another path would only repeat
+# the same run.
+declare -A one_path=([fields]=1)
 for t in "${targets[@]}"; do
   for path in "${paths[@]}"; do
+    if [ -n "${one_path[$t]:-}" ] && [ "$path" != scalar ]; then continue; fi
     lacking=$(missing_for "$path")
     if [ -n "$lacking" ]; then
       echo "== fuzz_$t on the $path path SKIPPED: this processor lacks $lacking"
