@@ -273,6 +273,14 @@ Lizenz: MIT</translation>
         <source>Not available: rings the tone and notes that Pennaru counts in whole numbers of up to 32 digits</source>
         <translation>Nicht verfügbar: gibt den Ton aus und weist darauf hin, dass Pennaru mit ganzen Zahlen von bis zu 32 Stellen rechnet</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
+        <translation>Öffnet das Menü des Fensters: den Streifen, sein Speichern und Drucken, die Einstellungen, Kopieren und Einfügen, die Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::DesktopEntry</name>
@@ -411,6 +419,10 @@ Lizenz: MIT</translation>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::MessageBox</name>
@@ -493,6 +505,10 @@ Lizenz: MIT</translation>
     <message>
         <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
         <translation>Pennaru rechnet wie eine Addiermaschine: 100 + 7 - ergibt +93. F1 öffnet die Hilfe.</translation>
+    </message>
+    <message>
+        <source>Memory and tape are no longer kept, and the kept copy was deleted. Check &quot;Keep Memory and tape&quot; again to keep them.</source>
+        <translation>Memory und Streifen werden nicht mehr behalten, die behaltene Kopie wurde gelöscht. Wieder „Memory und Streifen behalten“ anhaken, um sie zu behalten.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Licencia: MIT</translation>
         <source>Not available: rings the tone and notes that Pennaru counts in whole numbers of up to 32 digits</source>
         <translation>No disponible: suena el tono y avisa de que Pennaru cuenta con números enteros de hasta 32 dígitos</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
+        <translation>Abre el menú de la ventana: la cinta, guardarla e imprimirla, los ajustes, copiar y pegar, la ayuda</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::DesktopEntry</name>
@@ -411,6 +419,10 @@ Licencia: MIT</translation>
         <source>Escape</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::MessageBox</name>
@@ -493,6 +505,10 @@ Licencia: MIT</translation>
     <message>
         <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
         <translation>Pennaru cuenta como una sumadora: 100 + 7 - da +93. F1 abre la ayuda.</translation>
+    </message>
+    <message>
+        <source>Memory and tape are no longer kept, and the kept copy was deleted. Check &quot;Keep Memory and tape&quot; again to keep them.</source>
+        <translation>Memory y la cinta ya no se mantienen, y la copia mantenida se ha borrado. Vuelva a marcar «Mantener Memory y la cinta» para mantenerlos.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,14 @@ Licence&#xa0;: MIT</translation>
         <source>Not available: rings the tone and notes that Pennaru counts in whole numbers of up to 32 digits</source>
         <translation>Non disponible&#xa0;: émet le signal sonore et rappelle que Pennaru compte en nombres entiers jusqu’à 32 chiffres</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
+        <translation>Ouvre le menu de la fenêtre&#xa0;: la bande, son enregistrement et son impression, les réglages, copier et coller, l&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::DesktopEntry</name>
@@ -411,6 +419,10 @@ Licence&#xa0;: MIT</translation>
         <source>Escape</source>
         <translation>Échap</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::MessageBox</name>
@@ -493,6 +505,10 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.</source>
         <translation>Pennaru compte comme une machine à additionner&#xa0;: 100 + 7 - donne +93. F1 ouvre l’aide.</translation>
+    </message>
+    <message>
+        <source>Memory and tape are no longer kept, and the kept copy was deleted. Check &quot;Keep Memory and tape&quot; again to keep them.</source>
+        <translation>Memory et la bande ne sont plus conservés, et la copie conservée a été supprimée. Cochez de nouveau «&#xa0;Conserver Memory et la bande&#xa0;» pour les conserver.</translation>
     </message>
 </context>
 <context>

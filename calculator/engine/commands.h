@@ -136,6 +136,13 @@ inline constexpr auto kCommands = [] {
               PENNARU_TR_NOOP(
                   "pennaru::Commands",
                   "Opens the help: how the calculator counts, its keys, registers and messages")},
+      // The button at the foot of the window that opens its menu, as its
+      // keys do from anywhere in the window.
+      Command{DID_WINDOW_MENU, CommandKind::Window, PENNARU_TR_NOOP("pennaru::Commands", "Menu"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Menu"),
+              PENNARU_TR_NOOP("pennaru::Commands",
+                              "Opens the window's menu: the tape, saving and printing it, the "
+                              "settings, copy and paste, help")},
       // No menu item: the keys of a decimal point or a percent, which the
       // calculator cannot do, answered with the tone and a note.
       Command{

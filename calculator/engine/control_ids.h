@@ -49,6 +49,8 @@
 // Commands of the window itself, which never reach the engine.
 #define DID_SHOW_TAPE 301
 #define DID_SHOW_HELP 302
+// The button that opens the window's menu.
+#define DID_WINDOW_MENU 304
 // The keys of what the calculator cannot do (a decimal point, percent).
 #define DID_WHOLE_NUMBERS_NOTE 303
 

@@ -69,6 +69,15 @@ constexpr DialogItem kCalculatorItems[] = {
     // clang-format on
 };
 
+// The menu button sits in the free room of the bottom row, between "Exit"
+// and "0", under the "/" column, so that the described keys keep their
+// places.
+constexpr DialogItem kWindowItems[] = {
+    // clang-format off
+    {PENNARU_KEY(DID_WINDOW_MENU),                   70,   4,  40, 14, kPushButton},
+    // clang-format on
+};
+
 constexpr DialogTemplate calculatorTemplate = {
     IDD_CALCULATOR,
     PENNARU_TR_NOOP("pennaru::Template", "Pennaru - BCD Class Demo"),
@@ -80,6 +89,7 @@ constexpr DialogTemplate calculatorTemplate = {
     {"Liberation Sans", 10},
     {"Liberation Mono", 10},
     kCalculatorItems,
+    kWindowItems,
 };
 
 #undef PENNARU_KEY

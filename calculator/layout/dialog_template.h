@@ -89,6 +89,9 @@ struct DialogTemplate {
   // rather than to whatever "Courier" happens to resolve to.
   FontSpec fieldFont;
   std::span<const DialogItem> items;  // in their order of creation
+  // The window's own controls beside the described ones, placed and scaled
+  // the same way: the menu button.
+  std::span<const DialogItem> windowItems;
 };
 
 // IDD_CALCULATOR: "Pennaru - BCD Class Demo", 250 x 143 dialog units.

@@ -13,9 +13,11 @@
 int main() {
   const pennaru::DialogTemplate& dialog = pennaru::calculatorTemplate;
   std::printf("frame %d %d %s\n", dialog.cx, dialog.cy, dialog.title);
-  for (const pennaru::DialogItem& item : dialog.items) {
-    std::printf("%s %u %d %d %d %d %s\n", item.name, static_cast<unsigned>(item.id), item.x, item.y,
-                item.cx, item.cy, item.text);
+  for (const auto items : {dialog.items, dialog.windowItems}) {
+    for (const pennaru::DialogItem& item : items) {
+      std::printf("%s %u %d %d %d %d %s\n", item.name, static_cast<unsigned>(item.id), item.x,
+                  item.y, item.cx, item.cy, item.text);
+    }
   }
   return 0;
 }

@@ -112,6 +112,10 @@ CalculatorDialog::~CalculatorDialog() {
 // (eventFilter) and open their own menu.
 void CalculatorDialog::wireControls() {
   for (const auto& [id, key] : controls_.buttons) {
+    if (id == DID_WINDOW_MENU) {
+      connect(key.button, &QPushButton::clicked, this, &CalculatorDialog::openWindowMenu);
+      continue;
+    }
     connect(key.button, &QPushButton::clicked, this, [this, id = id] { pressKey(id); });
   }
   for (const RegisterId id : kRegisterIds) {
@@ -136,7 +140,12 @@ void CalculatorDialog::wireMenus() {
     setDigitGrouping(on);
     emit digitGroupingToggled(on);
   });
-  connect(menus_, &WindowMenus::keepingToggled, this, &CalculatorDialog::keepingToggled);
+  connect(menus_, &WindowMenus::keepingToggled, this, [this](bool on) {
+    emit keepingToggled(on);
+    // Turning keeping off deletes what was kept: the note says so, and how
+    // to have it written again from what the window holds.
+    if (!on) showNote(QCoreApplication::translate("pennaru::NoteBalloon", kKeepingOffNote));
+  });
 }
 
 void CalculatorDialog::fitOnScreen(QSize wanted) {
@@ -295,6 +304,10 @@ bool CalculatorDialog::handleKey(const QKeyEvent& event) {
     noteWholeNumbers();
     return true;
   }
+  if (id == DID_WINDOW_MENU) {
+    openWindowMenu();
+    return true;
+  }
   showPressed(id);
   pressKey(id);
   return true;
@@ -425,6 +438,15 @@ void CalculatorDialog::showHelp() {
     connect(this, &QDialog::finished, help_, &QWidget::hide);
   }
   help_->open(*this, displaysOnScreen(), tape_->isVisible() ? tape_->frameGeometry() : QRect());
+}
+
+void CalculatorDialog::openWindowMenu() {
+  const QWidget* button = controls_.byId.at(DID_WINDOW_MENU);
+  // Below the menu button, its first item active, so that the arrow keys
+  // and Enter work at once; Qt keeps it on the screen.
+  QMenu* menu = windowMenu();
+  menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+  menu->setActiveAction(menu->actions().value(0));
 }
 
 void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {

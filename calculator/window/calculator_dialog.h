@@ -125,6 +125,10 @@ class CalculatorDialog : public QDialog {
   // a box open over it is closed first.
   void end();
 
+  // Opens the window menu below the menu button: the button, F10,
+  // Shift+F10 and the Menu key, from any control of the window.
+  void openWindowMenu();
+
   // The menu of the window's background (window_menus.h).
   QMenu* windowMenu() const { return menus_->windowMenu(); }
 

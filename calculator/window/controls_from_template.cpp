@@ -45,6 +45,13 @@ Qt::Alignment alignmentOf(const ControlFlags& flags) {
 constexpr unsigned short kFieldIds[] = {DID_ENTRY_FIELD, DID_ACCUM_FIELD, DID_MEMORY_FIELD};
 static_assert(std::size(kFieldIds) == kRegisterCount);
 
+// The described controls, then the window's own.
+std::vector<DialogItem> allItems(const DialogTemplate& dialog) {
+  std::vector<DialogItem> items(dialog.items.begin(), dialog.items.end());
+  items.insert(items.end(), dialog.windowItems.begin(), dialog.windowItems.end());
+  return items;
+}
+
 void setUpFrame(QWidget& window, const DialogTemplate& dialog, CharCell cell) {
   window.setObjectName(QStringLiteral("IDD_CALCULATOR"));
   window.setWindowTitle(QCoreApplication::translate(kTemplateContext, dialog.title));
@@ -130,7 +137,7 @@ QString spokenName(RegisterId id, const QString& shown) {
 TemplateControls createControls(QWidget& window, const DialogTemplate& dialog, CharCell cell) {
   setUpFrame(window, dialog, cell);
   TemplateControls controls;
-  for (const DialogItem& item : dialog.items) {
+  for (const DialogItem& item : allItems(dialog)) {
     QWidget* widget = nullptr;
     switch (item.kind) {
       case ControlKind::Button: {
@@ -167,7 +174,7 @@ void scaleControls(QWidget& window, const TemplateControls& controls, const Dial
   const PixelRect client = clientRect(dialog, cell);
   const PixelSize described{client.width, client.height};
   const PixelSize now{window.width(), window.height()};
-  for (const DialogItem& item : dialog.items) {
+  for (const DialogItem& item : allItems(dialog)) {
     const auto found = controls.byId.find(item.id);
     if (found == controls.byId.end()) continue;
     found->second->setGeometry(

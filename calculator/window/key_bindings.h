@@ -111,6 +111,12 @@ inline constexpr auto kKeyBindings = [] {
       KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT, "Ctrl+W"},
       KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE, "Ctrl+T"},
       KeyBinding{Qt::Key_F1, Shift::Exact, DID_SHOW_HELP, "F1"},
+      // The platform's keys of a window's menu: F10 (a menu bar's), Shift+F10
+      // and the Menu key (a context menu's).
+      KeyBinding{Qt::Key_F10, Shift::Exact, DID_WINDOW_MENU, "F10"},
+      KeyBinding{Qt::SHIFT | Qt::Key_F10, Shift::Exact, DID_WINDOW_MENU, "Shift+F10"},
+      KeyBinding{Qt::Key_Menu, kAnyShift, DID_WINDOW_MENU,
+                 QT_TRANSLATE_NOOP("pennaru::Keys", "Menu")},
       // The keypad's decimal key is Period or Comma with the keypad flag,
       // as the layout has it.
       KeyBinding{Qt::Key_Period, kAnyShift, DID_WHOLE_NUMBERS_NOTE, "."},

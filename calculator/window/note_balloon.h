@@ -32,6 +32,12 @@ inline constexpr const char* kFirstStartNote = QT_TRANSLATE_NOOP(
     "pennaru::NoteBalloon",
     "Pennaru counts like an adding machine: 100 + 7 - gives +93. Press F1 for help.");
 
+// The note when "Keep Memory and tape" is turned off.
+inline constexpr const char* kKeepingOffNote = QT_TRANSLATE_NOOP(
+    "pennaru::NoteBalloon",
+    "Memory and tape are no longer kept, and the kept copy was deleted. Check \"Keep Memory and "
+    "tape\" again to keep them.");
+
 class NoteBalloon : public QLabel {
   Q_OBJECT
 

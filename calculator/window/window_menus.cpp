@@ -67,6 +67,29 @@ void giveEachItemItsOwnLetter(const QMenu& menu) {
   }
 }
 
+// The mnemonic letters the menu's items have taken, in lower case.
+QString mnemonicsOf(const QMenu& menu) {
+  QString taken;
+  for (const QAction* action : menu.actions()) {
+    const QString text = action->text();
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size()) taken += text[at + 1].toLower();
+  }
+  return taken;
+}
+
+// `label` with its first letter that no item of `menu` has taken as
+// mnemonic; as it is when every letter is taken.
+QString withFreeMnemonic(const QString& label, const QMenu& menu) {
+  const QString taken = mnemonicsOf(menu);
+  for (qsizetype i = 0; i < label.size(); ++i) {
+    if (label[i].isLetter() && !taken.contains(label[i].toLower())) {
+      return QString(label).insert(i, QLatin1Char('&'));
+    }
+  }
+  return label;
+}
+
 }  // namespace
 
 WindowMenus::WindowMenus(QWidget& window, TapeWindow& tape)
@@ -100,7 +123,27 @@ WindowMenus::WindowMenus(QWidget& window, TapeWindow& tape)
   windowMenu_->addAction(tr("&About Pennaru"), this, &WindowMenus::showAbout);
 
   addSettingsItems();
+  addTapeItems(tape);
   giveEachItemItsOwnLetter(*windowMenu_);
+}
+
+// The tape's saving and printing go after the settings, as its buttons do
+// them and only while it holds lines; their keys belong to the tape window
+// (Ctrl+P is M+ here). Their mnemonics are the first letters the other
+// items leave free.
+void WindowMenus::addTapeItems(TapeWindow& tape) {
+  const QList<QAction*> items = windowMenu_->actions();
+  const qsizetype next = items.indexOf(keepAction_) + 1;
+  QAction* before = next > 0 && next < items.size() ? items[next] : nullptr;
+  for (QAction* tapeAction : {tape.saveAction(), tape.printAction()}) {
+    auto* item = new QAction(withFreeMnemonic(tapeAction->text(), *windowMenu_), windowMenu_);
+    item->setObjectName(tapeAction->objectName() + QStringLiteral("InMenu"));
+    item->setToolTip(tapeAction->toolTip());
+    item->setEnabled(tapeAction->isEnabled());
+    connect(tapeAction, &QAction::enabledChanged, item, &QAction::setEnabled);
+    connect(item, &QAction::triggered, tapeAction, &QAction::trigger);
+    windowMenu_->insertAction(before, item);
+  }
 }
 
 // "Group digits" and "Keep Memory and tape" go right after "Show tape":

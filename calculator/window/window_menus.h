@@ -2,9 +2,12 @@
 // fields' right-click menu. They make their items and say what was chosen;
 // the window (calculator_dialog.h) acts on it.
 //
-// The background menu: "Show tape", "Group digits", "Keep Memory and tape",
-// "Copy", "Paste", "Help" and "About Pennaru", each with its first letter as
-// mnemonic, and no two items share one. "Show tape" and "Help" come from the
+// The window menu, opened by the menu button at the foot of the window, by
+// F10, Shift+F10 and the Menu key from any control, and by a right click on
+// the background: "Show tape", "Group digits", "Keep Memory and tape", "Save
+// tape as...", "Print tape...", "Copy", "Paste", "Help" and "About Pennaru",
+// each with its first letter as mnemonic, or its first free one, and no two
+// items share one. "Show tape" and "Help" come from the
 // command table, their keys from the key bindings; both work from the tape
 // window as well. "About Pennaru" shows the About box itself.
 //
@@ -65,6 +68,7 @@ class WindowMenus : public QObject {
 
  private:
   void addSettingsItems();
+  void addTapeItems(TapeWindow& tape);
 
   QWidget& window_;
   QMenu* windowMenu_;

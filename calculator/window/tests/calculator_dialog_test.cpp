@@ -95,11 +95,15 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
   const pennaru::DialogTemplate& dialog = pennaru::calculatorTemplate;
   const pennaru::CharCell cell = pennaru::dialogCharCell();
 
-  // Every control is a direct child, created in the template's order; the
-  // windows it owns (the tape, the window menu) are no controls.
+  // Every control is a direct child, created in the template's order, the
+  // window's own (the menu button) after the described ones; the windows it
+  // owns (the tape, the window menu) are no controls.
   QList<QWidget*> children = calc.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   children.removeIf([](const QWidget* child) { return child->isWindow(); });
-  QCOMPARE(static_cast<std::size_t>(children.size()), dialog.items.size());
+  QCOMPARE(static_cast<std::size_t>(children.size()),
+           dialog.items.size() + dialog.windowItems.size());
+  QCOMPARE(children.back()->objectName(), QStringLiteral("DID_WINDOW_MENU"));
+  children.removeLast();
   for (int i = 0; i < children.size(); ++i) {
     const pennaru::DialogItem& item = dialog.items[static_cast<std::size_t>(i)];
     QWidget* widget = children[i];
@@ -166,8 +170,9 @@ void CalculatorDialogTest::windowResizesWithTitleAndCloseButtonOnly() {
 
   // Buttons take the focus from Tab only, never from a click, and none is
   // the default of Enter.
+  // The described keys and the menu button.
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-  QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount);
+  QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount + 1);
   for (QPushButton* button : buttons) {
     QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     QVERIFY(!button->isDefault());

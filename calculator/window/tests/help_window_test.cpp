@@ -61,8 +61,13 @@ QString nameOf(const Calculator& calc, const QWidget* widget) {
 // grow upwards: a control spans y to y + cy.
 QStringList tabRowsOfTemplate() {
   std::vector<const pennaru::DialogItem*> stops;
-  for (const pennaru::DialogItem& item : pennaru::calculatorTemplate.items) {
-    if (item.kind == pennaru::ControlKind::Display || item.flags.tabStop) stops.push_back(&item);
+  for (const auto items :
+       {pennaru::calculatorTemplate.items, pennaru::calculatorTemplate.windowItems}) {
+    for (const pennaru::DialogItem& item : items) {
+      if (item.kind == pennaru::ControlKind::Display || item.flags.tabStop) {
+        stops.push_back(&item);
+      }
+    }
   }
   std::stable_sort(stops.begin(), stops.end(),
                    [](const auto* a, const auto* b) { return a->y + a->cy > b->y + b->cy; });

@@ -216,13 +216,13 @@ void KeyboardTest::keyMapGivesTheButtonIds() {
   QCOMPARE(static_cast<int>(pennaru::commandForKey(event)), id);
 }
 
-// Every button of the window can be reached from the keyboard, and every key
-// of the table belongs to a button of the window, or opens the tape or the
-// help.
+// Every button of the window (the described keys and the menu button) can
+// be reached from the keyboard, and every key of the table belongs to a
+// button of the window, or opens the tape or the help.
 void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   Calculator calc;
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
-  QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount);
+  QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount + 1);
   for (QPushButton* button : buttons) {
     const auto id = static_cast<unsigned short>(button->property("controlId").toInt());
     QVERIFY2(!pennaru::keyNamesFor(id).isEmpty(), qPrintable(button->text()));
@@ -752,7 +752,7 @@ void KeyboardTest::everyKeyHasATooltipAndAccessibleTexts() {
     QCOMPARE(accessible->text(QAccessible::Description), button->accessibleDescription());
   }
   names.removeDuplicates();
-  QCOMPARE(static_cast<std::size_t>(names.size()), pennaru::kButtonCount);
+  QCOMPARE(static_cast<std::size_t>(names.size()), pennaru::kButtonCount + 1);
 
   QCOMPARE(calc.key(QStringLiteral("+"))->toolTip(), QStringLiteral("Adds Entry to Accum\nKey: +"));
   QCOMPARE(calc.key(QStringLiteral("+="))->toolTip(),

@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/calculator_dialog.h"
+#include "calculator/window/note_balloon.h"
+#include "calculator/window/tape_window.h"
 
 using pennaru::RegisterId;
 using window_test::Calculator;
@@ -65,8 +69,9 @@ class WindowMenusTest : public QObject {
         << "Entry" << QStringList{"Copy|Ctrl+C", "Paste|Ctrl+V", "Select All|Ctrl+A"};
     QTest::newRow("window background")
         << "background"
-        << QStringList{"Show tape|Ctrl+T", "Group digits|", "Keep Memory and tape|", "Copy|Ctrl+C",
-                       "Paste|Ctrl+V",     "Help|F1",       "About Pennaru|"};
+        << QStringList{"Show tape|Ctrl+T", "Group digits|",  "Keep Memory and tape|",
+                       "Save tape as...|", "Print tape...|", "Copy|Ctrl+C",
+                       "Paste|Ctrl+V",     "Help|F1",        "About Pennaru|"};
   }
 
   void eachMenuOpensAtTheClickWithItsKeysAndGoesAwayWhenClosed() {
@@ -109,6 +114,98 @@ class WindowMenusTest : public QObject {
     }
     QTRY_COMPARE(menusAlive(), keptMenus);
     QCOMPARE(openMenu(), nullptr);
+  }
+
+  // The window menu, not a control's own, opens from any control of the
+  // window with F10, Shift+F10 and the Menu key, and from the menu button,
+  // at the button with its first item active; the keys change no
+  // register (Escape, which closes it, is not the "C" key while it is open).
+  void theWindowMenuOpensFromAnyControlWithItsKeysAndTheButton_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* from : {"DID_ENTRY_FIELD", "DID_MEMORY_FIELD", "DID_DIGIT_5"}) {
+      QTest::newRow(qPrintable(QStringLiteral("F10 in %1").arg(from)))
+          << from << int(Qt::Key_F10) << int(Qt::NoModifier);
+      QTest::newRow(qPrintable(QStringLiteral("Shift+F10 in %1").arg(from)))
+          << from << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+      QTest::newRow(qPrintable(QStringLiteral("Menu in %1").arg(from)))
+          << from << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    QTest::newRow("the menu button") << "DID_WINDOW_MENU" << 0 << 0;
+  }
+
+  void theWindowMenuOpensFromAnyControlWithItsKeysAndTheButton() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Calculator calc;
+    QVERIFY(calc.clickAll("4 2 + 7"));
+    auto* control = calc.dialog.findChild<QWidget*>(from);
+    QVERIFY(control != nullptr);
+    auto* button = calc.dialog.findChild<QPushButton*>(QStringLiteral("DID_WINDOW_MENU"));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), QStringLiteral("Menu"));
+    if (key == 0) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      control->setFocus();
+      QTest::keyClick(control, static_cast<Qt::Key>(key),
+                      static_cast<Qt::KeyboardModifiers>(modifiers));
+    }
+    QTRY_VERIFY(openMenu() != nullptr);
+    QMenu* menu = openMenu();
+    QCOMPARE(menu, calc.dialog.windowMenu());
+    // At the button's left edge, wholly on the screen (Qt moves it up
+    // where the room below the button is too short).
+    QCOMPARE(menu->x(), button->mapToGlobal(QPoint(0, 0)).x());
+    QVERIFY(menu->screen()->geometry().contains(menu->geometry()));
+    QVERIFY(menu->activeAction() != nullptr);
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("&Show tape"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_COMPARE(openMenu(), nullptr);
+    QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+42"));
+    QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7"));
+  }
+
+  // Save and Print in the window menu do what the tape's own do, and only
+  // while the tape holds lines.
+  void theWindowMenuSavesAndPrintsTheTape() {
+    Calculator calc;
+    QAction* save =
+        calc.dialog.windowMenu()->findChild<QAction*>(QStringLiteral("SaveTapeActionInMenu"));
+    QAction* print =
+        calc.dialog.windowMenu()->findChild<QAction*>(QStringLiteral("PrintTapeActionInMenu"));
+    QVERIFY(save != nullptr && print != nullptr);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+    QVERIFY(calc.clickAll("5 +"));
+    QVERIFY(save->isEnabled());
+    QVERIFY(print->isEnabled());
+    int saves = 0;
+    QObject::connect(calc.dialog.tape()->saveAction(), &QAction::triggered, [&saves] { ++saves; });
+    // The save dialog is closed as soon as it opens.
+    QTimer::singleShot(0, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    save->trigger();
+    QCOMPARE(saves, 1);
+  }
+
+  // Unchecking "Keep Memory and tape" says below Entry that the kept copy
+  // was deleted and how to keep again.
+  void turningKeepingOffSaysSo() {
+    Calculator calc;
+    QAction* keep = calc.dialog.keepAction();
+    QVERIFY(keep->isChecked());
+    keep->trigger();
+    QVERIFY(!keep->isChecked());
+    QTRY_VERIFY(calc.dialog.note()->isVisible());
+    QCOMPARE(calc.dialog.note()->text(),
+             QStringLiteral("Memory and tape are no longer kept, and the kept copy was deleted. "
+                            "Check \"Keep Memory and tape\" again to keep them."));
+    keep->trigger();
+    QVERIFY(keep->isChecked());
   }
 };
 

@@ -203,8 +203,11 @@ class WindowTapeTest : public QObject {
         texts << action->text() + QLatin1Char('|') + action->shortcut().toString();
       }
     }
+    // The tape's Save and Print take the first letters left free; their
+    // keys are the tape window's.
     QCOMPARE(texts, (QStringList{"&Show tape|Ctrl+T", "&Group digits|", "&Keep Memory and tape|",
-                                 "&Copy|Ctrl+C", "&Paste|Ctrl+V", "&Help|F1", "&About Pennaru|"}));
+                                 "Sa&ve tape as...|", "P&rint tape...|", "&Copy|Ctrl+C",
+                                 "&Paste|Ctrl+V", "&Help|F1", "&About Pennaru|"}));
 
     // "Show tape" opens the tape, and its check mark follows the tape.
     QAction* showTape = actionNamed(*menu, QStringLiteral("Show tape"));
