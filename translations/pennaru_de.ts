@@ -279,7 +279,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
-        <translation>Öffnet das Menü des Fensters: den Streifen, sein Speichern und Drucken, die Einstellungen, Kopieren und Einfügen, die Hilfe</translation>
+        <translation>Öffnet das Menü des Fensters: den Papierstreifen, sein Speichern und Drucken, die Einstellungen, Kopieren und Einfügen, die Hilfe</translation>
     </message>
 </context>
 <context>
@@ -508,7 +508,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Memory and tape are no longer kept, and the kept copy was deleted. Check &quot;Keep Memory and tape&quot; again to keep them.</source>
-        <translation>Memory und Streifen werden nicht mehr behalten, die behaltene Kopie wurde gelöscht. Wieder „Memory und Streifen behalten“ anhaken, um sie zu behalten.</translation>
+        <translation>Memory und Papierstreifen werden nicht mehr aufbewahrt, die aufbewahrte Kopie wurde gelöscht. Wieder „Memory und Papierstreifen aufbewahren“ anhaken, um sie aufzubewahren.</translation>
     </message>
 </context>
 <context>

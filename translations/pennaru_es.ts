@@ -279,7 +279,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
-        <translation>Abre el menú de la ventana: la cinta, guardarla e imprimirla, los ajustes, copiar y pegar, la ayuda</translation>
+        <translation>Abre el menú de la ventana: la cinta, guardarla e imprimirla, la configuración, copiar y pegar, la ayuda</translation>
     </message>
 </context>
 <context>
@@ -508,7 +508,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Memory and tape are no longer kept, and the kept copy was deleted. Check &quot;Keep Memory and tape&quot; again to keep them.</source>
-        <translation>Memory y la cinta ya no se mantienen, y la copia mantenida se ha borrado. Vuelva a marcar «Mantener Memory y la cinta» para mantenerlos.</translation>
+        <translation>Memory y la cinta ya no se conservan, y la copia conservada se ha borrado. Vuelva a marcar «Conservar Memory y la cinta» para conservarlos.</translation>
     </message>
 </context>
 <context>

@@ -279,7 +279,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
-        <translation>Ouvre le menu de la fenêtre&#xa0;: la bande, son enregistrement et son impression, les réglages, copier et coller, l&apos;aide</translation>
+        <translation>Ouvre le menu de la fenêtre&#xa0;: la bande, son enregistrement et son impression, les réglages, copier et coller, l’aide</translation>
     </message>
 </context>
 <context>
