@@ -9,7 +9,11 @@
 // dialog result of 0 shows "Could Not Register Class" and ends with exit
 // code 1. The command line (--help, --version) is read first, without a
 // display (command_line.h); Qt is not handed it. Its settings and its kept
-// Memory and tape live in the XDG config and state directories (keeper.h).
+// Memory and tape live in the XDG config and state directories (keeper.h);
+// a relative path in an XDG variable is ignored (xdg_directories.h). When
+// what was to be kept could not be saved at the end, it says so on stderr
+// and ends with exit code 1. A SIGTERM, SIGHUP or SIGINT, and a display
+// server that goes away, end it with the same last save.
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -28,7 +32,9 @@
 #include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings.h"
 #include "calculator/keeping/state_store.h"
+#include "calculator/keeping/xdg_directories.h"
 #include "calculator/platform/command_line.h"
+#include "calculator/platform/display_loss.h"
 #include "calculator/platform/platform_failure.h"
 #include "calculator/platform/termination_signals.h"
 #include "calculator/platform/tone.h"
@@ -85,6 +91,8 @@ void endStartup() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // Before anything reads them, Qt included.
+  pennaru::dropRelativeXdgPaths();
   // Qt gets the program's name only, no arguments.
   static char programName[] = "pennaru";
   int qtArgc = 1;
@@ -152,9 +160,17 @@ int main(int argc, char* argv[]) {
   pennaru::Keeper keeper(calculator, keptParts, settings, store);
   keeper.start();
   // A logout's SIGTERM or SIGHUP, or Ctrl+C in a terminal, ends the
-  // calculator as "Exit" does: what is kept is saved, exit code 0.
+  // calculator as "Exit" does: what is kept is saved, exit code 0. Nobody
+  // is there to answer a question at that end.
   pennaru::TerminationSignals termination;
   QObject::connect(&termination, &pennaru::TerminationSignals::received, &dialog,
-                   [&dialog] { dialog.end(); });
-  return dialog.run();
+                   [&dialog, &keeper] {
+                     keeper.endUnattended();
+                     dialog.end();
+                   });
+  // Qt ends the process itself when the display server goes away; the last
+  // save comes first.
+  pennaru::whenDisplayIsLost([&keeper] { keeper.endUnattended(); });
+  const int exitCode = dialog.run();
+  return exitCode == 0 && !keeper.keptAtEnd() ? 1 : exitCode;
 }

@@ -365,6 +365,88 @@ Lizenz: MIT</translation>
         <source>another Pennaru keeps them</source>
         <translation>ein anderes Pennaru bewahrt sie auf</translation>
     </message>
+    <message>
+        <source>The settings could not be read. The file was set aside as %1; this run uses the default settings.</source>
+        <extracomment>The window&apos;s notice at start; %1 is where the unreadable settings file now lies</extracomment>
+        <translation>Die Einstellungen ließen sich nicht lesen. Die Datei wurde als %1 beiseitegelegt; diese Sitzung verwendet die Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The kept Memory and tape could not be read. The file was set aside as %1; this run starts afresh and keeps as usual.</source>
+        <extracomment>The window&apos;s notice at start; %1 is where the unreadable file now lies</extracomment>
+        <translation>Das aufbewahrte Memory und der Papierstreifen ließen sich nicht lesen. Die Datei wurde als %1 beiseitegelegt; diese Sitzung beginnt neu und bewahrt wie gewohnt auf.</translation>
+    </message>
+    <message>
+        <source>Memory and tape are not kept now: %1 cannot be written (is the disk full?). Pennaru keeps trying; what the window shows stays until it ends.</source>
+        <extracomment>The lasting mark while saves fail; %1 is the kept file</extracomment>
+        <translation>Memory und Papierstreifen werden gerade nicht aufbewahrt: %1 ist nicht beschreibbar (ist der Datenträger voll?). Pennaru versucht es weiter; was das Fenster zeigt, bleibt, bis es endet.</translation>
+    </message>
+    <message>
+        <source>pennaru: Memory and the tape are kept again in %1</source>
+        <translation>pennaru: Memory und der Papierstreifen werden wieder in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>This is a second Pennaru window: its Memory and tape are not kept. The kept Memory cannot be shown: %1 cannot be read.</source>
+        <translation>Dies ist ein zweites Pennaru-Fenster: Sein Memory und sein Papierstreifen werden nicht aufbewahrt. Das aufbewahrte Memory kann nicht gezeigt werden: %1 lässt sich nicht lesen.</translation>
+    </message>
+    <message>
+        <source>This is a second Pennaru window: its Memory and tape are not kept. The first window keeps Memory %1.</source>
+        <translation>Dies ist ein zweites Pennaru-Fenster: Sein Memory und sein Papierstreifen werden nicht aufbewahrt. Das erste Fenster bewahrt Memory %1 auf.</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape could not be kept: %2 cannot be written. Make room on the disk and try again, or they are lost.</source>
+        <translation>Memory %1 und der Papierstreifen konnten nicht aufbewahrt werden: %2 ist nicht beschreibbar. Schaffen Sie Platz auf dem Datenträger und versuchen Sie es erneut, sonst gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>End without keeping</source>
+        <translation>Beenden, ohne aufzubewahren</translation>
+    </message>
+    <message>
+        <source>pennaru: Memory and the tape were not kept: %1 cannot be written</source>
+        <translation>pennaru: Memory und der Papierstreifen wurden nicht aufbewahrt: %1 ist nicht beschreibbar</translation>
+    </message>
+    <message>
+        <source>The other Pennaru window has ended. Keep this window&apos;s Memory %1 and tape for the next start, in place of the kept Memory %2 and tape?</source>
+        <extracomment>%1 is this window&apos;s Memory, %2 the Memory kept by the window that has ended</extracomment>
+        <translation>Das andere Pennaru-Fenster ist beendet. Memory %1 und den Papierstreifen dieses Fensters für den nächsten Start aufbewahren, anstelle des aufbewahrten Memory %2 und Papierstreifens?</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape of this run were not kept, but now they can be. Keep them for the next start?</source>
+        <extracomment>%1 is this window&apos;s Memory</extracomment>
+        <translation>Memory %1 und der Papierstreifen dieser Sitzung wurden nicht aufbewahrt, jetzt aber ist es möglich. Für den nächsten Start aufbewahren?</translation>
+    </message>
+    <message>
+        <source>Pennaru was ended before it could ask whether to keep them</source>
+        <translation>Pennaru wurde beendet, bevor es fragen konnte, ob sie aufbewahrt werden sollen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Aufbewahren</translation>
+    </message>
+    <message>
+        <source>Don&apos;t keep</source>
+        <translation>Nicht aufbewahren</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape of this window are not kept: %2. They are lost when this window ends.</source>
+        <extracomment>%1 is Memory, %2 why: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>Memory %1 und der Papierstreifen dieses Fensters werden nicht aufbewahrt: %2. Sie gehen verloren, wenn dieses Fenster endet.</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::KeepingMark</name>
+    <message>
+        <source>Not kept</source>
+        <extracomment>The lasting mark&apos;s word while Memory and the tape are not kept</extracomment>
+        <translation>Nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Beiseitegelegt</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::KeyBindings</name>
@@ -630,6 +712,16 @@ Lizenz: MIT</translation>
         <extracomment>After &quot;pennaru: &quot; on stderr: the settings file (%1), the group (%2), the key (%3) and its value (%4) as the file has them. &quot;true&quot; and &quot;false&quot; are what the file takes, and %5 is one of them: keep them as they are.</extracomment>
         <translation>%1: [%2] %3=%4 ist weder true noch false; als %5 genommen</translation>
     </message>
+    <message>
+        <source>the settings file %1 could not be read; moved to %2; using the default settings</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file, %2 where it was moved</extracomment>
+        <translation>die Einstellungsdatei %1 ließ sich nicht lesen; nach %2 verschoben; es gelten die Standardeinstellungen</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read and cannot be moved aside; using the default settings, which are not saved</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file</extracomment>
+        <translation>die Einstellungsdatei %1 ließ sich nicht lesen und lässt sich nicht beiseitelegen; es gelten die Standardeinstellungen, die nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::SettingsItems</name>
@@ -666,6 +758,24 @@ Lizenz: MIT</translation>
         <source>%1, %2</source>
         <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::StateLock</name>
+    <message>
+        <source>%1 is not a regular file and cannot be moved aside</source>
+        <extracomment>Why nothing is kept; %1 is the lock file</extracomment>
+        <translation>%1 ist keine reguläre Datei und lässt sich nicht beiseitelegen</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <extracomment>Why nothing is kept; %1 is the lock file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing</source>
+        <extracomment>Why nothing is kept; %1 is the lock file</extracomment>
+        <translation>%1 ändert sich ständig</translation>
     </message>
 </context>
 <context>

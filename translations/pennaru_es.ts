@@ -365,6 +365,88 @@ Licencia: MIT</translation>
         <source>another Pennaru keeps them</source>
         <translation>otro Pennaru los conserva</translation>
     </message>
+    <message>
+        <source>The settings could not be read. The file was set aside as %1; this run uses the default settings.</source>
+        <extracomment>The window&apos;s notice at start; %1 is where the unreadable settings file now lies</extracomment>
+        <translation>No se pudo leer la configuración. El archivo se apartó como %1; esta ejecución usa la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The kept Memory and tape could not be read. The file was set aside as %1; this run starts afresh and keeps as usual.</source>
+        <extracomment>The window&apos;s notice at start; %1 is where the unreadable file now lies</extracomment>
+        <translation>No se pudieron leer Memory y la cinta conservados. El archivo se apartó como %1; esta ejecución empieza de nuevo y conserva como siempre.</translation>
+    </message>
+    <message>
+        <source>Memory and tape are not kept now: %1 cannot be written (is the disk full?). Pennaru keeps trying; what the window shows stays until it ends.</source>
+        <extracomment>The lasting mark while saves fail; %1 is the kept file</extracomment>
+        <translation>Memory y la cinta no se conservan ahora: no se puede escribir en %1 (¿está lleno el disco?). Pennaru sigue intentándolo; lo que muestra la ventana sigue ahí hasta que se cierre.</translation>
+    </message>
+    <message>
+        <source>pennaru: Memory and the tape are kept again in %1</source>
+        <translation>pennaru: Memory y la cinta vuelven a conservarse en %1</translation>
+    </message>
+    <message>
+        <source>This is a second Pennaru window: its Memory and tape are not kept. The kept Memory cannot be shown: %1 cannot be read.</source>
+        <translation>Esta es una segunda ventana de Pennaru: su Memory y su cinta no se conservan. No se puede mostrar la Memory conservada: no se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>This is a second Pennaru window: its Memory and tape are not kept. The first window keeps Memory %1.</source>
+        <translation>Esta es una segunda ventana de Pennaru: su Memory y su cinta no se conservan. La primera ventana conserva Memory %1.</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape could not be kept: %2 cannot be written. Make room on the disk and try again, or they are lost.</source>
+        <translation>No se pudieron conservar Memory %1 y la cinta: no se puede escribir en %2. Libere espacio en el disco y vuelva a intentarlo, o se perderán.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>End without keeping</source>
+        <translation>Salir sin conservar</translation>
+    </message>
+    <message>
+        <source>pennaru: Memory and the tape were not kept: %1 cannot be written</source>
+        <translation>pennaru: Memory y la cinta no se conservaron: no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>The other Pennaru window has ended. Keep this window&apos;s Memory %1 and tape for the next start, in place of the kept Memory %2 and tape?</source>
+        <extracomment>%1 is this window&apos;s Memory, %2 the Memory kept by the window that has ended</extracomment>
+        <translation>La otra ventana de Pennaru ha terminado. ¿Conservar Memory %1 y la cinta de esta ventana para el próximo inicio, en lugar de Memory %2 y la cinta conservados?</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape of this run were not kept, but now they can be. Keep them for the next start?</source>
+        <extracomment>%1 is this window&apos;s Memory</extracomment>
+        <translation>Memory %1 y la cinta de esta ejecución no se conservaron, pero ahora es posible. ¿Conservarlos para el próximo inicio?</translation>
+    </message>
+    <message>
+        <source>Pennaru was ended before it could ask whether to keep them</source>
+        <translation>Pennaru terminó antes de poder preguntar si conservarlos</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t keep</source>
+        <translation>No conservar</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape of this window are not kept: %2. They are lost when this window ends.</source>
+        <extracomment>%1 is Memory, %2 why: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>Memory %1 y la cinta de esta ventana no se conservan: %2. Se pierden cuando termine esta ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::KeepingMark</name>
+    <message>
+        <source>Not kept</source>
+        <extracomment>The lasting mark&apos;s word while Memory and the tape are not kept</extracomment>
+        <translation>No conservado</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Apartado</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::KeyBindings</name>
@@ -630,6 +712,16 @@ Licencia: MIT</translation>
         <extracomment>After &quot;pennaru: &quot; on stderr: the settings file (%1), the group (%2), the key (%3) and its value (%4) as the file has them. &quot;true&quot; and &quot;false&quot; are what the file takes, and %5 is one of them: keep them as they are.</extracomment>
         <translation>%1: [%2] %3=%4 no es true ni false; se toma como %5</translation>
     </message>
+    <message>
+        <source>the settings file %1 could not be read; moved to %2; using the default settings</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file, %2 where it was moved</extracomment>
+        <translation>no se pudo leer el archivo de configuración %1; movido a %2; se usa la configuración predeterminada</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read and cannot be moved aside; using the default settings, which are not saved</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file</extracomment>
+        <translation>no se pudo leer el archivo de configuración %1 y no se puede apartar; se usa la configuración predeterminada, que no se guarda</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::SettingsItems</name>
@@ -666,6 +758,24 @@ Licencia: MIT</translation>
         <source>%1, %2</source>
         <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::StateLock</name>
+    <message>
+        <source>%1 is not a regular file and cannot be moved aside</source>
+        <extracomment>Why nothing is kept; %1 is the lock file</extracomment>
+        <translation>%1 no es un archivo normal y no se puede apartar</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <extracomment>Why nothing is kept; %1 is the lock file, %2 the system&apos;s reason</extracomment>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing</source>
+        <extracomment>Why nothing is kept; %1 is the lock file</extracomment>
+        <translation>%1 cambia sin cesar</translation>
     </message>
 </context>
 <context>

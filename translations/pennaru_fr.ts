@@ -365,6 +365,88 @@ Licence&#xa0;: MIT</translation>
         <source>another Pennaru keeps them</source>
         <translation>un autre Pennaru les conserve</translation>
     </message>
+    <message>
+        <source>The settings could not be read. The file was set aside as %1; this run uses the default settings.</source>
+        <extracomment>The window&apos;s notice at start; %1 is where the unreadable settings file now lies</extracomment>
+        <translation>Les réglages n’ont pas pu être lus. Le fichier a été mis de côté sous %1&#xa0;; cette exécution utilise les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The kept Memory and tape could not be read. The file was set aside as %1; this run starts afresh and keeps as usual.</source>
+        <extracomment>The window&apos;s notice at start; %1 is where the unreadable file now lies</extracomment>
+        <translation>Memory et la bande conservés n’ont pas pu être lus. Le fichier a été mis de côté sous %1&#xa0;; cette exécution repart de zéro et conserve comme d’habitude.</translation>
+    </message>
+    <message>
+        <source>Memory and tape are not kept now: %1 cannot be written (is the disk full?). Pennaru keeps trying; what the window shows stays until it ends.</source>
+        <extracomment>The lasting mark while saves fail; %1 is the kept file</extracomment>
+        <translation>Memory et la bande ne sont pas conservés pour l’instant&#xa0;: %1 n’est pas accessible en écriture (le disque est-il plein&#xa0;?). Pennaru continue d’essayer&#xa0;; ce que montre la fenêtre reste jusqu’à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>pennaru: Memory and the tape are kept again in %1</source>
+        <translation>pennaru&#xa0;: Memory et la bande sont de nouveau conservés dans %1</translation>
+    </message>
+    <message>
+        <source>This is a second Pennaru window: its Memory and tape are not kept. The kept Memory cannot be shown: %1 cannot be read.</source>
+        <translation>Ceci est une deuxième fenêtre de Pennaru&#xa0;: sa Memory et sa bande ne sont pas conservées. La Memory conservée ne peut pas être affichée&#xa0;: %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This is a second Pennaru window: its Memory and tape are not kept. The first window keeps Memory %1.</source>
+        <translation>Ceci est une deuxième fenêtre de Pennaru&#xa0;: sa Memory et sa bande ne sont pas conservées. La première fenêtre conserve Memory %1.</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape could not be kept: %2 cannot be written. Make room on the disk and try again, or they are lost.</source>
+        <translation>Memory %1 et la bande n’ont pas pu être conservés&#xa0;: %2 n’est pas accessible en écriture. Libérez de la place sur le disque et réessayez, sinon ils sont perdus.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>End without keeping</source>
+        <translation>Quitter sans conserver</translation>
+    </message>
+    <message>
+        <source>pennaru: Memory and the tape were not kept: %1 cannot be written</source>
+        <translation>pennaru&#xa0;: Memory et la bande n’ont pas été conservés&#xa0;: %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>The other Pennaru window has ended. Keep this window&apos;s Memory %1 and tape for the next start, in place of the kept Memory %2 and tape?</source>
+        <extracomment>%1 is this window&apos;s Memory, %2 the Memory kept by the window that has ended</extracomment>
+        <translation>L’autre fenêtre de Pennaru est fermée. Conserver Memory %1 et la bande de cette fenêtre pour le prochain démarrage, à la place de Memory %2 et de la bande conservés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape of this run were not kept, but now they can be. Keep them for the next start?</source>
+        <extracomment>%1 is this window&apos;s Memory</extracomment>
+        <translation>Memory %1 et la bande de cette exécution n’ont pas été conservés, mais ils peuvent l’être maintenant. Les conserver pour le prochain démarrage&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pennaru was ended before it could ask whether to keep them</source>
+        <translation>Pennaru a été arrêté avant de pouvoir demander s’il fallait les conserver</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Don&apos;t keep</source>
+        <translation>Ne pas conserver</translation>
+    </message>
+    <message>
+        <source>Memory %1 and the tape of this window are not kept: %2. They are lost when this window ends.</source>
+        <extracomment>%1 is Memory, %2 why: &quot;another Pennaru keeps them&quot;</extracomment>
+        <translation>Memory %1 et la bande de cette fenêtre ne sont pas conservés&#xa0;: %2. Ils sont perdus à la fermeture de cette fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::KeepingMark</name>
+    <message>
+        <source>Not kept</source>
+        <extracomment>The lasting mark&apos;s word while Memory and the tape are not kept</extracomment>
+        <translation>Non conservé</translation>
+    </message>
+    <message>
+        <source>Set aside</source>
+        <translation>Mis de côté</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::KeyBindings</name>
@@ -630,6 +712,16 @@ Licence&#xa0;: MIT</translation>
         <extracomment>After &quot;pennaru: &quot; on stderr: the settings file (%1), the group (%2), the key (%3) and its value (%4) as the file has them. &quot;true&quot; and &quot;false&quot; are what the file takes, and %5 is one of them: keep them as they are.</extracomment>
         <translation>%1&#xa0;: [%2] %3=%4 n’est ni true ni false&#xa0;; pris comme %5</translation>
     </message>
+    <message>
+        <source>the settings file %1 could not be read; moved to %2; using the default settings</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file, %2 where it was moved</extracomment>
+        <translation>le fichier de réglages %1 n’a pas pu être lu&#xa0;; déplacé vers %2&#xa0;; réglages par défaut utilisés</translation>
+    </message>
+    <message>
+        <source>the settings file %1 could not be read and cannot be moved aside; using the default settings, which are not saved</source>
+        <extracomment>After &quot;pennaru: &quot; on stderr; %1 is the settings file</extracomment>
+        <translation>le fichier de réglages %1 n’a pas pu être lu et ne peut pas être mis de côté&#xa0;; réglages par défaut utilisés, sans être enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::SettingsItems</name>
@@ -666,6 +758,24 @@ Licence&#xa0;: MIT</translation>
         <source>%1, %2</source>
         <extracomment>A register display said by a screen reader: its name, then its value</extracomment>
         <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>pennaru::StateLock</name>
+    <message>
+        <source>%1 is not a regular file and cannot be moved aside</source>
+        <extracomment>Why nothing is kept; %1 is the lock file</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire et ne peut pas être mis de côté</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <extracomment>Why nothing is kept; %1 is the lock file, %2 the system&apos;s reason</extracomment>
+        <translation>%1 ne peut pas être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 keeps changing</source>
+        <extracomment>Why nothing is kept; %1 is the lock file</extracomment>
+        <translation>%1 change sans cesse</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QMetaObject>
 #include <QSize>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -22,27 +23,18 @@ Keeper::Keeper(Calculator& calculator, KeptParts& parts, Settings& settings, Sta
       settings_(settings),
       store_(store),
       lock_(store.directory() + QLatin1Char('/') + QLatin1String(kLockFileName)),
-      writer_(store, [this](KeptStateWriter::Work work) {
+      writer_(store, [this](KeptStateWriter::Work work, bool done) {
         // On the writer's thread: the keeper hears of it on its own.
         QMetaObject::invokeMethod(
-            this,
-            [this, work] {
-              // What failed is written again with the next save.
-              saved_ = false;
-              sayOnce(work == KeptStateWriter::Work::Save
-                          ? tr("pennaru: cannot keep Memory and the tape: %1 cannot be written")
-                                .arg(store_.filePath())
-                          : tr("pennaru: cannot forget the kept Memory and tape: %1 cannot be "
-                               "removed")
-                                .arg(store_.filePath()));
-            },
-            Qt::QueuedConnection);
+            this, [this, work, done] { written(work, done); }, Qt::QueuedConnection);
       }) {
   timer_.setSingleShot(true);
   timer_.setInterval(kSaveIntervalMs);
   connect(&timer_, &QTimer::timeout, this, &Keeper::queueSave);
-  // A lock left by a calculator that is gone is taken over.
-  lock_.setStaleLockTime(0);
+  retryTimer_.setSingleShot(true);
+  connect(&retryTimer_, &QTimer::timeout, this, &Keeper::retry);
+  peekTimer_.setInterval(kPeekIntervalMs);
+  connect(&peekTimer_, &QTimer::timeout, this, &Keeper::markSecondWindow);
 }
 
 Keeper::~Keeper() {
@@ -58,6 +50,12 @@ void Keeper::start() {
   const QSize tapeSize = settings_.tapeSize();
   if (tapeSize.isValid()) parts_.setTapeOpeningSize(tapeSize);
 
+  if (!settings_.movedTo().isEmpty()) {
+    //: The window's notice at start; %1 is where the unreadable settings file now lies
+    parts_.noticeSetAside(tr("The settings could not be read. The file was set aside as %1; this "
+                             "run uses the default settings.")
+                              .arg(settings_.movedTo()));
+  }
   keeping_ = settings_.keepMemoryAndTape();
   parts_.setKeepingChecked(keeping_);
   if (keeping_) {
@@ -65,6 +63,8 @@ void Keeper::start() {
     if (anotherKeeps_) {
       // The other calculator stands where this one would open.
       parts_.stepAsideFromAnother();
+      markSecondWindow();
+      peekTimer_.start();
     } else {
       restore();
     }
@@ -74,6 +74,8 @@ void Keeper::start() {
   savedMemory_ = memory();
   savedRevision_ = calculator_.tape().revision();
   saved_ = !damaged_;
+  startMemory_ = savedMemory_;
+  startRevision_ = savedRevision_;
 
   listener_ = calculator_.addListener([this](const CalculatorChange&) { changed(); });
   connect(&parts_, &KeptParts::keepingToggled, this, &Keeper::setKeeping);
@@ -99,15 +101,18 @@ void Keeper::start() {
 bool Keeper::keepingCanWork() {
   if (!store_.canWrite()) return keepOffUnwritable(store_.directory());
   if (!settings_.canWrite()) return keepOffUnwritable(settings_.directory());
-  if (!lock_.isLocked() && !lock_.tryLock(0)) {
-    if (lock_.error() != QLockFile::LockFailedError) {
-      return keepOffUnwritable(store_.directory());
-    }
-    anotherKeeps_ = true;
-    keepOff(tr(kAnotherKeeps));
-    return false;
+  switch (lock_.tryTake()) {
+    case StateLock::Result::Taken:
+      return true;
+    case StateLock::Result::HeldByAnother:
+      anotherKeeps_ = true;
+      keepOff(tr(kAnotherKeeps));
+      return false;
+    case StateLock::Result::Failed:
+      break;
   }
-  return true;
+  keepOff(lock_.failure());
+  return false;
 }
 
 bool Keeper::keepOffUnwritable(const QString& directory) {
@@ -126,8 +131,10 @@ void Keeper::turnOff(const QString& reason, const QString& line) {
   if (!offReason_.isEmpty()) return;
   offReason_ = reason;
   timer_.stop();
+  retryTimer_.stop();
   sayOnce(line);
   parts_.keepingOff(notKeptNote(reason), reason);
+  setMark(notKeptNote(reason));
 }
 
 QString Keeper::notKeptNote(const QString& reason) {
@@ -166,6 +173,7 @@ void Keeper::reportDamaged(bool movedAside) {
                 .arg(where);
   std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
   calculator_.appendLines({damagedNotice(where).toStdString()});
+  if (movedAside) parts_.noticeSetAside(setAsideNotice(where));
   // The store writes nothing over a file it could not move aside: keeping is
   // off for the run, and the menu and the note say why.
   if (!movedAside) {
@@ -176,6 +184,20 @@ void Keeper::reportDamaged(bool movedAside) {
 
 QString Keeper::damagedNotice(const QString& movedTo) {
   return tr("Kept Memory and tape could not be read (%1); starting afresh").arg(movedTo);
+}
+
+QString Keeper::setAsideNotice(const QString& movedTo) {
+  //: The window's notice at start; %1 is where the unreadable file now lies
+  return tr("The kept Memory and tape could not be read. The file was set aside as %1; this "
+            "run starts afresh and keeps as usual.")
+      .arg(movedTo);
+}
+
+QString Keeper::failingMark(const QString& file) {
+  //: The lasting mark while saves fail; %1 is the kept file
+  return tr("Memory and tape are not kept now: %1 cannot be written (is the disk full?). Pennaru "
+            "keeps trying; what the window shows stays until it ends.")
+      .arg(file);
 }
 
 // A change of Memory is saved at once; the tape's changes wait for the
@@ -205,9 +227,92 @@ void Keeper::queueSave() {
   saved_ = true;
 }
 
-void Keeper::saveNow() {
+bool Keeper::saveNow() {
   queueSave();
-  writer_.finish();
+  const bool done = writer_.finish();
+  // The writer's word on it comes through the event loop too; so that the
+  // mark follows at once, it is heard here as well.
+  if (done == failing_) written(KeptStateWriter::Work::Save, done);
+  return done;
+}
+
+// A save or a forget is done, on the keeper's thread.
+void Keeper::written(KeptStateWriter::Work work, bool done) {
+  if (done) {
+    if (!failing_) return;
+    failing_ = false;
+    said_ = false;
+    retryTimer_.stop();
+    retryMs_ = firstRetryMs_;
+    setMark(QString());
+    std::fprintf(stderr, "%s\n",
+                 tr("pennaru: Memory and the tape are kept again in %1")
+                     .arg(store_.filePath())
+                     .toLocal8Bit()
+                     .constData());
+    return;
+  }
+  // What failed is written again with the next save.
+  saved_ = false;
+  if (!failing_) {
+    failing_ = true;
+    retryMs_ = firstRetryMs_;
+    sayOnce(work == KeptStateWriter::Work::Save
+                ? tr("pennaru: cannot keep Memory and the tape: %1 cannot be written")
+                      .arg(store_.filePath())
+                : tr("pennaru: cannot forget the kept Memory and tape: %1 cannot be "
+                     "removed")
+                      .arg(store_.filePath()));
+    if (work == KeptStateWriter::Work::Save) setMark(failingMark(store_.filePath()));
+  }
+  if (!ended_ && !retryTimer_.isActive()) {
+    retryTimer_.start(retryMs_);
+    retryMs_ = std::min(retryMs_ * 2, kMaxRetryMs);
+  }
+}
+
+void Keeper::retry() {
+  if (keepingNow()) {
+    queueSave();
+  } else if (!keeping_ && offReason_.isEmpty()) {
+    writer_.forget();
+  }
+}
+
+void Keeper::setMark(const QString& text) {
+  if (text == mark_) return;
+  mark_ = text;
+  parts_.markNotKept(text);
+}
+
+// The second calculator's mark: it keeps nothing, and the first keeps this
+// Memory (or why it cannot be read).
+void Keeper::markSecondWindow() {
+  const StateStore::LoadResult kept = store_.peek();
+  QString memory;
+  switch (kept.status) {
+    case StateStore::Status::Missing:
+      memory = QStringLiteral("+0");
+      break;
+    case StateStore::Status::Loaded:
+      memory = QString::fromStdString(kept.state.memory);
+      break;
+    case StateStore::Status::Damaged:
+      break;
+  }
+  setMark(memory.isEmpty()
+              //: The second window's lasting mark; %1 is the kept file
+              ? tr("This is a second Pennaru window: its Memory and tape are not kept. The kept "
+                   "Memory cannot be shown: %1 cannot be read.")
+                    .arg(store_.filePath())
+              //: The second window's lasting mark; %1 is the Memory the first window keeps
+              : tr("This is a second Pennaru window: its Memory and tape are not kept. The first "
+                   "window keeps Memory %1.")
+                    .arg(memory));
+}
+
+bool Keeper::heldChanges() const {
+  return memory() != startMemory_ || calculator_.tape().revision() != startRevision_;
 }
 
 void Keeper::setKeeping(bool on) {
@@ -224,16 +329,100 @@ void Keeper::setKeeping(bool on) {
   timer_.stop();
   // A menu item, not a key: it waits until the file is gone.
   writer_.forget();
-  writer_.finish();
+  const bool forgotten = writer_.finish();
+  // What failing saves said is over: nothing is to be kept now.
+  if (failing_) {
+    failing_ = false;
+    said_ = false;
+    retryTimer_.stop();
+    setMark(QString());
+  }
+  if (!forgotten) written(KeptStateWriter::Work::Forget, false);
 }
 
 // The calculator is about to end: the tape is still as the user left it.
 void Keeper::end() {
+  if (ended_) return;
+  ended_ = true;
+  retryTimer_.stop();
+  peekTimer_.stop();
   const bool shown = parts_.tapeShown();
   settings_.setTapeShown(shown);
   if (tapeWasShown_ || shown) settings_.setTapeSize(parts_.tapeSize());
   settings_.sync();
-  saveNow();
+  if (keepingNow()) {
+    bool done = saveNow();
+    while (!done && askAtEnd_ &&
+           parts_.askAtEnd(tr("Memory %1 and the tape could not be kept: %2 cannot be written. "
+                              "Make room on the disk and try again, or they are lost.")
+                               .arg(QString::fromStdString(memory()), store_.filePath()),
+                           tr("Try again"), tr("End without keeping"))) {
+      saved_ = false;
+      done = saveNow();
+    }
+    if (!done) {
+      keptAtEnd_ = false;
+      std::fprintf(stderr, "%s\n",
+                   tr("pennaru: Memory and the tape were not kept: %1 cannot be written")
+                       .arg(store_.filePath())
+                       .toLocal8Bit()
+                       .constData());
+    }
+    return;
+  }
+  // Turned off by the user, or nothing that would be lost.
+  if (!keeping_ || !heldChanges()) return;
+  if (!keepAtEndIfItCan()) sayLost(offReason_);
+}
+
+// A run that kept nothing for a reason: where the reason is gone (the other
+// calculator has ended, the directory can be written now), asks whether to
+// keep its Memory and tape. False when they are not kept for a reason still
+// there, true when they were kept or the user chose not to.
+bool Keeper::keepAtEndIfItCan() {
+  if (!store_.keepingOffReason().isEmpty() || !store_.canWrite() || !settings_.canWrite() ||
+      lock_.tryTake() != StateLock::Result::Taken) {
+    return false;
+  }
+  const QString memory = QString::fromStdString(this->memory());
+  const QString question =
+      anotherKeeps_
+          //: %1 is this window's Memory, %2 the Memory kept by the window that has ended
+          ? tr("The other Pennaru window has ended. Keep this window's Memory %1 and tape for "
+               "the next start, in place of the kept Memory %2 and tape?")
+                .arg(memory, QString::fromStdString(store_.peek().state.memory))
+          //: %1 is this window's Memory
+          : tr("Memory %1 and the tape of this run were not kept, but now they can be. Keep them "
+               "for the next start?")
+                .arg(memory);
+  if (!askAtEnd_) {
+    // Nobody to ask: what is kept already is not replaced unasked.
+    sayLost(tr("Pennaru was ended before it could ask whether to keep them"));
+    return true;
+  }
+  if (!parts_.askAtEnd(question, tr("Keep"), tr("Don't keep"))) return true;
+  offReason_.clear();
+  saved_ = false;
+  if (saveNow()) return true;
+  keptAtEnd_ = false;
+  sayLost(tr("%1 cannot be written").arg(store_.filePath()));
+  return true;
+}
+
+void Keeper::sayLost(const QString& reason) {
+  const QString memory = QString::fromStdString(this->memory());
+  //: %1 is Memory, %2 why: "another Pennaru keeps them"
+  const QString text = tr("Memory %1 and the tape of this window are not kept: %2. They are lost "
+                          "when this window ends.")
+                           .arg(memory, reason);
+  std::fprintf(stderr, "pennaru: %s\n", text.toLocal8Bit().constData());
+  if (askAtEnd_) parts_.sayAtEnd(text);
+}
+
+bool Keeper::endUnattended() {
+  askAtEnd_ = false;
+  end();
+  return keptAtEnd_;
 }
 
 void Keeper::sayOnce(const QString& line) {

@@ -43,6 +43,20 @@ class KeptParts : public QObject {
   // is on the screen, how it counts and where its help is.
   virtual void firstStart() = 0;
 
+  // The lasting mark in the window while Memory and the tape are not kept,
+  // for a reason the user did not choose: `text` says why and what happens
+  // now. An empty text takes the mark away.
+  virtual void markNotKept(const QString& text) = 0;
+  // Says in the window, until the user closes it, what was set aside at
+  // start (a kept file that could not be read) and where it lies.
+  virtual void noticeSetAside(const QString& text) = 0;
+  // At the end of a run that keeps nothing: asks the user `question`, with
+  // a button for each answer; true for `keep`. Not called when nobody is
+  // there to answer (a SIGTERM).
+  virtual bool askAtEnd(const QString& question, const QString& keep, const QString& drop) = 0;
+  // At the end: says `text` (what is lost, and why) until the user closes it.
+  virtual void sayAtEnd(const QString& text) = 0;
+
  signals:
   // The user turned digit groups or keeping on or off.
   void digitGroupingToggled(bool on);

@@ -7,8 +7,8 @@
 
 namespace pennaru {
 
-KeptStateWriter::KeptStateWriter(StateStore& store, std::function<void(Work)> failed)
-    : store_(store), failed_(std::move(failed)), thread_([this] { run(); }) {}
+KeptStateWriter::KeptStateWriter(StateStore& store, std::function<void(Work, bool)> finished)
+    : store_(store), finished_(std::move(finished)), thread_([this] { run(); }) {}
 
 KeptStateWriter::~KeptStateWriter() {
   {
@@ -42,10 +42,11 @@ void KeptStateWriter::forget() {
   wake_.notify_one();
 }
 
-void KeptStateWriter::finish() {
+bool KeptStateWriter::finish() {
   std::unique_lock lock(mutex_);
   done_.wait(lock,
              [this] { return !busy_ && !pendingSave_ && !pendingForget_ && !saveAfterForget_; });
+  return lastSucceeded_;
 }
 
 // Saves before a forget, the forget, then a save asked for after it; what is
@@ -73,10 +74,11 @@ void KeptStateWriter::run() {
     busy_ = true;
     lock.unlock();
     const bool done = work == Work::Save ? store_.save(*state) : store_.forget();
-    if (!done && failed_) failed_(work);
+    if (finished_) finished_(work, done);
     state.reset();  // freed before the lock is taken again
     lock.lock();
     busy_ = false;
+    lastSucceeded_ = done;
     done_.notify_all();
   }
 }

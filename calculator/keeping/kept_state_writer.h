@@ -5,8 +5,9 @@
 // earlier one still waits replaces it: only the newest state is written.
 // Forgetting the kept file comes after every save asked for before it.
 // `finish` waits until all asked for is done; the destructor finishes, then
-// ends the thread. Each save or forget that fails is reported through
-// `failed`, called on the writer's thread.
+// ends the thread. Each save or forget is reported through `finished`,
+// called on the writer's thread with whether it succeeded; `finish` also
+// returns whether the last of them did, for a caller that waits.
 #ifndef PENNARU_CALCULATOR_KEEPING_KEPT_STATE_WRITER_H_
 #define PENNARU_CALCULATOR_KEEPING_KEPT_STATE_WRITER_H_
 
@@ -26,23 +27,24 @@ class KeptStateWriter {
  public:
   enum class Work { Save, Forget };
 
-  // `failed` is called on the writer's thread after a save or a forget that
-  // did not succeed.
-  KeptStateWriter(StateStore& store, std::function<void(Work)> failed);
+  // `finished` is called on the writer's thread after each save or forget,
+  // with whether it succeeded.
+  KeptStateWriter(StateStore& store, std::function<void(Work, bool)> finished);
   ~KeptStateWriter();
   KeptStateWriter(const KeptStateWriter&) = delete;
   KeptStateWriter& operator=(const KeptStateWriter&) = delete;
 
   void save(KeptState state);
   void forget();
-  // Returns once every save and forget asked for so far is done.
-  void finish();
+  // Returns once every save and forget asked for so far is done: true when
+  // the last one done succeeded (or none was done yet).
+  bool finish();
 
  private:
   void run();
 
   StateStore& store_;
-  std::function<void(Work)> failed_;
+  std::function<void(Work, bool)> finished_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
@@ -52,6 +54,7 @@ class KeptStateWriter {
   bool pendingForget_ = false;
   std::optional<KeptState> saveAfterForget_;
   bool busy_ = false;
+  bool lastSucceeded_ = true;
   bool stopping_ = false;
   std::thread thread_;
 };

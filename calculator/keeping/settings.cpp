@@ -1,17 +1,21 @@
 // The calculator's settings in the XDG config directory.
 #include "calculator/keeping/settings.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+
+#include "calculator/keeping/xdg_directories.h"
 
 namespace pennaru {
 
@@ -42,6 +46,27 @@ void say(const QString& line) {
   std::fprintf(stderr, "pennaru: %s\n", line.toLocal8Bit().constData());
 }
 
+// QSettings takes a lock file beside the settings file ("pennaru.conf.lock",
+// a QLockFile) whenever it writes, and waits for it: on a FIFO there for
+// ever, and on a lock file a crash left behind until it is 30 s old. Neither
+// is a live writer's lock (a live QLockFile holds an flock on a regular
+// file), so both are taken away first; a live writer's is left alone.
+void clearDeadLock(const QString& settingsFile) {
+  const QByteArray path = QFile::encodeName(settingsFile + QStringLiteral(".lock"));
+  struct stat info {};
+  if (::lstat(path.constData(), &info) != 0) return;
+  if (!S_ISREG(info.st_mode)) {
+    if (std::rename(path.constData(), (path + ".damaged").constData()) != 0) {
+      ::unlink(path.constData());
+    }
+    return;
+  }
+  const int fd = ::open(path.constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+  ::close(fd);
+}
+
 }  // namespace
 
 Settings::Settings(const QString& filePath) : filePath_(filePath) {
@@ -52,33 +77,55 @@ Settings::Settings(const QString& filePath) : filePath_(filePath) {
   // Looked at before QSettings opens it, which would wait on a FIFO forever.
   const bool usable = ::stat(path.constData(), &info) != 0 ? errno == ENOENT || errno == ENOTDIR
                                                            : S_ISREG(info.st_mode);
-  if (!usable) {
-    const QString damaged = filePath + QLatin1String(kDamagedSuffix);
-    if (std::rename(path.constData(), QFile::encodeName(damaged).constData()) == 0) {
-      //: After "pennaru: " on stderr; %1 is the settings file, %2 where it was moved
-      notice_ = translated(QT_TRANSLATE_NOOP("pennaru::Settings",
-                                             "the settings file %1 is not a regular file; moved "
-                                             "to %2; using the default settings"))
-                    .arg(filePath, damaged);
-    } else {
-      //: After "pennaru: " on stderr; %1 is the settings file
-      notice_ = translated(QT_TRANSLATE_NOOP("pennaru::Settings",
-                                             "the settings file %1 is not a regular file and "
-                                             "cannot be moved aside; using the default settings, "
-                                             "which are not saved"))
-                    .arg(filePath);
-      say(notice_);
-      return;
-    }
-    say(notice_);
+  if (!usable &&
+      !moveAside(
+          //: After "pennaru: " on stderr; %1 is the settings file, %2 where it was moved
+          QT_TRANSLATE_NOOP("pennaru::Settings",
+                            "the settings file %1 is not a regular file; moved to %2; using the "
+                            "default settings"),
+          //: After "pennaru: " on stderr; %1 is the settings file
+          QT_TRANSLATE_NOOP("pennaru::Settings",
+                            "the settings file %1 is not a regular file and cannot be moved "
+                            "aside; using the default settings, which are not saved"))) {
+    return;
   }
   settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+  // A file QSettings cannot read (not an INI file, or one half written by
+  // hand) would be written over with the defaults at the first change: it
+  // is moved aside first, and said. QSettings reads the file on the first
+  // look at its keys.
+  settings_->allKeys();
+  if (settings_->status() != QSettings::FormatError) return;
+  settings_.reset();
+  if (moveAside(
+          //: After "pennaru: " on stderr; %1 is the settings file, %2 where it was moved
+          QT_TRANSLATE_NOOP("pennaru::Settings",
+                            "the settings file %1 could not be read; moved to %2; using the "
+                            "default settings"),
+          //: After "pennaru: " on stderr; %1 is the settings file
+          QT_TRANSLATE_NOOP("pennaru::Settings",
+                            "the settings file %1 could not be read and cannot be moved aside; "
+                            "using the default settings, which are not saved"))) {
+    settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+  }
+}
+
+bool Settings::moveAside(const char* moved, const char* left) {
+  const QString damaged = filePath_ + QLatin1String(kDamagedSuffix);
+  const bool done = std::rename(QFile::encodeName(filePath_).constData(),
+                                QFile::encodeName(damaged).constData()) == 0;
+  if (done) {
+    movedTo_ = damaged;
+    notice_ = translated(moved).arg(filePath_, damaged);
+  } else {
+    notice_ = translated(left).arg(filePath_);
+  }
+  say(notice_);
+  return done;
 }
 
 QString Settings::defaultFilePath() {
-  // GenericConfigLocation is $XDG_CONFIG_HOME, or ~/.config when it is unset.
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/pennaru/pennaru.conf");
+  return xdgDirectory("XDG_CONFIG_HOME", ".config") + QStringLiteral("/pennaru/pennaru.conf");
 }
 
 QVariant Settings::value(const QString& key) const {
@@ -153,7 +200,9 @@ void Settings::setKeepMemoryAndTape(bool on) {
 }
 
 void Settings::sync() {
-  if (settings_) settings_->sync();
+  if (!settings_) return;
+  clearDeadLock(filePath_);
+  settings_->sync();
 }
 
 bool Settings::canWrite() const {

@@ -19,6 +19,13 @@
 // A start with no file at that name at all is the calculator's first start
 // (existedAtStart).
 //
+// A file QSettings cannot read as INI (garbage, a line half written by hand)
+// is moved aside likewise, and said, instead of being written over with the
+// defaults. $XDG_CONFIG_HOME counts only when it is an absolute path.
+// QSettings' own lock file beside it ("pennaru.conf.lock") is cleared before
+// each write when it is no live writer's (a FIFO, or one a crash left), so
+// that a write never waits on it.
+//
 // Only a regular file is read: a FIFO, a device, a socket or a directory at
 // that name (which QSettings would block on or misread) is moved aside,
 // unopened, to "pennaru.conf.damaged" and the defaults are used, with one line
@@ -65,6 +72,8 @@ class Settings {
   // What was wrong with the file at the start, for the user: a file that is
   // no regular file, moved aside or left alone. Empty when there was nothing.
   QString notice() const { return notice_; }
+  // Where the file was moved at the start, or empty when it was not.
+  QString movedTo() const { return movedTo_; }
 
   static constexpr const char* kDamagedSuffix = ".damaged";
 
@@ -74,6 +83,9 @@ class Settings {
   QString directory() const;
 
  private:
+  // Moves the file aside and says `moved` (%1 the file, %2 where it went),
+  // or, where it cannot be moved, says `left`; true when it was moved.
+  bool moveAside(const char* moved, const char* left);
   QVariant value(const QString& key) const;
   void setValue(const QString& key, const QVariant& value);
   // The yes-or-no setting `key`, or `fallback` (said once on stderr) when
@@ -83,6 +95,7 @@ class Settings {
   QString filePath_;
   bool existedAtStart_ = false;
   QString notice_;
+  QString movedTo_;
   // Null when the file at filePath_ may not be touched; the settings of the
   // run are then held here.
   std::unique_ptr<QSettings> settings_;

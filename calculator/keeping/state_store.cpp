@@ -19,6 +19,8 @@
 #include <string>
 #include <utility>
 
+#include "calculator/keeping/xdg_directories.h"
+
 namespace pennaru {
 
 namespace {
@@ -68,12 +70,7 @@ std::optional<std::string> readRegularFile(const QByteArray& path) {
 StateStore::StateStore(QString directory) : directory_(std::move(directory)) {}
 
 QString StateStore::defaultDirectory() {
-  QString base = qEnvironmentVariable("XDG_STATE_HOME");
-  // The XDG base directories must be absolute; a relative one is ignored.
-  if (base.isEmpty() || QDir::isRelativePath(base)) {
-    base = QDir::homePath() + QStringLiteral("/.local/state");
-  }
-  return base + QStringLiteral("/pennaru");
+  return xdgDirectory("XDG_STATE_HOME", ".local/state") + QStringLiteral("/pennaru");
 }
 
 QString StateStore::filePath() const {
@@ -85,6 +82,12 @@ QString StateStore::damagedPath() const {
 }
 
 StateStore::LoadResult StateStore::load() {
+  LoadResult result = peek();
+  if (result.status == Status::Damaged) result.movedAside = moveAside();
+  return result;
+}
+
+StateStore::LoadResult StateStore::peek() const {
   LoadResult result;
   const QByteArray path = QFile::encodeName(filePath());
   struct stat info {};
@@ -104,7 +107,6 @@ StateStore::LoadResult StateStore::load() {
     return result;
   }
   result.status = Status::Damaged;
-  result.movedAside = moveAside();
   return result;
 }
 

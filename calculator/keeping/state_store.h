@@ -55,6 +55,9 @@ class StateStore {
 
   // Reads the kept file. A damaged one is moved aside here.
   LoadResult load();
+  // Reads the kept file and changes nothing, a damaged one included (whose
+  // `movedAside` stays false): what another calculator keeps.
+  LoadResult peek() const;
 
   // Moves the file aside as damaged, for a file whose parts the reader took
   // but the program could not use (a Memory that is no number). True when it

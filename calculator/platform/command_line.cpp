@@ -27,6 +27,31 @@ QString asTyped(const QString& name) {
 
 }  // namespace
 
+QString escapedForTerminal(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    const bool control = c < 0x20 || (c >= 0x7f && c < 0xa0);
+    const bool hidden = QChar::category(c) == QChar::Other_Format || c == 0x2028 || c == 0x2029;
+    if (!control && !hidden) {
+      shown += QString::fromUcs4(&c, 1);
+    } else if (c == '\n') {
+      shown += QStringLiteral("\\n");
+    } else if (c == '\t') {
+      shown += QStringLiteral("\\t");
+    } else if (c == '\r') {
+      shown += QStringLiteral("\\r");
+    } else if (c == 0x1b) {
+      shown += QStringLiteral("\\e");
+    } else if (c < 0x100) {
+      shown += QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0'));
+    } else {
+      shown += QStringLiteral("\\u{%1}").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0'));
+    }
+  }
+  return shown;
+}
+
 QString commandLineHelp() {
   qsizetype width = 0;
   for (const CommandLineOption& option : kCommandLineOptions) {
@@ -70,7 +95,7 @@ CommandLineResult readCommandLine(const QStringList& arguments) {
       refuse(QCoreApplication::translate(
                  "pennaru::CommandLine",
                  "pennaru: unknown option '%1' (pennaru --help lists the options)")
-                 .arg(asTyped(parser.unknownOptionNames().first())));
+                 .arg(escapedForTerminal(asTyped(parser.unknownOptionNames().first()))));
     } else {
       // Qt's own words ("Unexpected value after '--help'."), as part of a
       // line: without their full stop, and in English with a small first
@@ -82,7 +107,7 @@ CommandLineResult readCommandLine(const QStringList& arguments) {
       QString error = parser.errorText();
       if (error.endsWith(QLatin1Char('.'))) error.chop(1);
       if (!error.isEmpty() && translatedLine == QLatin1String(line)) error[0] = error[0].toLower();
-      refuse(translatedLine.arg(error));
+      refuse(translatedLine.arg(escapedForTerminal(error)));
     }
     return result;
   }
@@ -90,7 +115,7 @@ CommandLineResult readCommandLine(const QStringList& arguments) {
     refuse(QCoreApplication::translate(
                "pennaru::CommandLine",
                "pennaru: unexpected argument '%1' (pennaru --help lists the options)")
-               .arg(parser.positionalArguments().first()));
+               .arg(escapedForTerminal(parser.positionalArguments().first())));
     return result;
   }
   if (parser.isSet(QStringLiteral("help"))) {

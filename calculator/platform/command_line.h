@@ -64,6 +64,13 @@ struct CommandLineResult {
   QString err;       // for stderr, one line
 };
 
+// `text` as a terminal shows it harmlessly: each control character (C0, DEL,
+// C1) and each character that reorders or hides text (bidirectional
+// controls, zero-width marks) written as an escape: \n, \t, \r, \e, else
+// \xHH up to U+00FF and \u{HHHH} beyond. An argument echoed in a refusal is
+// written so: it cannot move the cursor, change colours or end the line.
+QString escapedForTerminal(const QString& text);
+
 // Reads the arguments, the program's name first, as main gets them. What it
 // says is in the language of the installed translations, the program's and
 // Qt's (QCommandLineParser's own reasons), so main installs them first.

@@ -63,9 +63,20 @@ run_calculator
 sed -n 4p "$kept" | grep -q '^Kept Memory and tape could not be read' ||
   fail "the tape's first line does not say so: $(cat "$kept")"
 
-XDG_STATE_HOME=/dev/null/state run_calculator DID_DIGIT_5 DID_ADD
-[ "$(grep -c '^pennaru:' "$errors")" -eq 1 ] && grep -q '^pennaru: cannot keep anything' "$errors" ||
-  fail "an unwritable state directory was not said once on stderr: $(cat "$errors")"
+# An unwritable state directory: said at start, and at the end, in a box
+# the user closes, that what the run holds is lost.
+XDG_STATE_HOME=/dev/null/state env -u QT_QPA_PLATFORM "$calculator" </dev/null 2>"$errors" &
+pid=$!
+pennaru_wait_window "$layout_tool" 30 || fail "the calculator window did not appear"
+for key in DID_DIGIT_5 DID_ADD DID_EXIT; do pennaru_click "$key"; done
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pennaru$' | head -n 1)
+[ -n "$box" ] || fail "no box at the end said that the run's Memory and tape are lost"
+xdotool windowfocus --sync "$box" key --clearmodifiers Return
+pennaru_wait_exit "$pid" 30 || fail "the calculator did not end after the box"
+grep -q '^pennaru: cannot keep anything' "$errors" ||
+  fail "an unwritable state directory was not said on stderr: $(cat "$errors")"
+grep -q '^pennaru: Memory +0 and the tape of this window are not kept: ' "$errors" ||
+  fail "the end did not say what is lost: $(cat "$errors")"
 
 # SIGTERM, SIGHUP and SIGINT end the calculator as "Exit" does: exit code
 # 0, and the M+ just made is kept.
@@ -121,7 +132,12 @@ for key in DID_DIGIT_1 DID_DIGIT_1 DID_ADD DID_MEMORY_PLUS; do pennaru_click "$k
 PENNARU_WINDOW=$second_window
 xdotool windowraise "$second_window"
 for key in DID_DIGIT_2 DID_DIGIT_2 DID_ADD DID_MEMORY_PLUS; do pennaru_click "$key"; done
-pennaru_exit "$second" 30 || fail "Exit did not end the second calculator cleanly"
+# Its end says that its Memory and tape are lost, the first still keeping.
+pennaru_click DID_EXIT
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pennaru$' | head -n 1)
+[ -n "$box" ] || fail "the second calculator's end did not say what is lost"
+xdotool windowfocus --sync "$box" key --clearmodifiers Return
+pennaru_wait_exit "$second" 30 || fail "the second calculator did not end after the box"
 PENNARU_WINDOW=$first_window
 xdotool windowraise "$first_window"
 pennaru_exit "$first" 30 || fail "Exit did not end the first calculator cleanly"

@@ -26,6 +26,7 @@
 #include "calculator/layout/window_scale.h"
 #include "calculator/platform/tone.h"
 #include "calculator/window/help_window.h"
+#include "calculator/window/keeping_mark.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
 #include "calculator/window/note_balloon.h"
@@ -98,6 +99,9 @@ CalculatorDialog::CalculatorDialog(Calculator& calculator, Tone& tone, QWidget* 
   menus_ = new WindowMenus(*this, *tape_);
   wireMenus();
   note_ = new NoteBalloon(this);
+  keepingMark_ = new KeepingMark(this);
+  keepingMark_->placeBetween(controls_.byId.at(DID_DIGIT_0), controls_.byId.at(DID_DELETE));
+  connect(keepingMark_, &KeepingMark::textRequested, this, &CalculatorDialog::showNote);
   listener_ = calculator_.addListener([this](const CalculatorChange& change) {
     if (!change.registers) return;
     for (const RegisterId id : kRegisterIds) refreshDisplay(id);

@@ -50,6 +50,7 @@ class QMenu;
 namespace pennaru {
 
 class HelpWindow;
+class KeepingMark;
 class NoteBalloon;
 class TapeWindow;
 class Tone;
@@ -117,6 +118,9 @@ class CalculatorDialog : public QDialog {
 
   // Keeping is off for this run for `reason`: the menu item says so.
   void keepingOff(const QString& reason);
+  // The lasting mark while Memory and the tape are not kept (keeping_mark.h),
+  // between "0" and "Del"; its click shows its whole text in the note.
+  KeepingMark* keepingMark() const { return keepingMark_; }
   // Moves the window a step right and down of where it opens, wholly on the
   // screen: another calculator stands where this one would open.
   void stepAside();
@@ -221,6 +225,7 @@ class CalculatorDialog : public QDialog {
   TapeWindow* tape_ = nullptr;
   HelpWindow* help_ = nullptr;
   NoteBalloon* note_ = nullptr;
+  KeepingMark* keepingMark_ = nullptr;
   WindowMenus* menus_ = nullptr;
   // The dialog font's character cell at the template's size.
   CharCell cell_{};

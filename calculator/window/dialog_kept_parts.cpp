@@ -2,9 +2,15 @@
 #include "calculator/window/dialog_kept_parts.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "calculator/window/calculator_dialog.h"
+#include "calculator/window/keeping_mark.h"
+#include "calculator/window/note_balloon.h"
 #include "calculator/window/tape_window.h"
 
 namespace pennaru {
@@ -59,6 +65,61 @@ void DialogKeptParts::firstStart() {
   QTimer::singleShot(0, &dialog_, [this] {
     if (dialog_.isVisible()) dialog_.noteFirstStart();
   });
+}
+
+}  // namespace pennaru
+
+namespace pennaru {
+
+namespace {
+
+// The boxes at the end: plain text, the program's name as the title.
+QMessageBox* endBox(CalculatorDialog& dialog, const QString& text, QMessageBox::Icon icon) {
+  auto* box =
+      new QMessageBox(icon, QStringLiteral("Pennaru"), text, QMessageBox::NoButton, &dialog);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose, false);
+  return box;
+}
+
+}  // namespace
+
+// Shown at once in the note too, as a key's refusal is, where the window
+// is on the screen; at start, once it is.
+void DialogKeptParts::markNotKept(const QString& text) {
+  dialog_.keepingMark()->setNotKept(text);
+  if (text.isEmpty()) return;
+  if (dialog_.isVisible()) {
+    dialog_.showNote(text);
+  } else {
+    QTimer::singleShot(0, &dialog_, [this, text] {
+      if (dialog_.isVisible()) dialog_.showNote(text);
+    });
+  }
+}
+
+void DialogKeptParts::noticeSetAside(const QString& text) {
+  dialog_.keepingMark()->addNotice(text);
+  QTimer::singleShot(0, &dialog_, [this] {
+    if (!dialog_.isVisible()) return;
+    dialog_.note()->showBelow(*dialog_.field(RegisterId::Entry), dialog_.keepingMark()->text(),
+                              NoteBalloon::kFirstStartShownMs);
+  });
+}
+
+bool DialogKeptParts::askAtEnd(const QString& question, const QString& keep, const QString& drop) {
+  std::unique_ptr<QMessageBox> box(endBox(dialog_, question, QMessageBox::Question));
+  QPushButton* keepButton = box->addButton(keep, QMessageBox::AcceptRole);
+  box->addButton(drop, QMessageBox::RejectRole);
+  box->setDefaultButton(keepButton);
+  box->exec();
+  return box->clickedButton() == keepButton;
+}
+
+void DialogKeptParts::sayAtEnd(const QString& text) {
+  std::unique_ptr<QMessageBox> box(endBox(dialog_, text, QMessageBox::Warning));
+  box->addButton(QMessageBox::Ok);
+  box->exec();
 }
 
 }  // namespace pennaru

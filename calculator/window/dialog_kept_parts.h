@@ -30,6 +30,10 @@ class DialogKeptParts : public KeptParts {
   void keepingOff(const QString& note, const QString& reason) override;
   void stepAsideFromAnother() override;
   void firstStart() override;
+  void markNotKept(const QString& text) override;
+  void noticeSetAside(const QString& text) override;
+  bool askAtEnd(const QString& question, const QString& keep, const QString& drop) override;
+  void sayAtEnd(const QString& text) override;
 
  private:
   CalculatorDialog& dialog_;

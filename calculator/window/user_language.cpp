@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QtGlobal>
 
 namespace pennaru {
 
@@ -16,12 +17,31 @@ namespace {
 const QString kPrefix = QStringLiteral("pennaru_");
 const QString kSuffix = QStringLiteral(".qm");
 
+// "C", "POSIX", "C.UTF-8": the program's texts as written.
+bool isCLocale(const QString& name) {
+  const QString base = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  return base == QLatin1String("C") || base == QLatin1String("POSIX");
+}
+
+// The locale of messages as gettext finds it: LC_ALL, else LC_MESSAGES,
+// else LANG.
+QString messagesLocale() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const QString value = qEnvironmentVariable(variable);
+    if (!value.isEmpty()) return value;
+  }
+  return {};
+}
+
 }  // namespace
 
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available) {
   for (const QString& name : uiLanguages) {
+    if (isCLocale(name)) return {};
     const QLocale ui(name);
-    if (ui.language() == QLocale::English || ui.language() == QLocale::C) return {};
+    if (ui.language() == QLocale::English) return {};
+    // A name Qt does not know ("zz") names no language: the next one counts.
+    if (ui.language() == QLocale::C || ui.language() == QLocale::AnyLanguage) continue;
     // "de_DE" names a regional translation, "de" the language's. The name as
     // the user gave it: QLocale would read "pt" as Brazil's.
     QString regional = name;
@@ -50,9 +70,12 @@ QStringList translationLanguages(const QString& directory) {
 }
 
 QString programLanguage() {
-  const QLocale user = QLocale::system();
-  if (user.language() == QLocale::C) return {};
-  return chooseLanguage(user.uiLanguages(), translationLanguages(translationsDirectory()));
+  const QString messages = messagesLocale();
+  if (messages.isEmpty() || isCLocale(messages)) return {};
+  QStringList languages =
+      qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  languages << messages.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+  return chooseLanguage(languages, translationLanguages(translationsDirectory()));
 }
 
 bool installTranslations(QCoreApplication& application, const QString& language,

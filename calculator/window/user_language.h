@@ -21,10 +21,11 @@ class QCoreApplication;
 namespace pennaru {
 
 // The language of the program's texts for a user whose languages are
-// `uiLanguages` (QLocale::uiLanguages(): "de-DE", "de", in the user's order):
-// the first that is English or one of `available` ("de", or "pt_BR" before
-// "pt"), as it is named in `available`. Empty for English: when English
-// comes first, and when none is available.
+// `uiLanguages` ("de_DE", "de", in the user's order): the first that is
+// English, the C locale, or one of `available` ("de", or "pt_BR" before
+// "pt"), as it is named in `available`. A name that is no language ("zz")
+// is passed over. Empty for English: when English or C comes first, and
+// when none is available.
 QString chooseLanguage(const QStringList& uiLanguages, const QStringList& available);
 
 // The folder of the program's .qm files: share/pennaru/translations beside
@@ -35,11 +36,12 @@ QString translationsDirectory();
 QStringList translationLanguages(const QString& directory);
 
 // The language of the running program's texts: chooseLanguage() of the
-// user's languages among the translations in translationsDirectory(); empty
-// (English) in the C locale whatever LANGUAGE says, as gettext ignores it
-// there, so that LANG=C, LC_ALL=C and LANGUAGE=C give the program's texts as
-// written. The program loads its translation in this language and the help
-// window shows its guide.
+// user's languages, as gettext reads them (the list in LANGUAGE, then the
+// locale of LC_ALL, LC_MESSAGES or LANG), among the translations in
+// translationsDirectory(); empty (English) in the C locale whatever LANGUAGE
+// says, as gettext ignores it there, so that LANG=C, LC_ALL=C and LANGUAGE=C
+// give the program's texts as written. The program loads its translation in this language and the
+// help window shows its guide.
 QString programLanguage();
 
 // Loads the program's translation into `language` from `directory`, and Qt's

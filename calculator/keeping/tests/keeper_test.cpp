@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,20 @@ class FakeParts : public KeptParts {
   }
   void stepAsideFromAnother() override { steppedAside = true; }
   void firstStart() override { ++firstStarts; }
+  QString mark;
+  QStringList notices, questions, saidAtEnd;
+  // The answers askAtEnd gives, first first; "no" when none is left.
+  QList<bool> answers;
+  void markNotKept(const QString& text) override { mark = text; }
+  void noticeSetAside(const QString& text) override { notices << text; }
+  // Run before each answer (a test makes room on the disk there).
+  std::function<void()> beforeAnswer;
+  bool askAtEnd(const QString& question, const QString&, const QString&) override {
+    questions << question;
+    if (beforeAnswer) beforeAnswer();
+    return !answers.isEmpty() && answers.takeFirst();
+  }
+  void sayAtEnd(const QString& text) override { saidAtEnd << text; }
 
   // A key: a tape line, and Memory's new text when the key changed it.
   void press(const std::string& line, std::optional<std::string> memory = std::nullopt) {
@@ -94,6 +109,29 @@ std::size_t keptLines(const QString& directory) {
 
 // The kept file's inode: a save writes a new file and renames it over the
 // old one, so a new inode is a new save.
+// Makes saves into DIRECTORY/state fail while it lives: the state directory
+// is moved away and a plain file stands at its name, so it can be neither
+// made nor written into (root, whom permissions do not stop, included).
+class FailingSaves {
+ public:
+  explicit FailingSaves(const QString& directory)
+      : state_(directory + QStringLiteral("/state")), away_(state_ + QStringLiteral(".away")) {
+    QDir().rename(state_, away_);
+    QFile blocker(state_);
+    if (blocker.open(QIODevice::WriteOnly)) blocker.close();
+  }
+  ~FailingSaves() { end(); }
+  // Saves work again, into the directory as it was.
+  void end() {
+    if (!QFileInfo(state_).isFile()) return;
+    QFile::remove(state_);
+    QDir().rename(away_, state_);
+  }
+
+ private:
+  QString state_, away_;
+};
+
 ino_t keptInode(const QString& directory) {
   struct stat info {};
   const QByteArray path = QFile::encodeName(directory + QStringLiteral("/state/state.txt"));
@@ -309,6 +347,167 @@ class KeeperTest : public QObject {
     QVERIFY(!run.parts.offNote.isEmpty());
     QCOMPARE(run.parts.firstStarts, 0);
     QVERIFY(QFileInfo(path() + QStringLiteral("/config/pennaru.conf")).isFile());
+  }
+
+  // A save that fails during the run puts the mark up at once, says so once
+  // on stderr, and is tried again without another key: once there is room,
+  // the value is kept and the mark goes.
+  void aFailedSaveIsMarkedAndTriedAgain() {
+    Run run(path(), 3600 * 1000);
+    run.keeper.setFirstRetryInterval(50);
+    run.parts.press("+5 M+", "+5");
+    QTRY_COMPARE_WITH_TIMEOUT(keptMemory(path()), std::string("+5"), 2000);
+    FailingSaves failing(path());
+    run.parts.press("+2 M+", "+7");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        run.parts.mark, Keeper::failingMark(path() + QStringLiteral("/state/state.txt")), 2000);
+    QVERIFY(run.keeper.markedNotKept());
+    // Tried again, and again, while it fails: the mark stays.
+    QTest::qWait(300);
+    QVERIFY(!run.parts.mark.isEmpty());
+    failing.end();
+    QTRY_COMPARE_WITH_TIMEOUT(keptMemory(path()), std::string("+7"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.parts.mark.isEmpty(), 2000);
+    QVERIFY(!run.keeper.markedNotKept());
+    QCOMPARE(keptLines(path()), std::size_t{2});
+  }
+
+  // A save that fails at the end: the user may make room and try again;
+  // what is kept then is the run's last state. Without room, or with
+  // nobody to ask, the end says it was not kept.
+  void aFailedSaveAtTheEndIsSaid() {
+    {
+      Run run(path(), 3600 * 1000);
+      FailingSaves failing(path());
+      run.parts.press("+9 M+", "+9");
+      run.parts.answers = {true, true};
+      run.parts.beforeAnswer = [&] {
+        if (run.parts.questions.size() == 2) failing.end();
+      };
+      emit run.parts.ending();
+      QCOMPARE(run.parts.questions.size(), 2);
+      QVERIFY(run.parts.questions[0].startsWith(
+          QStringLiteral("Memory +9 and the tape could not be kept")));
+      QVERIFY(run.keeper.keptAtEnd());
+    }
+    QCOMPARE(keptMemory(path()), std::string("+9"));
+    {
+      Run run(path(), 3600 * 1000);
+      FailingSaves failing(path());
+      run.parts.press("+1 M+", "+10");
+      emit run.parts.ending();
+      QCOMPARE(run.parts.questions.size(), 1);
+      QVERIFY(!run.keeper.keptAtEnd());
+    }
+    {
+      Run run(path(), 3600 * 1000);
+      FailingSaves failing(path());
+      run.parts.press("+1 M+", "+11");
+      QVERIFY(!run.keeper.endUnattended());
+      QVERIFY(run.parts.questions.isEmpty());
+    }
+    QCOMPARE(keptMemory(path()), std::string("+9"));
+  }
+
+  // Whatever a crash, a power cut or another host left at state.lock, the
+  // next start keeps; nothing there is waited on.
+  void aLockLeftBehindNeverTurnsKeepingOff() {
+    struct Case {
+      const char* name;
+      const char* text;  // nullptr: a FIFO; "/": a directory
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"garbage", "\x01\xff not a lock \n\n"},
+        {"other host", "4242\npennaru\nsome-other-host\n"},
+        {"dead process", "999999999\npennaru\nlocalhost\n"},
+        {"fifo", nullptr},
+        {"directory", "/"},
+    };
+    for (const Case& c : cases) {
+      const QString directory = path() + QLatin1Char('/') + QLatin1String(c.name);
+      const QString lock = directory + QStringLiteral("/state/state.lock");
+      QDir().mkpath(directory + QStringLiteral("/state"));
+      if (c.text == nullptr) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+      } else if (std::string(c.text) == "/") {
+        QVERIFY(QDir().mkpath(lock));
+      } else {
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+      }
+      Run run(directory, 3600 * 1000);
+      QVERIFY2(run.keeper.offReason().isEmpty(), c.name);
+      QVERIFY2(run.parts.mark.isEmpty(), c.name);
+      run.parts.press("+3 M+", "+3");
+      QVERIFY2(run.keeper.saveNow(), c.name);
+      QVERIFY2(keptMemory(directory) == "+3", c.name);
+    }
+  }
+
+  // The second window's mark says what it is and shows the Memory the
+  // first keeps, as it changes. At its end, while the first still keeps,
+  // it says what is lost; once the first has ended it asks, and keeps its
+  // own Memory and tape when told to.
+  void theSecondWindowShowsTheKeptMemoryAndAsksAtItsEnd() {
+    auto first = std::make_unique<Run>(path());
+    first->parts.press("+11 M+", "+11");
+    first->keeper.saveNow();
+    {
+      Run second(path());
+      QCOMPARE(second.parts.mark,
+               QStringLiteral("This is a second Pennaru window: its Memory and tape are not kept. "
+                              "The first window keeps Memory +11."));
+      QVERIFY(second.keeper.markedNotKept());
+      first->parts.press("+1 M+", "+12");
+      first->keeper.saveNow();
+      QTRY_VERIFY_WITH_TIMEOUT(second.parts.mark.endsWith(QStringLiteral("keeps Memory +12.")),
+                               Keeper::kPeekIntervalMs * 3);
+      // Nothing changed in it: nothing to lose, nothing said.
+      emit second.parts.ending();
+      QVERIFY(second.parts.saidAtEnd.isEmpty());
+      QVERIFY(second.parts.questions.isEmpty());
+    }
+    {
+      Run second(path());
+      second.parts.press("+22 M+", "+22");
+      emit second.parts.ending();
+      QVERIFY(second.parts.questions.isEmpty());
+      QCOMPARE(second.parts.saidAtEnd,
+               QStringList{QStringLiteral("Memory +22 and the tape of this window are not kept: "
+                                          "another Pennaru keeps them. They are lost when this "
+                                          "window ends.")});
+    }
+    {
+      Run second(path());
+      second.parts.press("+33 M+", "+33");
+      first.reset();
+      second.parts.answers = {true};
+      emit second.parts.ending();
+      QCOMPARE(second.parts.questions,
+               QStringList{QStringLiteral("The other Pennaru window has ended. Keep this window's "
+                                          "Memory +33 and tape for the next start, in place of "
+                                          "the kept Memory +12 and tape?")});
+      QVERIFY(second.keeper.keptAtEnd());
+    }
+    QCOMPARE(keptMemory(path()), std::string("+33"));
+    QCOMPARE(keptLines(path()), std::size_t{1});
+  }
+
+  // A kept file set aside at start is named in the window, where it lies.
+  void aDamagedFileIsNamedInTheWindow() {
+    QDir().mkpath(path() + QStringLiteral("/state"));
+    QFile file(path() + QStringLiteral("/state/state.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("half a file\n");
+    file.close();
+    Run run(path());
+    QCOMPARE(
+        run.parts.notices,
+        QStringList{Keeper::setAsideNotice(path() + QStringLiteral("/state/state.txt.damaged"))});
+    QVERIFY(run.parts.notices[0].contains(QStringLiteral("/state/state.txt.damaged")));
+    QVERIFY(run.parts.mark.isEmpty());
   }
 };
 

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
+
+#include "calculator/keeping/xdg_directories.h"
 
 namespace pennaru {
 namespace {
@@ -202,6 +205,111 @@ TEST_F(SettingsTest, AFifoThatCannotBeMovedAsideIsLeftAlone) {
   struct stat info {};
   ASSERT_EQ(::lstat(QFile::encodeName(path()).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A file that is no INI file is not written over with the defaults: it is
+// moved aside whole and said; the run's settings go to a new file.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsMovedAside) {
+  const QByteArray garbage[] = {
+      QByteArray("garbage line\nmore\n"),
+      QByteArray("[tape\nshown=true\n"),
+      QByteArray("\x01\x02\xff\xfe binary", 12),
+  };
+  for (const QByteArray& bytes : garbage) {
+    ++case_;
+    writeConf(bytes);
+    const std::string said = stderrOf([&] {
+      Settings settings(path());
+      EXPECT_TRUE(settings.existedAtStart());
+      EXPECT_EQ(settings.movedTo(), path() + ".damaged");
+      EXPECT_TRUE(settings.keepMemoryAndTape());
+      settings.setGroupDigits(true);
+      settings.sync();
+    });
+    EXPECT_EQ(said, "pennaru: the settings file " + path().toStdString() +
+                        " could not be read; moved to " + path().toStdString() +
+                        ".damaged; using the default settings\n");
+    QFile aside(path() + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), bytes);
+    EXPECT_TRUE(Settings(path()).groupDigits());
+  }
+  // A file of the format, even an odd one, is read as it is.
+  ++case_;
+  writeConf("[tape]\nshown=true\n\n; a comment\n");
+  EXPECT_TRUE(Settings(path()).movedTo().isEmpty());
+}
+
+// QSettings' lock file beside the settings: a FIFO there, or a lock a crash
+// left, is never waited on (the test's timeout ends a wait as a failure); a
+// live holder's lock stays.
+TEST_F(SettingsTest, ALockLeftBesideTheFileIsNotWaitedOn) {
+  ++case_;
+  writeConf("[keep]\nmemoryAndTape=true\n");
+  const QByteArray lock = QFile::encodeName(path() + ".lock");
+  ASSERT_EQ(::mkfifo(lock.constData(), 0600), 0);
+  {
+    Settings settings(path());
+    settings.setGroupDigits(true);
+    settings.sync();
+  }
+  EXPECT_TRUE(Settings(path()).groupDigits());
+  // A lock file just left by a crash (QSettings would wait until it is 30 s
+  // old): empty, and one with a process id that is gone.
+  for (const QByteArray& text : {QByteArray(), QByteArray("999999999\npennaru\nhost\n")}) {
+    QFile file(path() + ".lock");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    Settings settings(path());
+    settings.setGroupDigits(false);
+    settings.sync();
+  }
+  EXPECT_FALSE(Settings(path()).groupDigits());
+}
+
+// A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
+TEST_F(SettingsTest, TheXdgConfigDirectoryOrItsDefault) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/somewhere/config");
+  EXPECT_EQ(Settings::defaultFilePath(), QStringLiteral("/somewhere/config/pennaru/pennaru.conf"));
+  qputenv("XDG_CONFIG_HOME", "relative/config");
+  EXPECT_EQ(Settings::defaultFilePath(), QDir::homePath() + "/.config/pennaru/pennaru.conf");
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(Settings::defaultFilePath(), QDir::homePath() + "/.config/pennaru/pennaru.conf");
+  if (!saved.isNull()) qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// Every XDG variable that holds a relative path is dropped before Qt reads
+// it; relative entries of the lists are dropped from them.
+TEST_F(SettingsTest, RelativeXdgPathsAreDropped) {
+  const char* variables[] = {"XDG_CONFIG_HOME", "XDG_STATE_HOME",  "XDG_DATA_HOME",
+                             "XDG_CACHE_HOME",  "XDG_RUNTIME_DIR", "XDG_CONFIG_DIRS",
+                             "XDG_DATA_DIRS"};
+  QByteArray saved[std::size(variables)];
+  for (std::size_t i = 0; i < std::size(variables); ++i) saved[i] = qgetenv(variables[i]);
+  qputenv("XDG_CONFIG_HOME", "config");
+  qputenv("XDG_STATE_HOME", "/abs/state");
+  qputenv("XDG_DATA_HOME", "./data");
+  qputenv("XDG_CACHE_HOME", "");
+  qputenv("XDG_RUNTIME_DIR", "run");
+  qputenv("XDG_CONFIG_DIRS", "etc:/etc/xdg::here/too");
+  qputenv("XDG_DATA_DIRS", "share");
+  dropRelativeXdgPaths();
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
+  EXPECT_EQ(qgetenv("XDG_STATE_HOME"), "/abs/state");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_DATA_HOME"));
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_CACHE_HOME"));
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
+  EXPECT_EQ(qgetenv("XDG_CONFIG_DIRS"), "/etc/xdg");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_DATA_DIRS"));
+  for (std::size_t i = 0; i < std::size(variables); ++i) {
+    if (saved[i].isNull()) {
+      qunsetenv(variables[i]);
+    } else {
+      qputenv(variables[i], saved[i]);
+    }
+  }
 }
 
 }  // namespace

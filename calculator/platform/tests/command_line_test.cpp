@@ -58,6 +58,17 @@ TEST(CommandLine, AnythingElseIsOneLineAndExitCode2) {
       {{QStringLiteral("12")}, "pennaru: unexpected argument '12'"},
       {{QStringLiteral("--version"), QStringLiteral("x")}, "pennaru: unexpected argument 'x'"},
       {{QStringLiteral("--help=yes")}, "pennaru: unexpected value after '--help'"},
+      // What is echoed cannot drive the terminal or end the line.
+      {{QStringLiteral("--bo\x1b[2Jgus")}, "pennaru: unknown option '--bo\\e[2Jgus'"},
+      {{QStringLiteral("a\nb\tc\rd")}, "pennaru: unexpected argument 'a\\nb\\tc\\rd'"},
+      {{QString::fromUtf8("x\x7f\xc2\x9b"
+                          "1m\xe2\x80\xae"
+                          "evil")},
+       "pennaru: unexpected argument 'x\\x7f\\x9b1m\\u{202e}evil'"},
+      {{QString::fromUtf8("caf\xc3\xa9 \xe2\x88\x92"
+                          "42")},
+       "pennaru: unexpected argument 'caf\xc3\xa9 \xe2\x88\x92"
+       "42'"},
       // Qt's options are not handed to Qt, so they are not the program's.
       {{QStringLiteral("-platform"), QStringLiteral("offscreen")}, "pennaru: unknown option '-p'"},
   };

@@ -30,6 +30,7 @@
 #include "calculator/layout/window_placement.h"
 #include "calculator/platform/tone.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/keeping_mark.h"
 #include "calculator/window/window_fonts.h"
 #include "decimal/bcd.h"
 
@@ -97,9 +98,12 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
 
   // Every control is a direct child, created in the template's order, the
   // window's own (the menu button) after the described ones; the windows it
-  // owns (the tape, the window menu) are no controls.
+  // owns (the tape, the window menu) and the mark shown while nothing is
+  // kept are no controls.
   QList<QWidget*> children = calc.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  children.removeIf([](const QWidget* child) { return child->isWindow(); });
+  children.removeIf([&calc](const QWidget* child) {
+    return child->isWindow() || child == static_cast<const QWidget*>(calc.dialog.keepingMark());
+  });
   QCOMPARE(static_cast<std::size_t>(children.size()),
            dialog.items.size() + dialog.windowItems.size());
   QCOMPARE(children.back()->objectName(), QStringLiteral("DID_WINDOW_MENU"));

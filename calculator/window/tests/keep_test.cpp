@@ -28,6 +28,7 @@
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
+#include "calculator/window/keeping_mark.h"
 #include "calculator/window/note_balloon.h"
 #include "calculator/window/tape_window.h"
 
@@ -58,7 +59,9 @@ struct Run {
     keeper.start();
   }
   ~Run() {
-    // The end of the dialog, as "Exit" ends it.
+    // The end of the dialog, as "Exit" ends it; a box that says what is
+    // lost at the end is closed.
+    window_test::MessageBoxWatcher watcher;
     if (calc.dialog.isVisible()) calc.dialog.pressKey(DID_EXIT);
   }
   TapeWindow& tape() { return *calc.dialog.tape(); }
@@ -294,6 +297,7 @@ class KeepTest : public QObject {
   void aSecondCalculatorSaysItKeepsNothing() {
     Run first(path());
     QVERIFY(first.calc.clickAll("1 1 + M+"));
+    first.keeper.saveNow();
     Run second(path());
     QAction* keep = second.calc.dialog.keepAction();
     QVERIFY(!keep->isEnabled());
@@ -305,13 +309,27 @@ class KeepTest : public QObject {
     const QPoint step = second.calc.dialog.pos() - first.calc.dialog.pos();
     QVERIFY2(step.x() > 0 && step.y() > 0,
              qPrintable(QStringLiteral("step %1, %2").arg(step.x()).arg(step.y())));
+    // The note and the lasting mark say at once that it is a second window,
+    // with the Memory the first keeps.
+    const QString second_window = QStringLiteral(
+        "This is a second Pennaru window: its Memory and tape are not kept. The first window "
+        "keeps Memory +11.");
     QTRY_VERIFY(second.calc.dialog.note()->isVisible());
-    QCOMPARE(
-        second.calc.dialog.note()->text(),
-        QStringLiteral("Memory and tape are not kept in this run: another Pennaru keeps them"));
+    QCOMPARE(second.calc.dialog.note()->text(), second_window);
+    pennaru::KeepingMark* mark = second.calc.dialog.keepingMark();
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->accessibleName(), QStringLiteral("Not kept"));
+    QCOMPARE(mark->accessibleDescription(), second_window);
+    QVERIFY(!first.calc.dialog.keepingMark()->isVisible());
     QCOMPARE(second.calc.shown(RegisterId::Memory), QStringLiteral("+0"));
     QVERIFY(second.calc.clickAll("2 2 + M+"));
+    // Its end says what is lost, the first still keeping.
+    window_test::MessageBoxWatcher watcher;
     second.calc.dialog.pressKey(DID_EXIT);
+    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.text, QStringLiteral("Memory +22 and the tape of this window are not kept: "
+                                          "another Pennaru keeps them. They are lost when this "
+                                          "window ends."));
     first.calc.dialog.pressKey(DID_EXIT);
     QVERIFY(readFile(statePath()).contains("memory +11\n"));
   }
@@ -367,6 +385,11 @@ class KeepTest : public QObject {
                    Keeper::notKeptNote(run.store.keepingOffReason()));
       QVERIFY(run.calc.clickAll("8 + M+"));
       run.keeper.saveNow();
+      window_test::MessageBoxWatcher watcher;
+      run.calc.dialog.pressKey(DID_EXIT);
+      QCOMPARE(watcher.shown, 1);
+      QVERIFY(watcher.text.startsWith(
+          QStringLiteral("Memory +8 and the tape of this window are not kept")));
     }
     QCOMPARE(readFile(statePath()), bytes);
   }
