@@ -25,6 +25,7 @@ folders=(
 binaries=(
   decimal/tests/value_test
   decimal/tests/adder_test
+  decimal/tests/cobol_field_test
 )
 
 tests=("${binaries[@]}")
