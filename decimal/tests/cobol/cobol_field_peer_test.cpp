@@ -207,6 +207,102 @@ TEST_P(CobolFieldPeer, WeWriteCobolReads) {
   }
 }
 
+// A field's bytes with one byte or nibble changed: in the first round the
+// sign (the sign nibble of COMP-3, the sign byte of DISPLAY, the last byte
+// of an unsigned DISPLAY field, the first digit nibble of COMP-6), in the
+// second the first digit that is not the sign, in the third the pad nibble.
+// A byte takes the value k, a nibble k % 16; a field without such a place
+// keeps its bytes.
+void mutate(const Field& field, unsigned char* bytes, int round, int k) {
+  const int length = byteLength(field);
+  auto setNibble = [&](int n) {
+    unsigned char& byte = bytes[n / 2];
+    byte = static_cast<unsigned char>(n % 2 == 0 ? (byte & 0x0F) | (k % 16) << 4
+                                                 : (byte & 0xF0) | (k % 16));
+  };
+  if (field.usage != Usage::display) {
+    const bool signNibble = field.usage == Usage::packed;
+    const int pad = 2 * length - (signNibble ? 1 : 0) - field.digits;
+    if (round == 0) setNibble(signNibble ? 2 * length - 1 : pad);
+    if (round == 1) setNibble(pad);
+    if (round == 2 && pad > 0) setNibble(0);
+    return;
+  }
+  const bool leading = field.signPosition == SignPosition::leading;
+  const int signAt = leading ? 0 : length - 1;
+  if (round == 0) bytes[signAt] = static_cast<unsigned char>(k);
+  // The first digit byte that does not carry the sign.
+  const int firstDigit = leading ? 1 : 0;
+  if (round == 1 && firstDigit != signAt && firstDigit < length) {
+    bytes[firstDigit] = static_cast<unsigned char>(k);
+  }
+}
+
+// COBOL's NUMERIC test is the strict reading: for every sign nibble, every
+// byte in the sign's place and in a digit's place, and every pad nibble,
+// GnuCOBOL finds the field NUMERIC exactly where read accepts it strictly,
+// and then holds the same value. Only a pad nibble that is not 0 differs:
+// GnuCOBOL passes 1 to 9 there (and drops the digit), read refuses it.
+TEST_P(CobolFieldPeer, NumericTestIsTheStrictReading) {
+  const Peer& peer = GetParam();
+  const std::vector<Field> fields = matrix::fields(peer.charset);
+  struct Change {
+    int round;
+    int k;
+  };
+  std::vector<Change> changes;
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < (round == 2 ? 16 : 256); ++k) changes.push_back({round, k});
+  }
+
+  Bytes data;
+  for (const Change& change : changes) {
+    for (const Field& field : fields) {
+      // 1, 2, 3 ... up to the field's digits, positive.
+      std::string digits;
+      for (int i = 0; i < field.digits; ++i) digits += static_cast<char>('1' + i % 9);
+      unsigned char bytes[kMaxFieldBytes];
+      ASSERT_EQ(write(field, val("+" + digits), bytes), Reason::none);
+      mutate(field, bytes, change.round, change.k);
+      data.insert(data.end(), bytes, bytes + byteLength(field));
+    }
+  }
+  const std::string dataPath = workPath(std::string(peer.name) + ".data.bin");
+  const std::string viewPath = workPath(std::string(peer.name) + ".view.bin");
+  writeFile(dataPath, data);
+  runPeer(peer, "read", dataPath, viewPath);
+  const Bytes view = readFile(viewPath);
+  ASSERT_EQ(view.size(), changes.size() * static_cast<size_t>(viewLength(fields)));
+
+  const unsigned char* field = data.data();
+  const unsigned char* theirs = view.data();
+  int refusedByBoth = 0;
+  for (size_t c = 0; c < changes.size(); ++c) {
+    for (const Field& f : fields) {
+      const int length = byteLength(f);
+      const std::span<const unsigned char> bytes(field, static_cast<size_t>(length));
+      const std::string cobolView(reinterpret_cast<const char*>(theirs),
+                                  static_cast<size_t>(matrix::viewLength(f)));
+      field += length;
+      theirs += matrix::viewLength(f);
+      const std::string what = matrix::clauses(f) + " as " + toHex(bytes.data(), length);
+      const ReadResult r = read(f, bytes, Reading::strict);
+      if (r.reason == Reason::padNotZero) {
+        EXPECT_EQ(cobolView[0] == 'Y', (bytes[0] >> 4) <= 9) << what;
+        continue;
+      }
+      EXPECT_EQ(cobolView[0] == 'Y', r.reason == Reason::none)
+          << what << ": " << reasonText(r.reason) << ", COBOL " << cobolView;
+      if (r.reason == Reason::none) {
+        EXPECT_EQ(cobolView.substr(1), signAndDigits(r.value, f.digits)) << what;
+      } else {
+        ++refusedByBoth;
+      }
+    }
+  }
+  EXPECT_GT(refusedByBoth, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signs, CobolFieldPeer, ::testing::ValuesIn(kPeers),
                          [](const auto& info) { return std::string(info.param.name); });
 
