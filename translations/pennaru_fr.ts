@@ -790,8 +790,8 @@ Licence&#xa0;: MIT</translation>
     <name>pennaru::Tape</name>
     <message>
         <source>Paste</source>
-        <extracomment>The label of a pasted number&apos;s tape line. A tape line copied back into Entry is read only with this English label: keep it unless the paste is to refuse copied lines.</extracomment>
-        <translation>Paste</translation>
+        <extracomment>The label of a pasted number&apos;s tape line, like a key&apos;s label after the number: one word, as the paste&apos;s menu item says it.</extracomment>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>

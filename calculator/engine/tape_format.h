@@ -47,10 +47,9 @@ inline constexpr const char* kTapeMemoryTotal = "*M";
 inline constexpr const char* kTapeEntryTotal = "*E";
 // The label of a paste's item line. The window shows it in the user's
 // language; a tape line copied back into Entry is read with the English
-// label (pasted_number.h).
-//: The label of a pasted number's tape line. A tape line copied back into
-//: Entry is read only with this English label: keep it unless the paste is
-//: to refuse copied lines.
+// label (pasted_number.h), to which the window turns the user's.
+//: The label of a pasted number's tape line, like a key's label after the
+//: number: one word, as the paste's menu item says it.
 inline constexpr const char* kTapePaste = PENNARU_TR_NOOP("pennaru::Tape", "Paste");
 
 }  // namespace pennaru

@@ -14,6 +14,7 @@
 #include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -77,6 +78,21 @@ TapeWords tapeWordsInUserLanguage() {
     return QCoreApplication::translate(kMessagesContext, message.c_str()).toStdString();
   };
   return words;
+}
+
+// The clipboard's text as the engine reads it. A tape line copied in the
+// user's language ends with the paste's label in that language ("+5
+// Einfügen"), while the engine knows the tape's labels as the tape model
+// writes them in English: that label is handed over as "Paste".
+std::string pastedText(const QString& text) {
+  const QString label = QCoreApplication::translate(kTapeContext, kTapePaste);
+  if (label == QLatin1String(kTapePaste)) return text.toStdString();
+  const QRegularExpression translatedLabel(
+      QStringLiteral("(\\s)") + QRegularExpression::escape(label) + QStringLiteral("(\\s*)$"));
+  return QString(text)
+      .replace(translatedLabel,
+               QStringLiteral("\\1") + QLatin1String(kTapePaste) + QStringLiteral("\\2"))
+      .toStdString();
 }
 
 }  // namespace
@@ -275,7 +291,7 @@ QMenu* CalculatorDialog::createFieldMenu(RegisterId id) {
 
 void CalculatorDialog::pasteIntoEntry() {
   const CommandOutcome outcome =
-      inUserLanguage(calculator_.paste(QApplication::clipboard()->text().toStdString()));
+      inUserLanguage(calculator_.paste(pastedText(QApplication::clipboard()->text())));
   emit commandCarriedOut();
   carryOut(outcome);
 }

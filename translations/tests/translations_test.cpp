@@ -3,6 +3,8 @@
 // context the window asks for it, the menu's mnemonics, the guide) and its
 // .ts source against the English (placeholders, mnemonics, line breaks).
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 
 #include "calculator/engine/calculator_engine.h"
 #include "calculator/engine/commands.h"
+#include "calculator/engine/tape_format.h"
 #include "calculator/engine/translatable.h"
 #include "calculator/keeping/keeper.h"
 #include "calculator/keeping/settings_items.h"
@@ -218,6 +221,8 @@ class TranslationsTest : public QObject {
   void textsWriteTheGlossarysWords();
   void textsQuoteWithTheLanguagesMarks_data();
   void textsQuoteWithTheLanguagesMarks();
+  void aTapeLineCopiedInTheLanguagePastesBack_data();
+  void aTapeLineCopiedInTheLanguagePastesBack();
 };
 
 void TranslationsTest::choosesTheFirstOfTheUsersLanguagesThatItHas_data() {
@@ -508,6 +513,33 @@ void TranslationsTest::textsQuoteWithTheLanguagesMarks() {
     const qsizetype at = prose.indexOf(mark);
     QVERIFY2(at < 0, qPrintable(lineAround(prose, at)));
   }
+}
+
+void TranslationsTest::aTapeLineCopiedInTheLanguagePastesBack_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("line");
+  QTest::newRow("German") << "de" << QString::fromUtf8("      +13 023 Einfügen  ");
+  QTest::newRow("French") << "fr"
+                          << "+13023 Coller";
+  QTest::newRow("Spanish") << "es"
+                           << "+13023 Pegar";
+  QTest::newRow("English") << ""
+                           << "+13023 Paste";
+}
+
+// The tape writes a paste's label in the user's language; the line, copied
+// from the tape, pastes back as its number.
+void TranslationsTest::aTapeLineCopiedInTheLanguagePastesBack() {
+  QFETCH(QString, language);
+  QFETCH(QString, line);
+  std::unique_ptr<Installed> installed;
+  if (!language.isEmpty()) installed = std::make_unique<Installed>(language);
+  QCOMPARE(QCoreApplication::translate(pennaru::kTapeContext, pennaru::kTapePaste),
+           line.trimmed().section(QLatin1Char(' '), -1));
+  window_test::Calculator calculator;
+  QApplication::clipboard()->setText(line);
+  QTest::keyClick(&calculator.dialog, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(calculator.shown(pennaru::RegisterId::Entry), QStringLiteral("+13023"));
 }
 
 QTEST_MAIN(TranslationsTest)
