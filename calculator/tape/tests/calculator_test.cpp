@@ -157,3 +157,268 @@ TEST(CalculatorTest, ListenersHearEachChange) {
 
 }  // namespace
 }  // namespace pennaru
+
+namespace pennaru {
+namespace {
+
+// A calculator after a column of numbers, with its tape's lines and their
+// annotations as the user reads them, leading blanks taken off.
+struct Column : Fresh {
+  explicit Column(const std::string& keys) { press(keys); }
+
+  std::vector<std::string> annotated() const {
+    std::vector<std::string> shown;
+    const Tape& tape = calculator.tape();
+    for (std::size_t i = 0; i < tape.lines().size(); ++i) {
+      std::string line = tape.annotatedLine(i);
+      line = line.substr(line.find_first_not_of(' '));
+      // One blank for the column of blanks before an annotation.
+      const std::size_t gap = line.find("  ");
+      if (gap != std::string::npos) {
+        line = line.substr(0, gap) + " | " + line.substr(line.find_first_not_of(' ', gap));
+      }
+      shown.push_back(line);
+    }
+    return shown;
+  }
+
+  std::string accum() const { return calculator.engine().displayText(RegisterId::Accum); }
+};
+
+// A correction runs the entry and every later one again from the registers
+// the entry ran from; the later lines that changed are marked, the corrected
+// one says what it held.
+TEST(CorrectionTest, ReplaysEveryLaterEntry) {
+  struct Case {
+    const char* name;
+    const char* keys;
+    std::size_t line;  // the item line corrected
+    const char* number;
+    std::vector<std::string> tape;
+    const char* accum;
+  };
+  const Case cases[] = {
+      {"in the middle",
+       "100 + 20 + 3 +",
+       2,
+       "50",
+       {"+100 +", "+100 *", "+50 + | was +20", "+150 * | changed by a correction", "+3 +",
+        "+153 * | changed by a correction"},
+       "+153"},
+      {"the first entry",
+       "100 + 20 -",
+       0,
+       "-5",
+       {"-5 + | was +100", "-5 * | changed by a correction", "+20 -",
+        "-25 * | changed by a correction"},
+       "-25"},
+      {"the last entry",
+       "100 + 20 -",
+       2,
+       "1 000",
+       {"+100 +", "+100 *", "+1000 - | was +20", "-900 * | changed by a correction"},
+       "-900"},
+      {"a later division now fails",
+       "8 + 2 - 12 /",
+       2,
+       "8",
+       {"+8 +", "+8 *", "+8 - | was +2", "+0 * | changed by a correction", "+12 /", "+0 *"},
+       "+0"},
+      {"a later key uses Entry again",
+       "5 + +",
+       0,
+       "7",
+       {"+7 + | was +5", "+7 * | changed by a correction", "+7 + | changed by a correction",
+        "+14 * | changed by a correction"},
+       "+14"},
+      {"a paste",
+       "",
+       0,
+       "42",
+       {"+42 Paste | was +9", "+42 + | changed by a correction", "+42 * | changed by a correction"},
+       "+42"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Column column(c.keys);
+    if (std::string(c.name) == "a paste") {
+      column.calculator.paste("9");
+      column.press("+");
+    }
+    ASSERT_TRUE(column.calculator.isCorrectable(c.line));
+    const CommandOutcome outcome = column.calculator.correct(c.line, c.number);
+    EXPECT_TRUE(outcome.message.empty());
+    EXPECT_EQ(column.annotated(), c.tape);
+    EXPECT_EQ(column.accum(), c.accum);
+  }
+}
+
+// A division the correction makes fail shows the key's message on its line.
+TEST(CorrectionTest, ALaterDivisionByZeroShowsItsMessage) {
+  Column column("6 + 3 - 2 - 3 /");
+  // Accum 6 - 3 - 2 = 1; "3 /" divides it. A correction that leaves a zero
+  // before the division is still no division by zero: Entry is the divisor.
+  column.calculator.correct(4, "0");  // "+2 -" becomes "+0 -"
+  EXPECT_EQ(column.accum(), "+1");
+  Column divisor("10 + 5 / 2 -");
+  divisor.calculator.correct(2, "0");  // the divisor itself
+  EXPECT_EQ(divisor.annotated(),
+            (std::vector<std::string>{"+10 +", "+10 *", "+0 / | was +5",
+                                      "Divide by zero error | changed by a correction", "+2 -",
+                                      "+8 * | changed by a correction"}));
+  EXPECT_EQ(divisor.accum(), "+8");
+}
+
+TEST(CorrectionTest, WhatCannotBeCorrectedChangesNothing) {
+  Column column("100 + M+ C");
+  const std::vector<std::string> before = column.annotated();
+  EXPECT_FALSE(column.calculator.isCorrectable(1));  // a total
+  EXPECT_FALSE(column.calculator.isCorrectable(2));  // M+ shows Accum
+  EXPECT_FALSE(column.calculator.isCorrectable(4));  // the separator
+  EXPECT_FALSE(column.calculator.isCorrectable(9));  // past the end
+  EXPECT_TRUE(column.calculator.correct(1, "5").message.empty());
+  // A text the paste refuses is refused with the paste's reason.
+  const CommandOutcome refused = column.calculator.correct(0, "12.5");
+  EXPECT_EQ(refused.message, CalculatorEngine::kPasteRefused);
+  EXPECT_EQ(refused.refusal.reason, RefusalReason::PasteDecimalPoint);
+  EXPECT_EQ(column.annotated(), before);
+  EXPECT_FALSE(column.calculator.canUndo() && column.calculator.tape().entries().empty());
+}
+
+// Removing an entry takes the digit keys that keyed its number with it, and
+// replays the rest.
+TEST(RemovalTest, RemovesTheEntryAndItsDigitsAndReplays) {
+  struct Case {
+    const char* keys;
+    std::size_t line;
+    std::vector<std::string> tape;
+    const char* accum;
+  };
+  const Case cases[] = {
+      {"100 + 20 + 3 +",
+       2,
+       {"+100 +", "+100 *", "+3 +", "+103 * | changed by a correction"},
+       "+103"},
+      {"100 + 20 -", 0, {"+20 -", "-20 * | changed by a correction"}, "-20"},
+      {"100 + 20 -", 3, {"+100 +", "+100 *"}, "+100"},  // a total line removes its entry
+      {"100 + C 5 +", 2, {"+100 +", "+100 *", "+5 +", "+105 * | changed by a correction"}, "+105"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Column column(c.keys);
+    ASSERT_TRUE(column.calculator.remove(c.line));
+    EXPECT_EQ(column.annotated(), c.tape);
+    EXPECT_EQ(column.accum(), c.accum);
+  }
+  Column column("5 +");
+  column.calculator.appendLines({"a notice"});
+  EXPECT_FALSE(column.calculator.remove(2));
+}
+
+// Undo takes back keys one at a time, the registers exactly as they were;
+// redo puts back what was taken back; both across C, "Clear tape", a
+// correction, a removal and a note.
+TEST(UndoTest, TakesBackEachStepAndRedoesIt) {
+  Column column("12 + C");
+  const auto state = [&column] {
+    const CalculatorEngine& engine = column.calculator.engine();
+    return engine.displayText(RegisterId::Entry) + " " + engine.displayText(RegisterId::Accum) +
+           " " + engine.displayText(RegisterId::Memory) + (engine.isNewEntry() ? " new" : "");
+  };
+  EXPECT_EQ(state(), "+0 +0 +0 new");
+  ASSERT_TRUE(column.calculator.undo());  // C
+  EXPECT_EQ(state(), "+12 +12 +0 new");
+  EXPECT_EQ(column.calculator.tape().lines().size(), 2u);
+  ASSERT_TRUE(column.calculator.undo());  // +
+  EXPECT_EQ(state(), "+12 +0 +0");
+  ASSERT_TRUE(column.calculator.undo());  // 2
+  EXPECT_EQ(state(), "+1 +0 +0");
+  ASSERT_TRUE(column.calculator.redo());
+  ASSERT_TRUE(column.calculator.redo());
+  ASSERT_TRUE(column.calculator.redo());
+  EXPECT_FALSE(column.calculator.redo());
+  EXPECT_EQ(state(), "+0 +0 +0 new");
+  EXPECT_EQ(column.calculator.tape().lines().size(), 3u);
+
+  column.calculator.clearTape();
+  EXPECT_TRUE(column.calculator.tape().lines().empty());
+  EXPECT_EQ(state(), "+0 +0 +0 new");
+  ASSERT_TRUE(column.calculator.undo());  // Clear tape
+  EXPECT_EQ(column.calculator.tape().lines().size(), 3u);
+  ASSERT_TRUE(column.calculator.redo());
+  EXPECT_TRUE(column.calculator.tape().lines().empty());
+  ASSERT_TRUE(column.calculator.undo());
+
+  // A new key after an undo leaves nothing to redo.
+  ASSERT_TRUE(column.calculator.undo());  // C
+  column.press("M+");
+  EXPECT_FALSE(column.calculator.canRedo());
+  EXPECT_EQ(column.calculator.engine().displayText(RegisterId::Memory), "+12");
+}
+
+TEST(UndoTest, TakesBackACorrectionARemovalAndANote) {
+  Column column("100 + 20 +");
+  const std::vector<std::string> keyed = column.annotated();
+  column.calculator.correct(2, "30");
+  column.calculator.setNote(3, "Rent");
+  EXPECT_EQ(column.annotated().back(), "+130 * | changed by a correction; Rent");
+  ASSERT_TRUE(column.calculator.undo());  // the note
+  EXPECT_EQ(column.annotated().back(), "+130 * | changed by a correction");
+  ASSERT_TRUE(column.calculator.undo());  // the correction: the lines it changed are marked back
+  EXPECT_EQ(column.accum(), "+120");
+  EXPECT_EQ(column.calculator.tape().lines(), Column("100 + 20 +").calculator.tape().lines());
+  ASSERT_TRUE(column.calculator.redo());
+  EXPECT_EQ(column.accum(), "+130");
+  column.calculator.remove(0);
+  EXPECT_EQ(column.accum(), "+30");
+  ASSERT_TRUE(column.calculator.undo());
+  EXPECT_EQ(column.accum(), "+130");
+  EXPECT_EQ(column.calculator.tape().lines().size(), 4u);
+  (void)keyed;
+}
+
+TEST(UndoTest, KeepsAtLeastAHundredSteps) {
+  Fresh fresh;
+  for (int i = 0; i < 150; ++i) fresh.press("1 +");
+  int undone = 0;
+  while (fresh.calculator.undo()) ++undone;
+  EXPECT_EQ(undone, static_cast<int>(Calculator::kUndoSteps));
+  EXPECT_GE(Calculator::kUndoSteps, 100u);
+  // 150 "1 +" less the last 50 of them.
+  EXPECT_EQ(fresh.calculator.engine().displayText(RegisterId::Accum), "+100");
+}
+
+// Undoing a key on a full tape puts back the lines that dropped for it.
+TEST(UndoTest, PutsBackTheLinesThatDropped) {
+  Fresh fresh;
+  fresh.calculator.appendLines(std::vector<std::string>(kTapeMaxLines, "old"));
+  fresh.press("1 +");
+  EXPECT_EQ(fresh.calculator.tape().droppedLines(), 2u);
+  fresh.calculator.undo();
+  EXPECT_EQ(fresh.calculator.tape().droppedLines(), 0u);
+  EXPECT_EQ(fresh.calculator.tape().lines().size(), kTapeMaxLines);
+  EXPECT_EQ(fresh.calculator.tape().lines().back(), "old");
+}
+
+// A kept tape is run again from the registers it started with; a new run
+// starts a new sum with Memory where the tape left it.
+TEST(RestoreTest, AKeptTapeRunsAgainAndANewRunStarts) {
+  Column first("100 + M+ 5 -");
+  first.calculator.correct(0, "200");
+  std::vector<TapeEntry> kept(first.calculator.tape().entries().begin(),
+                              first.calculator.tape().entries().end());
+  Fresh second;
+  second.calculator.restoreTape(kept, RegisterSnapshot{}, 0);
+  EXPECT_EQ(second.calculator.tape().lines(), first.calculator.tape().lines());
+  EXPECT_EQ(second.calculator.engine().displayText(RegisterId::Memory), "+200");
+  EXPECT_EQ(second.calculator.engine().displayText(RegisterId::Accum), "+0");
+  EXPECT_FALSE(second.calculator.canUndo());
+  // A correction of the earlier run reaches Memory through the new run.
+  second.press("MR +");
+  second.calculator.correct(0, "300");
+  EXPECT_EQ(second.calculator.engine().displayText(RegisterId::Memory), "+300");
+  EXPECT_EQ(second.calculator.engine().displayText(RegisterId::Accum), "+300");
+}
+
+}  // namespace
+}  // namespace pennaru
