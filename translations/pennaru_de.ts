@@ -793,6 +793,25 @@ Lizenz: MIT</translation>
         <extracomment>The label of a pasted number&apos;s tape line, like a key&apos;s label after the number: one word, as the paste&apos;s menu item says it.</extracomment>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>changed by a correction</source>
+        <translation>durch eine Korrektur geändert</translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <extracomment>%1 is the number the line held before it was corrected: &quot;+100&quot;</extracomment>
+        <translation>vorher %1</translation>
+    </message>
+    <message>
+        <source>%1 earlier lines are gone from the tape</source>
+        <extracomment>%1 is the number of lines: &quot;1234&quot;</extracomment>
+        <translation>%1 frühere Zeilen sind nicht mehr auf dem Papierstreifen</translation>
+    </message>
+    <message>
+        <source>not what its keys give: %1</source>
+        <extracomment>A total line of an opened tape that its keys, run again, do not give</extracomment>
+        <translation>nicht das Ergebnis seiner Tasten: %1</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::TapeWindow</name>

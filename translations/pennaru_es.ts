@@ -793,6 +793,25 @@ Licencia: MIT</translation>
         <extracomment>The label of a pasted number&apos;s tape line, like a key&apos;s label after the number: one word, as the paste&apos;s menu item says it.</extracomment>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>changed by a correction</source>
+        <translation>cambiado por una corrección</translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <extracomment>%1 is the number the line held before it was corrected: &quot;+100&quot;</extracomment>
+        <translation>antes %1</translation>
+    </message>
+    <message>
+        <source>%1 earlier lines are gone from the tape</source>
+        <extracomment>%1 is the number of lines: &quot;1234&quot;</extracomment>
+        <translation>%1 líneas anteriores ya no están en la cinta</translation>
+    </message>
+    <message>
+        <source>not what its keys give: %1</source>
+        <extracomment>A total line of an opened tape that its keys, run again, do not give</extracomment>
+        <translation>no es lo que dan sus teclas: %1</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::TapeWindow</name>
