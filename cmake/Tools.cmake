@@ -33,7 +33,9 @@ endfunction()
 if(PENNARU_BUILD_TESTS OR PENNARU_BUILD_BENCH)
   pennaru_find_tool(PENNARU_COBC cobc "the COBOL peers (packed_cobol_test, the benchmark bcd_bench)")
 endif()
-if(PENNARU_BUILD_TESTS)
+# The <format> test builds for the machine that builds, so not in a cross
+# build.
+if(PENNARU_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)
   pennaru_find_tool(PENNARU_CLANGXX_16 clang++-16
                     "the <format> test of decimal/format.h with libc++ (StdFormat.Libcxx)")
 endif()

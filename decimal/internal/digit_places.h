@@ -22,10 +22,9 @@
 #include <cstring>
 
 #include "decimal/bcd.h"
+#include "decimal/internal/uint128.h"
 
 namespace pennaru::detail {
-
-__extension__ typedef unsigned __int128 u128;
 
 // ---------------------------------------------------------------------------
 // The digit string

@@ -1,6 +1,6 @@
 // Helpers shared by the decimal tests: building values from digit texts
 // without going through the class's own parsing, reading them back, and an
-// independent reference in unsigned __int128 and GMP.
+// independent reference in 128-bit integers and GMP.
 #ifndef PENNARU_DECIMAL_TESTS_TEST_SUPPORT_H_
 #define PENNARU_DECIMAL_TESTS_TEST_SUPPORT_H_
 
@@ -13,10 +13,12 @@
 #include <string_view>
 
 #include "decimal/bcd.h"
+#include "decimal/internal/uint128.h"
 
 namespace pennaru::test {
 
-__extension__ typedef unsigned __int128 u128;
+// unsigned __int128, or its portable stand-in where the compiler has none.
+using u128 = detail::u128;
 
 // A digit string from up to 32 characters, right-aligned. '0'-'9' are digits;
 // 'A'-'F' stand for the nibbles 10-15, so invalid digits can be written too.
