@@ -10,10 +10,32 @@
 // accessible texts of the window, the key table of the manual page, the user
 // guide and the README (data/key_table.h; `make docs-regenerate` rewrites the
 // committed copies), and the keys that the engine's tests, the fuzzer and the
-// soak tool press. Adding a key means: its id in control_ids.h, a row here,
-// its place in the template, and its meaning in the engine; its keyboard keys
-// are rows in key_bindings.h. The table knows no
-// window toolkit, so the engine's tools read it without Qt.
+// soak tool press. The table knows no window toolkit, so the engine's tools
+// read it without Qt.
+//
+// Adding a key, every step (`make test` names what is still missing):
+//   1. its id in control_ids.h, a number no control has;
+//   2. its row here, where the documents' key table is to list it: id, kind,
+//      label, spoken name and help (PENNARU_TR_NOOP marks the texts for
+//      translation);
+//   3. its place in the template (calculator/layout/dialog_template.cpp),
+//      clear of the other controls, and the same place in the two tests that
+//      pin the template as it is described (calculator/layout/tests/
+//      dialog_template_test.cpp: DescribedControlsInCreationOrder and
+//      LayoutSeenFromTheTop);
+//   4. its keyboard key, a row in calculator/window/key_bindings.h: every
+//      button has one, and a standard shortcut keeps its standard meaning;
+//   5. its meaning in the engine (CalculatorEngine::execute) and its cases
+//      in calculator/engine/tests/calculator_engine_test.cpp, where a key
+//      sequence presses it by its label, or as "#id" when the label is
+//      digits (a run of digits is always digit keys); what the tape writes
+//      for it, if anything, in calculator/tape/tape_recorder.cpp;
+//   6. its texts in every language: scripts/update-translations.sh adds
+//      them to translations/*.ts as unfinished, and each is translated there
+//      (docs/translating.md);
+//   7. `make docs-regenerate`, which writes the key tables of the guides,
+//      the translated ones included, and of the README again
+//      (documents_current fails until it has run).
 #ifndef PENNARU_CALCULATOR_ENGINE_COMMANDS_H_
 #define PENNARU_CALCULATOR_ENGINE_COMMANDS_H_
 

@@ -89,8 +89,9 @@ std::string renderedPage(const std::string& path = PENNARU_MAN_PAGE) {
   return text.simplified().toStdString();
 }
 
-// The key list as man shows it, pinned for a few rows: it opens with the
-// digits as one row, each row is its label, its keys in brackets ("a", "a
+// The key list as man shows it, pinned for a few rows, each on its own so
+// that a new key between them changes none: it opens with the digits as one
+// row, each row is its label, its keys in brackets ("a", "a
 // or b", "a, b or c") and its sentence; the clipboard's keys follow it. The
 // list's rows are the key table's (data/key_table.h, whose rows are pinned in
 // documents_test); that the page is current is documents_current's check.
@@ -98,11 +99,12 @@ TEST(ManPage, RenderedKeyListReadsAsTheKeysAre) {
   const std::string page = renderedPage();
   ASSERT_FALSE(page.empty()) << PENNARU_MAN << " " << PENNARU_MAN_PAGE;
   EXPECT_NE(page.find("on the keypad. 0 to 9 (0 to 9) Appends the digit to Entry, or starts a "
-                      "new number after an operation. + (+) Adds Entry to Accum. - (-) "
-                      "Subtracts Entry from Accum. x (*, x or \u00D7) Multiplies Accum by Entry."),
+                      "new number after an operation. "),
             std::string::npos)
       << page;
   for (const char* row : {
+           "+ (+) Adds Entry to Accum.",
+           "x (*, x or \u00D7) Multiplies Accum by Entry.",
            "M- (Ctrl+M) Subtracts Accum from Memory.",
            "/ (/ or \u00F7) Divides Accum by Entry, dropping the remainder.",
            "+= (Enter, Return or =) Adds Entry to Accum and clears Entry.",
