@@ -6,11 +6,12 @@
 #   Memory and the tape outlive the process: after 4 2 + M+ and "Exit" the
 #   kept file holds Memory +42 and the tape, and the next run's MR recalls
 #   +42. A damaged kept file is moved aside with one line on stderr and the
-#   tape's first line; a state directory that cannot be made is said once on
-#   stderr, and the calculator still ends with exit code 0. SIGTERM, SIGHUP
-#   and SIGINT end it with exit code 0, keeping its M+. Two calculators
-#   with one HOME: the second opens a step aside, keeps nothing and says
-#   so, and the first's M+ is kept.
+#   tape's first line; a state directory that cannot be made is said on
+#   stderr, and at the end a box says what is lost; the calculator still
+#   ends with exit code 0. SIGTERM, SIGHUP and SIGINT end it with exit code
+#   0, keeping its M+. Two calculators with one HOME: the second opens a
+#   step aside, keeps nothing and says so, at its end too, and the first's
+#   M+ is kept.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
