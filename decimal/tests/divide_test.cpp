@@ -239,6 +239,8 @@ TEST(Divide, TrialsStayWithinTheDesign) {
   RandomDigits random(98);
   std::uint64_t quotients32By16 = 0;
   std::uint64_t reads32By16 = 0;
+  std::uint64_t quotients32By1 = 0;
+  std::uint64_t reads32By1 = 0;
   for (int round = 0; round < 200; ++round) {
     const int divisorLength = 1 + round % 16;
     const BCD dividend = val(random.ofLength(32));
@@ -255,11 +257,19 @@ TEST(Divide, TrialsStayWithinTheDesign) {
       ++quotients32By16;
       reads32By16 += counts.tableReads;
     }
+    if (divisorLength == 1) {
+      ++quotients32By1;
+      reads32By1 += counts.tableReads;
+    }
   }
   // Every path still reads the table for each digit step of a trial that
   // goes: a quotient of 32 by 16 digits takes hundreds of reads.
   ASSERT_GT(quotients32By16, 0u);
   EXPECT_GE(reads32By16 / quotients32By16, 250u);
+  // And by one digit, at least one read for each of the quotient's 32
+  // places.
+  ASSERT_GT(quotients32By1, 0u);
+  EXPECT_GE(reads32By1 / quotients32By1, 32u);
 }
 
 }  // namespace

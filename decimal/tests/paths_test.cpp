@@ -138,6 +138,32 @@ TEST_P(PathAgainstScalar, LengthsAroundThirtyTwo) {
   }
 }
 
+// Divisors of every length from 1 to 17 digits (the schedules for short
+// divisors hand over to the vector ones within these) under dividends of
+// every length, with random digits, runs of nines and powers of ten; and
+// the dividends that leave the largest rest at every place, the divisor
+// times a run of nines plus the divisor less one.
+TEST_P(PathAgainstScalar, DivisorsOfEveryLength) {
+  RandomDigits random(17 + static_cast<int>(GetParam()));
+  for (int divisorLength = 1; divisorLength <= 17; ++divisorLength) {
+    for (int dividendLength = 0; dividendLength <= 32; ++dividendLength) {
+      for (int round = 0; round < 12; ++round) {
+        const BCD divisor = val(std::string(1, random.sign()) + random.ofLength(divisorLength));
+        const BCD dividend = val(std::string(1, random.sign()) + random.ofLength(dividendLength));
+        expectSame(dividend, divisor);
+        if (HasFatalFailure()) return;
+      }
+    }
+    for (int nines = 1; nines + divisorLength <= 32; ++nines) {
+      const BCD divisor = val(random.ofLength(divisorLength));
+      const BCD largest = val(rep('9', nines)) * divisor + (divisor - val("1"));
+      ASSERT_EQ(largest.getCondCode(), 0);
+      expectSame(largest, divisor);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 // Random decimal operands of any lengths, and random bytes (nibbles above 9
 // anywhere).
 TEST_P(PathAgainstScalar, RandomOperands) {

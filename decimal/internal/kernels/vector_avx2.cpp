@@ -11,7 +11,7 @@ namespace pennaru::detail {
 namespace {
 
 struct Avx2Lanes : WholeRegister {
-  static constexpr int kShortDivisor = 2;
+  static constexpr int kShortDivisor = 7;
 
   // Each row in both 16-byte lanes.
   static __m256i widen(__m128i row) { return _mm256_broadcastsi128_si256(row); }

@@ -24,7 +24,15 @@ namespace pennaru::detail {
 namespace {
 
 struct Avx512Lanes : WholeRegister {
-  static constexpr int kShortDivisor = 1;
+  static constexpr int kShortDivisor = 6;
+  // The window in general registers (short_division.h) as the AVX2 path
+  // builds it: built with AVX-512 BW, GCC 12 moves the window's bits
+  // through mask registers inside the loop, and a place then takes about
+  // 2 ns more (measured on AMD Zen 5). Every processor with AVX-512 VBMI
+  // has AVX2.
+  static void divideShortDivisor(QuotientWork& work, AdderCounts& counts) {
+    kAvx2Kernels.divide(work, counts);
+  }
 
   // For the two columns: entries 0 to 63, 64 to 127 and 128 to 191.
   struct Columns {

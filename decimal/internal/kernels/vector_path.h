@@ -35,8 +35,9 @@
 //   static V carryDigits(Carries)              the carries as digits 0 and 1
 //   static V digitsOf(V entries), either(V a, V b)
 //   static constexpr int kShortDivisor        divisors of at most this many digits
-//                                              take the scalar path's trials
-//                                              (measured per path)
+//                                              take the window in general
+//                                              registers (short_division.h;
+//                                              measured per path)
 #ifndef PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 #define PENNARU_DECIMAL_INTERNAL_KERNELS_VECTOR_PATH_H_
 
@@ -47,6 +48,7 @@
 #include "decimal/bcd.h"
 #include "decimal/internal/kernels/adder_path.h"
 #include "decimal/internal/kernels/reference_schedule.h"
+#include "decimal/internal/kernels/short_division.h"
 
 namespace pennaru::detail {
 
@@ -406,14 +408,18 @@ void divideByMultiples(QuotientWork& work, AdderCounts& counts) noexcept {
 }
 
 // The division's kernel: a divisor of at most kShortDivisor digits takes
-// the scalar path's trials, which step a few places in turn where the
-// vector's fixed work for all 32 places would cost more (measured).
+// the window in general registers, which steps only the places the
+// quotient digit depends on where the vector's work over all 32 places
+// would cost more (measured).
 template <class Lanes>
 void divideVector(QuotientWork& work, AdderCounts& counts) noexcept {
-  if (work.multiples[kSingle].length <= Lanes::kShortDivisor) {
-    kScalarKernels.divide(work, counts);
-  } else {
+  static_assert(Lanes::kShortDivisor <= kWindowDivisorDigits);
+  if (work.multiples[kSingle].length > Lanes::kShortDivisor) {
     divideByMultiples<Lanes>(work, counts);
+  } else if constexpr (requires { Lanes::divideShortDivisor(work, counts); }) {
+    Lanes::divideShortDivisor(work, counts);
+  } else {
+    divideShort<Lanes>(work, counts);
   }
 }
 
