@@ -31,7 +31,9 @@
 // comparable text), one header per peer (bcd_peer.h, integer_peer.h,
 // gmp_peer.h, intel_peer.h, cobol_peer.h), peer_checks.h (the check before
 // timing), timed_loops.h (what is timed), adder_work.h (the counting
-// build's report); this file registers the benchmarks and runs them.
+// build's report), length_sweep (how the cost of a quotient and a
+// product grows with the divisor's or multiplier's length); this file registers the benchmarks and
+// runs them.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -48,6 +50,7 @@
 #include "bench/gmp_peer.h"
 #include "bench/integer_peer.h"
 #include "bench/intel_peer.h"
+#include "bench/length_sweep.h"
 #include "bench/operand_pools.h"
 #include "bench/peer_checks.h"
 #include "bench/timed_loops.h"
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("gmp_version", gmp_version);
   registerAll(ops, bcd.get(), int128.get(), uint128.get(), gmp.get(), intel.get());
   registerCobol(bcd.get(), cobol.get(), cobolEntries);
+  registerLengthSweep(kSeed);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -7,11 +7,7 @@
 #include "decimal/bcd.h"
 
 namespace pennaru::bench {
-namespace {
-
-// The texts as back-to-back PIC S9(digits) COMP-3 fields, written by BCD's
-// toPacked; a text that does not fit the picture ends the program.
-std::vector<unsigned char> pack(const std::vector<std::string>& texts, int digits) {
+std::vector<unsigned char> packFields(const std::vector<std::string>& texts, int digits) {
   const std::size_t bytes = elementBytes(digits);
   std::vector<unsigned char> fields(texts.size() * bytes);
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -23,15 +19,23 @@ std::vector<unsigned char> pack(const std::vector<std::string>& texts, int digit
   return fields;
 }
 
-}  // namespace
+std::string describeField(const unsigned char* element, int digits) {
+  if (digits == 0) {
+    int order;
+    std::memcpy(&order, element, sizeof order);
+    if (order < -1 || order > 1) return "order " + std::to_string(order);
+    return describe(order < 0 ? BCD::kLess : (order > 0 ? BCD::kGreater : BCD::kEqual));
+  }
+  return describe(BCD::fromPacked(element, static_cast<int>(elementBytes(digits))));
+}
 
 CobolPeer::CobolPeer(const Pools& pools) {
   cob_init(0, nullptr);
   for (std::size_t e = 0; e < kCobolCount; ++e) {
     const CobolEntry& entry = kCobolEntries[e];
     const Operands& operands = pools[slot(entry.op)];
-    a_[e] = pack(operands.a, entry.aDigits);
-    b_[e] = pack(operands.b, entry.bDigits);
+    a_[e] = packFields(operands.a, entry.aDigits);
+    b_[e] = packFields(operands.b, entry.bDigits);
     r_[e].resize(kPoolSize * elementBytes(entry.resultDigits));
   }
 }
@@ -46,14 +50,7 @@ void CobolPeer::clearResults(std::size_t e) {
 
 std::string CobolPeer::describeResult(std::size_t e, std::size_t i) const {
   const int digits = kCobolEntries[e].resultDigits;
-  const unsigned char* element = r_[e].data() + i * elementBytes(digits);
-  if (digits == 0) {
-    int order;
-    std::memcpy(&order, element, sizeof order);
-    if (order < -1 || order > 1) return "order " + std::to_string(order);
-    return describe(order < 0 ? BCD::kLess : (order > 0 ? BCD::kGreater : BCD::kEqual));
-  }
-  return describe(BCD::fromPacked(element, static_cast<int>(elementBytes(digits))));
+  return describeField(r_[e].data() + i * elementBytes(digits), digits);
 }
 
 }  // namespace pennaru::bench

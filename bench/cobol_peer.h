@@ -43,6 +43,14 @@ constexpr std::size_t elementBytes(int digits) {
   return digits == 0 ? sizeof(int) : static_cast<std::size_t>(digits / 2 + 1);
 }
 
+// The texts as back-to-back PIC S9(digits) COMP-3 fields, written by BCD's
+// toPacked; a text that does not fit the picture ends the program.
+std::vector<unsigned char> packFields(const std::vector<std::string>& texts, int digits);
+
+// One element of a pool of n-digit packed fields (0: an int, compare's
+// result) as canonical text.
+std::string describeField(const unsigned char* element, int digits);
+
 class CobolPeer {
  public:
   static constexpr const char* kName = "COBOL";

@@ -84,6 +84,16 @@ Pools makePools(std::uint32_t seed) {
   return pools;
 }
 
+Operands makeLengthPool(std::uint32_t seed, int aLength, int bLength) {
+  TextSource source(seed);
+  Operands operands;
+  for (std::size_t i = 0; i < kPoolSize; ++i) {
+    operands.a.push_back(source.sign() + source.digits(aLength));
+    operands.b.push_back(source.sign() + source.digits(bLength));
+  }
+  return operands;
+}
+
 Pools withoutSigns(Pools pools) {
   for (Operands& operands : pools) {
     for (auto* texts : {&operands.a, &operands.b}) {

@@ -68,6 +68,10 @@ using Pools = std::array<Operands, kOpCount>;
 // The pools of every operation, made from `seed`.
 Pools makePools(std::uint32_t seed);
 
+// kPoolSize pairs of an `aLength`-digit and a `bLength`-digit operand with
+// random signs, made from `seed`: the pools of the timings by length.
+Operands makeLengthPool(std::uint32_t seed, int aLength, int bLength);
+
 // The same pools with every '-' dropped: the operands of the magnitude-only
 // peer, and of the BCD results it is checked against.
 Pools withoutSigns(Pools pools);

@@ -69,6 +69,13 @@ CHART_LABELS = {
     "fromText": "from text",
     "format": "format",
 }
+# The timings by length (bench/length_sweep.h): "<sweep>/BCDLoop/<length>"
+# and "<sweep>/COBOL/<length>".
+SWEEPS = [
+    ("quotient32byLength", "Quotient, 32 digits by a divisor of each length"),
+    ("multiplyLengthBy16", "Product, a multiplier of each length times 16 digits"),
+]
+SWEEP_LENGTHS = 16
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
 
 
@@ -126,17 +133,60 @@ def ratio(times, operation, ours, peer):
     return ours / theirs
 
 
-def machine():
-    model = "unknown CPU"
+# The instruction sets a table-reading path needs, as /proc/cpuinfo names
+# them; the scalar path needs none.
+PATH_FLAGS = {
+    "scalar": [],
+    "ssse3": ["ssse3"],
+    "avx2": ["avx2"],
+    "avx512vbmi": ["avx512f", "avx512bw", "avx512vl", "avx512vbmi"],
+}
+PATH_LABELS = {
+    "scalar": "no vector instructions",
+    "ssse3": "SSSE3",
+    "avx2": "AVX2",
+    "avx512vbmi": "AVX-512 F, BW, VL and VBMI",
+}
+
+
+def cpu_info():
+    """The first processor's fields of /proc/cpuinfo."""
+    fields = {}
     try:
         with open("/proc/cpuinfo", encoding="utf-8") as f:
             for line in f:
-                if line.startswith("model name"):
-                    model = line.split(":", 1)[1].strip()
+                if not line.strip():
                     break
+                key, _, value = line.partition(":")
+                fields[key.strip()] = value.strip()
     except OSError:
         pass
-    return f"{model}, {os.cpu_count()} logical CPUs ({len(os.sched_getaffinity(0))} usable)"
+    return fields
+
+
+def processor():
+    """The processor: its name, family and model, and which of the paths'
+    instruction sets it has."""
+    fields = cpu_info()
+    flags = set(fields.get("flags", "").split())
+    has = [PATH_LABELS[p] for p, needed in PATH_FLAGS.items() if needed and flags >= set(needed)]
+    return (f"{fields.get('model name', 'unknown CPU')} (vendor {fields.get('vendor_id', '?')}, "
+            f"family {fields.get('cpu family', '?')}, model {fields.get('model', '?')}); "
+            f"of the paths' instruction sets it has {', '.join(has) if has else 'none'}")
+
+
+def widest_path():
+    """The path the library chooses by itself on this processor."""
+    flags = set(cpu_info().get("flags", "").split())
+    for path in ("avx512vbmi", "avx2"):
+        if flags >= set(PATH_FLAGS[path]):
+            return path
+    return "scalar"
+
+
+def machine():
+    return (f"{processor()}; {os.cpu_count()} logical CPUs "
+            f"({len(os.sched_getaffinity(0))} usable)")
 
 
 def write_results(args, context, times, repetitions, baseline):
@@ -205,6 +255,9 @@ def write_results(args, context, times, repetitions, baseline):
 
     add("## Nanoseconds per operation")
     add("")
+    add(f"Processor: {processor()}. BCD takes the path the library chooses here, "
+        f"{widest_path()} ({PATH_LABELS[widest_path()]}).")
+    add("")
     add("| Operation | BCD | " + " | ".join(label for _, label in COLUMNS) + " |")
     add("|---|" + "---:|" * (1 + len(COLUMNS)))
     for operation, label in OPERATIONS:
@@ -213,6 +266,9 @@ def write_results(args, context, times, repetitions, baseline):
     add("")
 
     add("## BCD time / peer time")
+    add("")
+    add(f"Processor: {processor()}; BCD on the {widest_path()} path "
+        f"({PATH_LABELS[widest_path()]}).")
     add("")
     if baseline is None:
         add("How many times as long BCD takes as each peer (each ratio from this one run).")
@@ -260,12 +316,14 @@ def write_results(args, context, times, repetitions, baseline):
             "GnuCOBOL timed in the same run. Each cell: BCD's loop over the pool in nanoseconds per "
             "operation, then BCD loop / GnuCOBOL loop and BCD / GMP mpz from that run.")
         add("")
-        runs = []
-        for item in args.path:
-            name, _, path_json = item.partition("=")
-            _, path_times, _ = load(path_json)
-            runs.append((name, path_times))
-        add("| Operation | " + " | ".join(name for name, _ in runs) + " |")
+        add(f"Processor: {processor()}.")
+        for item in args.skipped_path:
+            name, _, reason = item.partition("=")
+            add(f"The {name} path was not run: {reason}.")
+        add("")
+        runs = path_runs(args)
+        add("| Operation | " + " | ".join(f"{name} ({PATH_LABELS.get(name, name)})"
+                                         for name, _ in runs) + " |")
         add("|---|" + "---:|" * len(runs))
         for operation, label in OPERATIONS:
             if (operation, "COBOL") not in times:
@@ -280,6 +338,34 @@ def write_results(args, context, times, repetitions, baseline):
                              + ("n/a" if gmp is None else number(gmp)))
             add(f"| {label} | " + " | ".join(cells) + " |")
         add("")
+        if any((sweep, "BCDLoop/1") in path_times for sweep, _ in SWEEPS for _, path_times in runs):
+            add("## Cost against the divisor's and the multiplier's length")
+            add("")
+            add("Each path again, in the same runs: a 32-digit dividend over a divisor of 1 to 16 "
+                "digits, and a multiplier of 1 to 16 digits times a 16-digit multiplicand, 1024 "
+                "random pairs of each length, timed as BCD's loop over the pool and as COBOL's "
+                "loop over the same pairs in that run (S9(32) by S9(16) and S9(16) by S9(16) "
+                "fields, holding the shorter values). Each cell: BCD's nanoseconds per "
+                "operation, then BCD loop / GnuCOBOL loop. The same figures are drawn in "
+                "length.png. Processor: " + processor() + ".")
+            add("")
+            for sweep, title in SWEEPS:
+                add(f"**{title}**")
+                add("")
+                add("| Length | " + " | ".join(name for name, _ in runs) + " |")
+                add("|---:|" + "---:|" * len(runs))
+                for length in range(1, SWEEP_LENGTHS + 1):
+                    cells = []
+                    for _, path_times in runs:
+                        loop = path_times.get((sweep, f"BCDLoop/{length}"))
+                        cobol = path_times.get((sweep, f"COBOL/{length}"))
+                        cells.append("n/a" if loop is None else
+                                     number(loop) + " ns; "
+                                     + ("n/a" if not cobol else number(loop / cobol)))
+                    add(f"| {length} | " + " | ".join(cells) + " |")
+                add("")
+            add("![Nanoseconds per operation against the length, per path](length.png)")
+            add("")
     add("![Nanoseconds per operation, logarithmic scale](results.png)")
     add("")
     if context.get("library_build_type") == "debug":
@@ -289,6 +375,56 @@ def write_results(args, context, times, repetitions, baseline):
     add("")
     with open(args.results, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+
+
+def path_runs(args):
+    """[(path name, {(operation, peer): ns})] of the runs with a path forced."""
+    runs = []
+    for item in args.path:
+        name, _, path_json = item.partition("=")
+        _, path_times, _ = load(path_json)
+        runs.append((name, path_times))
+    return runs
+
+
+def draw_length_chart(path, runs):
+    """Two panels, quotient and product: ns per operation against the length,
+    a line per path and one for COBOL (from the first path's run)."""
+    with tempfile.NamedTemporaryFile("w", suffix=".dat", delete=False) as data:
+        for sweep, _ in SWEEPS:
+            data.write("length " + " ".join(f'"{name}"' for name, _ in runs) + ' "GnuCOBOL"\n')
+            for length in range(1, SWEEP_LENGTHS + 1):
+                values = [t.get((sweep, f"BCDLoop/{length}")) for _, t in runs]
+                values.append(runs[0][1].get((sweep, f"COBOL/{length}")))
+                data.write(f"{length} " + " ".join(f"{v:.2f}" if v else "NaN" for v in values)
+                           + "\n")
+            data.write("\n\n")
+        data_path = data.name
+    columns = len(runs) + 1
+    panels = ""
+    for index, (_, title) in enumerate(SWEEPS):
+        panels += f"""
+set title "{title}"
+plot for [c=2:{columns + 1}] "{data_path}" index {index} using 1:c with linespoints title columnheader(c)
+"""
+    script = f"""
+set terminal pngcairo size 1400,600 font "Liberation Sans,11" noenhanced
+set output "{path}"
+set multiplot layout 1,2
+set xlabel "digits of the divisor (left) or the multiplier (right)"
+set ylabel "ns per operation, median CPU time"
+set xrange [0.5:{SWEEP_LENGTHS + 0.5}]
+set xtics 1
+set yrange [0:*]
+set grid
+set key top left
+{panels}
+unset multiplot
+"""
+    try:
+        subprocess.run(["gnuplot"], input=script, text=True, check=True)
+    finally:
+        os.unlink(data_path)
 
 
 def draw_chart(path, times):
@@ -329,6 +465,9 @@ def main():
                         help="also write this run's medians to PATH, for later --baseline")
     parser.add_argument("--path", action="append", default=[], metavar="NAME=JSON",
                         help="a run with the table-reading path NAME forced; one column each")
+    parser.add_argument("--skipped-path", action="append", default=[], metavar="NAME=REASON",
+                        help="a path not run on this processor, and why")
+    parser.add_argument("--length-chart", help="the PNG file of the cost against the length")
     parser.add_argument("--results", required=True, help="the Markdown file to write")
     parser.add_argument("--chart", required=True, help="the PNG file to draw")
     parser.add_argument("--command", required=True, help="the command that ran the benchmark")
@@ -351,6 +490,9 @@ def main():
         keep_medians(args.json, args.keep_as_baseline)
     write_results(args, context, times, repetitions, baseline)
     draw_chart(args.chart, times)
+    runs = path_runs(args)
+    if args.length_chart and runs:
+        draw_length_chart(args.length_chart, runs)
     return 0
 
 

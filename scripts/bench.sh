@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmark in Release (the `release` preset), runs it with
-# repetitions, and writes bench/RESULTS.md and bench/results.png from the
-# medians.
+# repetitions, and writes bench/RESULTS.md, bench/results.png and
+# bench/length.png (the cost against the divisor's and multiplier's length)
+# from the medians.
 #
 #   scripts/bench.sh               run; compare with bench/baseline.json if present
 #   scripts/bench.sh --baseline    run and keep this run as bench/baseline.json,
@@ -32,9 +33,9 @@ cmake --build --preset release -j "$jobs"
 
 binary=build/release/bench/bcd_bench
 json=build/release/bench/results.json
-# 87 benchmarks x 7 repetitions of at least 0.1 s each, interleaved at random
+# 151 benchmarks x 7 repetitions of at least 0.1 s each, interleaved at random
 # so that a busy moment of a shared machine spreads over all of them; the
-# report takes the medians. About a minute and a half of CPU time in all.
+# report takes the medians. About two and a half minutes of CPU time.
 args=(
   --benchmark_min_time=0.1
   --benchmark_repetitions=7
@@ -44,16 +45,44 @@ args=(
   --benchmark_out_format=json
   "${extra[@]}"
 )
-"$binary" "${args[@]}"
+# Every run on one CPU, the last this process may use, so that the
+# scheduler does not move it between cores mid-run.
+pin=()
+if command -v taskset >/dev/null; then
+  cpu=$(taskset -cp $$ | sed 's/.*[:,-] *//')
+  pin=(taskset -c "$cpu")
+fi
+"${pin[@]}" "$binary" "${args[@]}"
 
 # Then BCD, GMP and COBOL again on each path by which BCD reads its table
 # (PENNARU_ADDER_PATH), each path in a process of its own so that BCD and its
-# peers share that run's conditions; the report gives a column per path.
+# peers share that run's conditions; the report gives a column per path, and
+# draws the timings by length (bench/length_sweep.h) of every path. A path
+# whose instructions this processor lacks is not run (the library would take
+# a narrower one in its place) and the report says so.
+flags=" $(sed -n 's/^flags[[:space:]]*:\(.*\)/\1/p' /proc/cpuinfo | head -n 1) "
+lacks() {
+  local flag
+  for flag in "$@"; do
+    case "$flags" in *" $flag "*) ;; *) echo "$flag"; return ;; esac
+  done
+}
 path_args=()
 for path in scalar ssse3 avx2 avx512vbmi; do
+  case "$path" in
+    ssse3) missing=$(lacks ssse3) ;;
+    avx2) missing=$(lacks avx2) ;;
+    avx512vbmi) missing=$(lacks avx512f avx512bw avx512vl avx512vbmi) ;;
+    *) missing= ;;
+  esac
+  if [ -n "$missing" ]; then
+    echo "The $path path is not run: this processor lacks $missing"
+    path_args+=(--skipped-path "$path=this processor lacks $missing")
+    continue
+  fi
   path_json=build/release/bench/results-$path.json
-  PENNARU_ADDER_PATH=$path "$binary" \
-    --benchmark_filter='/(BCD|BCDLoop|GMP|COBOL)$' \
+  PENNARU_ADDER_PATH=$path "${pin[@]}" "$binary" \
+    --benchmark_filter='/(BCD|BCDLoop|GMP|COBOL)(/[0-9]+)?$' \
     --benchmark_min_time=0.1 \
     --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true \
@@ -81,6 +110,7 @@ python3 bench/report.py \
   --json "$json" "${baseline[@]}" "${path_args[@]}" \
   --results bench/RESULTS.md \
   --chart bench/results.png \
+  --length-chart bench/length.png \
   --command="$binary ${args[*]}" \
   --compiler="$("$compiler" --version | head -n 1)" \
   --flags="$flags" \
@@ -88,4 +118,4 @@ python3 bench/report.py \
 GnuCOBOL (gnucobol3, libcob4) $(version_of libcob4), \
 Google Benchmark (libbenchmark-dev) $(version_of libbenchmark-dev)"
 
-echo "Wrote bench/RESULTS.md and bench/results.png"
+echo "Wrote bench/RESULTS.md, bench/results.png and bench/length.png"
