@@ -266,8 +266,9 @@ TEST(Multiply, AgreesWithEveryStepWalkedForAnyBytes) {
 // Counting build only: on the scalar path, the reference, a product of
 // decimal factors makes the additions its multiplier digits name and forms
 // only the multiples they use. A vector path forms at most 2 to 9 times the
-// multiplicand once, adds one multiple a non-zero digit, and adds its two
-// sums together.
+// multiplicand once, adds one multiple a non-zero digit, joins its two sums
+// (AVX-512 VBMI: the high sum's digits and carries into the low sum) and
+// adds the carries left.
 TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
   if (!kCountingAdder) GTEST_SKIP() << "a counting build (PENNARU_COUNT_ADDER) counts";
   constexpr int kAdditions[10] = {0, 1, 1, 2, 1, 2, 2, 3, 2, 3};
@@ -293,10 +294,11 @@ TEST(Multiply, AdderCallsAreTheDigitsAdditions) {
     ASSERT_EQ(product.getCondCode(), 0);
     const AdderCounts counts = takeAdderCounts();
     EXPECT_GE(counts.adderCalls, static_cast<std::uint64_t>(additions)) << multiplier;
-    EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(additions + (reference ? 2 : 9)))
+    EXPECT_LE(counts.adderCalls, static_cast<std::uint64_t>(additions + (reference ? 2 : 11)))
         << multiplier;
-    // Each addition steps at most the multiple's 17 digits and one more.
-    EXPECT_LE(counts.tableReads, 18 * counts.adderCalls) << multiplier;
+    // Each addition steps at most the multiple's 17 digits and one more;
+    // the two that join two sums step at most all 32 places each.
+    EXPECT_LE(counts.tableReads, 18 * counts.adderCalls + (reference ? 0 : 2 * 32)) << multiplier;
     if (multiplier.size() == 16) {
       ++products16x16;
       reads16x16 += counts.tableReads;
