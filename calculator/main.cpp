@@ -155,6 +155,7 @@ int main(int argc, char* argv[]) {
   // Settings in the XDG config directory; Memory and the tape in the XDG
   // state directory.
   pennaru::Settings settings;
+  pennaru::Settings::clearQtSettingsFile(pennaru::xdgDirectory("XDG_CONFIG_HOME", ".config"));
   pennaru::StateStore store(pennaru::StateStore::defaultDirectory());
   pennaru::DialogKeptParts keptParts(dialog);
   pennaru::Keeper keeper(calculator, keptParts, settings, store);

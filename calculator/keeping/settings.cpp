@@ -124,6 +124,16 @@ bool Settings::moveAside(const char* moved, const char* left) {
   return done;
 }
 
+void Settings::clearQtSettingsFile(const QString& configDirectory) {
+  const QString file = configDirectory + QStringLiteral("/QtProject.conf");
+  const QByteArray path = QFile::encodeName(file);
+  struct stat info {};
+  if (::stat(path.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    std::rename(path.constData(), (path + kDamagedSuffix).constData());
+  }
+  clearDeadLock(file);
+}
+
 QString Settings::defaultFilePath() {
   return xdgDirectory("XDG_CONFIG_HOME", ".config") + QStringLiteral("/pennaru/pennaru.conf");
 }

@@ -77,6 +77,12 @@ class Settings {
 
   static constexpr const char* kDamagedSuffix = ".damaged";
 
+  // Qt's own settings in `configDirectory` ("QtProject.conf", which Qt's
+  // file dialog reads and writes, and its lock): a FIFO or other file that
+  // is no regular file there is moved aside, and a lock no live writer
+  // holds is removed, so that the file dialog never waits on them.
+  static void clearQtSettingsFile(const QString& configDirectory);
+
   // Whether the settings file can be written (its directory is made if
   // missing), and the directory it is in.
   bool canWrite() const;

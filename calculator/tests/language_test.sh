@@ -10,7 +10,8 @@
 #   under LANG=C they are the English texts, character for character, and
 #   so they are whenever the C locale or English wins: LANGUAGE=C,
 #   LC_ALL=C, LC_MESSAGES=C, LANGUAGE=en, and LANGUAGE=de with LANG=C (as
-#   gettext, which ignores LANGUAGE in the C locale).
+#   gettext, which ignores LANGUAGE in the C locale). LANGUAGE is read as a
+#   list: LANGUAGE=zz:de gives German, LANGUAGE=it:sv:es:de Spanish.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -115,5 +116,19 @@ LANG=de_DE.UTF-8 LC_ALL=C
 LANG=de_DE.UTF-8 LC_MESSAGES=C
 LANG=de_DE.UTF-8 LANGUAGE=en:de
 LANG=C LANGUAGE=de
+CASES
+# LANGUAGE is a list: names that are no language, and languages the
+# program has no translation for, are passed over.
+while IFS='|' read -r title settings; do
+  read -r -a settings <<<"$settings"
+  echo "--- ${settings[*]}"
+  start_in "${settings[@]}"
+  pennaru_wait_window "$layout_tool" 30 "$title" ||
+    fail "the window is not \"$title\" under ${settings[*]}"
+  xdotool windowfocus --sync "$PENNARU_WINDOW" key --clearmodifiers ctrl+q
+  pennaru_wait_exit "$pid" 30 || fail "the calculator did not end after Ctrl+Q"
+done <<'CASES'
+Pennaru - BCD-Klassen-Demo|LANG=en_US.UTF-8 LANGUAGE=zz:de
+Pennaru - Demo de la clase BCD|LANG=fr_FR.UTF-8 LANGUAGE=it:sv:es:de
 CASES
 echo "PASS"

@@ -268,6 +268,31 @@ TEST_F(SettingsTest, ALockLeftBesideTheFileIsNotWaitedOn) {
   EXPECT_FALSE(Settings(path()).groupDigits());
 }
 
+// Qt's file dialog settings beside ours: a FIFO there, and at its lock, is
+// moved aside or removed before the dialog could wait on it; a regular
+// file stays.
+TEST_F(SettingsTest, QtsSettingsFileIsNeverWaitedOn) {
+  const QString directory = temp_.path() + QStringLiteral("/qt");
+  ASSERT_TRUE(QDir().mkpath(directory));
+  const QByteArray file = QFile::encodeName(directory + QStringLiteral("/QtProject.conf"));
+  ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+  ASSERT_EQ(::mkfifo((file + ".lock").constData(), 0600), 0);
+  Settings::clearQtSettingsFile(directory);
+  struct stat info {};
+  EXPECT_NE(::lstat(file.constData(), &info), 0);
+  EXPECT_NE(::lstat((file + ".lock").constData(), &info), 0);
+  ASSERT_EQ(::lstat((file + ".damaged").constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  {
+    QFile regular(directory + QStringLiteral("/QtProject.conf"));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.write("[FileDialog]\n");
+  }
+  Settings::clearQtSettingsFile(directory);
+  ASSERT_EQ(::lstat(file.constData(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
 // A relative XDG_CONFIG_HOME is ignored, as the XDG rules say.
 TEST_F(SettingsTest, TheXdgConfigDirectoryOrItsDefault) {
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
