@@ -9,12 +9,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "decimal/tests/test_support.h"
+
+// Every allocation of the process is counted while `countingAllocations` is
+// set, so that a test can show that the field functions allocate nothing.
+namespace {
+bool countingAllocations = false;
+int allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (countingAllocations) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The allocations are the replaced operator new's, from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace pennaru::cobol {
 
@@ -557,6 +583,37 @@ TEST(CobolFieldReasons, EachHasItsOwnText) {
   }
   EXPECT_STREQ(reasonText(Reason::padNotZero),
                "the pad nibble is not 0: more digits than the picture holds");
+}
+
+TEST(CobolFieldResources, NothingAllocates) {
+  // The counter must see an allocation first; under Valgrind, whose
+  // allocator takes the place of the one above, it cannot.
+  volatile std::size_t some = 3;
+  allocations = 0;
+  countingAllocations = true;
+  { std::vector<int> allocated(some); }
+  countingAllocations = false;
+  if (allocations != 1) GTEST_SKIP() << "another allocator replaces the counting one";
+
+  const Field fields[] = {comp3(7), comp6(5), zoned(5, true),
+                          zoned(9, true, kEbcdic, kLeading, true)};
+  allocations = 0;
+  for (Field field : fields) {
+    field.scale = 2;
+    unsigned char bytes[kMaxFieldBytes];
+    char text[kMaxTextLength];
+    countingAllocations = true;
+    const ReadResult typed = fromText(field, "123.45");
+    const Reason written = write(field, typed.value, bytes);
+    const ReadResult r = read(field, bytes, Reading::lenient);
+    const auto shown = toText(text, text + sizeof text, field, r.value);
+    countingAllocations = false;
+    EXPECT_EQ(typed.reason, Reason::none);
+    EXPECT_EQ(written, Reason::none);
+    EXPECT_EQ(str(r.value), "+12345");
+    EXPECT_EQ(std::string_view(text, static_cast<size_t>(shown.ptr - text)), "123.45");
+  }
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
