@@ -13,7 +13,11 @@
 #   scripts/update-translations.sh --check         change nothing; fail when a
 #                                                  .ts file is not up to date
 #                                                  or holds an unfinished or
-#                                                  vanished entry
+#                                                  vanished entry (unfinished
+#                                                  ones are allowed in a
+#                                                  language named in
+#                                                  translations/languages-in-
+#                                                  progress.txt)
 #   scripts/update-translations.sh --new LANGUAGE  start translations/
 #                                                  pennaru_LANGUAGE.ts
 #
@@ -79,6 +83,8 @@ case "$mode" in
     ;;
   check)
     status=0
+    # The languages in progress, one a line, "#" starting a comment.
+    in_progress=" $(sed -e 's/#.*//' translations/languages-in-progress.txt | tr -s ' \n' ' ') "
     mapfile -t originals < <(ls translations/pennaru_*.ts)
     ts_files=()
     for ts in "${originals[@]}"; do
@@ -92,7 +98,14 @@ case "$mode" in
         cat "$work/diff" >&2
         status=1
       fi
+      language=$(basename "$ts" .ts)
+      language=${language#pennaru_}
       for kind in unfinished vanished obsolete; do
+        if [ "$kind" = unfinished ] && [[ "$in_progress" == *" $language "* ]]; then
+          count=$(grep -c 'type="unfinished"' "$ts" || true)
+          echo "update-translations: $ts is in progress, $count texts unfinished"
+          continue
+        fi
         count=$(grep -c "type=\"$kind\"" "$ts" || true)
         if [ "$count" -ne 0 ]; then
           echo "update-translations: $ts has $count $kind entries" >&2

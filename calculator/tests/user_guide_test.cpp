@@ -454,7 +454,21 @@ TEST_P(TranslatedGuide, QuotesEveryMessageAsTheProgramShowsIt) {
       << title;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuide, ::testing::Values("de", "es", "fr"),
+// The shipped languages, as the build lists them ("de,es,fr"); a language in
+// progress has no guide to hold to these checks yet.
+std::vector<const char*> shippedLanguages() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    std::istringstream in(PENNARU_LANGUAGES);
+    for (std::string name; std::getline(in, name, ',');) out.push_back(name);
+    return out;
+  }();
+  std::vector<const char*> pointers;
+  for (const std::string& name : names) pointers.push_back(name.c_str());
+  return pointers;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedGuide, ::testing::ValuesIn(shippedLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -34,8 +34,12 @@
 
 namespace {
 
-// The languages of translations/, as the build makes their .qm files.
-const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+// The shipped languages of translations/, whose .qm files the build makes
+// for the program, and those in progress, whose .qm files it makes beside.
+const QStringList kLanguages =
+    QStringLiteral(PENNARU_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+const QStringList kLanguagesInProgress =
+    QStringLiteral(PENNARU_LANGUAGES_IN_PROGRESS).split(QLatin1Char(','), Qt::SkipEmptyParts);
 
 QString qmDirectory() {
   return QStringLiteral(PENNARU_QM_DIR);
@@ -257,6 +261,13 @@ void TranslationsTest::findsTheBuiltTranslations() {
   QStringList languages = pennaru::translationLanguages(qmDirectory());
   languages.sort();
   QCOMPARE(languages, kLanguages);
+  // A language in progress is built, but not where the program looks.
+  QStringList inProgress =
+      pennaru::translationLanguages(QStringLiteral(PENNARU_QM_IN_PROGRESS_DIR));
+  inProgress.sort();
+  QStringList expected = kLanguagesInProgress;
+  expected.sort();
+  QCOMPARE(inProgress, expected);
   QVERIFY(pennaru::translationLanguages(QDir::tempPath() + QStringLiteral("/no-such")).isEmpty());
 }
 
@@ -394,8 +405,13 @@ void TranslationsTest::commandLineAndKeepingSpeakTheLanguage() {
   QCOMPARE(pennaru::Keeper::notKeptNote(pennaru::Keeper::tr(pennaru::Keeper::kAnotherKeeps)), note);
 }
 
+// Shipped languages and those in progress alike: what a language in
+// progress has translated already is held to the same rules.
 void TranslationsTest::sourcesKeepPlaceholdersMnemonicsAndLineBreaks_data() {
   everyTextOfTheTablesIsTranslated_data();
+  for (const QString& language : kLanguagesInProgress) {
+    QTest::newRow(qPrintable(language + QStringLiteral(" (in progress)"))) << language;
+  }
 }
 
 // What a translator can get wrong without lrelease noticing: a %1 lost or
@@ -407,6 +423,7 @@ void TranslationsTest::sourcesKeepPlaceholdersMnemonicsAndLineBreaks() {
   QVERIFY(!messages.isEmpty());
   for (const Message& message : messages) {
     const QByteArray where = (message.context + QStringLiteral(": ") + message.source).toUtf8();
+    if (message.translation.isEmpty() && kLanguagesInProgress.contains(language)) continue;
     QVERIFY2(!message.translation.isEmpty(), where.constData());
     QVERIFY2(placeholders(message.translation) == placeholders(message.source), where.constData());
     // A menu item marks its mnemonic once; a settings item may mark one
