@@ -4,6 +4,9 @@
 // them out again, each checking the field's own rules on the way.
 #include "decimal/cobol_field.h"
 
+#include <cstddef>
+#include <limits>
+
 #include "decimal/internal/digit_places.h"
 
 namespace pennaru::cobol {
@@ -363,47 +366,52 @@ std::to_chars_result toText(char* first, char* last, const Field& field,
 
 ReadResult fromText(const Field& field, std::string_view text) noexcept {
   if (check(field) != Reason::none) return refused(Reason::badField, -1);
-  const int size = static_cast<int>(text.size() < 0x7FFFFFFF ? text.size() : 0x7FFFFFFF);
-  int at = 0;
+  // Offsets are ints; a text longer than an int can count is read to its
+  // end all the same, and a refusal past that is reported at the last
+  // offset an int holds.
+  auto refusedAt = [](Reason reason, std::size_t offset) {
+    constexpr std::size_t kLastOffset = std::numeric_limits<int>::max();
+    return refused(reason, static_cast<int>(offset < kLastOffset ? offset : kLastOffset));
+  };
+  const std::size_t size = text.size();
+  std::size_t at = 0;
   const bool negative = at < size && text[at] == '-';
   if (at < size && (text[at] == '-' || text[at] == '+')) ++at;
 
   // The integer digits: leading zeros skipped, the others counted against
   // the room the picture leaves before its decimals.
   const int integerRoom = field.digits - field.scale;
-  BCD value;
   int integerDigits = 0;
-  int firstSignificant = -1;
-  const int integerStart = at;
+  std::size_t firstSignificant = size;
+  const std::size_t integerStart = at;
   for (; at < size && detail::isDecimalDigit(text[at]); ++at) {
-    if (firstSignificant < 0 && text[at] == '0') continue;
-    if (firstSignificant < 0) firstSignificant = at;
-    if (integerDigits == integerRoom) return refused(Reason::tooManyDigits, firstSignificant);
+    if (firstSignificant == size && text[at] == '0') continue;
+    if (firstSignificant == size) firstSignificant = at;
+    if (integerDigits == integerRoom) return refusedAt(Reason::tooManyDigits, firstSignificant);
     ++integerDigits;
   }
-  const int integerEnd = at;
+  const std::size_t integerEnd = at;
   int decimals = 0;
-  int fractionStart = at;
+  std::size_t fractionStart = at;
   if (at < size && text[at] == '.') {
     fractionStart = ++at;
     for (; at < size && detail::isDecimalDigit(text[at]); ++at) {
-      if (decimals == field.scale) return refused(Reason::tooManyDecimals, at);
+      if (decimals == field.scale) return refusedAt(Reason::tooManyDecimals, at);
       ++decimals;
     }
   }
-  if (at < size) return refused(Reason::badText, at);
-  if (integerEnd == integerStart && decimals == 0) {
-    // No digit at all: the offset of what stands where one belongs.
-    return refused(Reason::badText, at < size ? at : integerStart);
-  }
+  if (at < size) return refusedAt(Reason::badText, at);
+  // No digit at all: refused where the first one belongs.
+  if (integerEnd == integerStart && decimals == 0) return refusedAt(Reason::badText, integerStart);
 
   // Places from the top: the integer digits, then the decimals, then zeros
   // up to the scale.
+  BCD value;
   int place = field.scale + integerDigits;
-  for (int i = integerEnd - integerDigits; i < integerEnd; ++i) {
+  for (std::size_t i = integerEnd - static_cast<std::size_t>(integerDigits); i < integerEnd; ++i) {
     detail::setDigitAt(value.digits, --place, text[i] - '0');
   }
-  for (int i = fractionStart; i < fractionStart + decimals; ++i) {
+  for (std::size_t i = fractionStart; i < fractionStart + static_cast<std::size_t>(decimals); ++i) {
     detail::setDigitAt(value.digits, --place, text[i] - '0');
   }
   if (negative && value.sigDigits() > 0 && !field.isSigned) {

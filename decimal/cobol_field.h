@@ -219,7 +219,8 @@ std::to_chars_result toText(char* first, char* last, const Field& field, const B
 /// the scale (tooManyDecimals: never rounded), more integer digits than the
 /// picture holds, leading zeros aside (tooManyDigits), a negative number
 /// other than a zero for an unsigned field (negativeUnsigned); and a bad
-/// description (badField).
+/// description (badField). Any length of text is read to its end; an
+/// offset beyond what an int holds is reported as INT_MAX.
 ReadResult fromText(const Field& field, std::string_view text) noexcept;
 
 }  // namespace pennaru::cobol

@@ -536,6 +536,9 @@ TEST(CobolFieldText, ReadsAndRefusesTexts) {
       {comp3(7, false, 2), "-0.00", "-0", Reason::none, -1},
       {comp3(2, true, 2), "-0.99", "-99", Reason::none, -1},
       {comp3(32), rep('9', 32), "+" + rep('9', 32), Reason::none, -1},
+      // Any length is read to its end.
+      {comp3(7, true, 2), rep('0', 100000) + "12.5", "+1250", Reason::none, -1},
+      {comp3(7, true, 2), rep('0', 100000) + "x", "", Reason::badText, 100000},
       // Refused, with the offset of the character at fault.
       {comp3(7, true, 2), "19.999", "", Reason::tooManyDecimals, 5},
       {comp3(7, true, 2), "19.990", "", Reason::tooManyDecimals, 5},
