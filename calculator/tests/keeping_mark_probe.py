@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the calculator's lasting mark through the accessibility bus, as a
 screen reader finds it: the button named "Not kept" beside the keys, whose
-description says why Memory and the tape are not kept.
+description says why Memory and the tape are not kept. With two calculators
+running, the mark of either counts.
 
     keeping_mark_probe.py shown TEXT   waits until the mark shows and its
                                        description holds TEXT
@@ -16,17 +17,30 @@ import time
 
 import pyatspi
 
-from atspi_driver import children, describe, find_window, say
+from atspi_driver import APP_NAME, WINDOW_TITLE, children, describe, find_window, say
 
 MARK_NAME = "Not kept"
 WAIT_SECONDS = 30
 
 
-def showing_mark(window):
-    for child in children(window):
-        if (child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name == MARK_NAME
-                and child.getState().contains(pyatspi.STATE_SHOWING)):
-            return child
+def windows():
+    """Every calculator window on the bus."""
+    found = []
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app.name == APP_NAME:
+            found.extend(w for w in children(app) if w.name == WINDOW_TITLE)
+    return found
+
+
+def showing_mark():
+    try:
+        for window in windows():
+            for child in children(window):
+                if (child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name == MARK_NAME
+                        and child.getState().contains(pyatspi.STATE_SHOWING)):
+                    return child
+    except Exception as error:  # a calculator left the bus meanwhile
+        say(f"(retrying after {error})")
     return None
 
 
@@ -38,7 +52,7 @@ def main():
         return 2
     deadline = time.monotonic() + WAIT_SECONDS
     while time.monotonic() < deadline:
-        mark = showing_mark(window)
+        mark = showing_mark()
         if mode == "shown" and mark is not None and text in mark.description:
             say(f"the mark shows: {mark.description!r}")
             return 0
