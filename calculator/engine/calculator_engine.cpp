@@ -110,7 +110,8 @@ CommandOutcome CalculatorEngine::execute(unsigned short id) {
 
 // A pasted number, taken like "MR" takes Memory.
 CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
-  const PastedNumber pasted = pastedNumber(text);
+  const PastedNumber pasted =
+      pastedNumber(text, PasteLocale{pasteGroupSeparator_, pasteDecimalSeparator_});
   if (!pasted.value) {
     CommandOutcome outcome = failWith(kPasteRefused);
     outcome.refusal = {pasted.refusal, std::string(pasted.character)};
@@ -119,6 +120,12 @@ CommandOutcome CalculatorEngine::pasteEntry(std::string_view text) {
   entry_ = *pasted.value;
   newEntry_ = 0;
   return redraw({RegisterId::Entry});
+}
+
+void CalculatorEngine::setPasteLocale(std::string_view groupSeparator,
+                                      std::string_view decimalSeparator) {
+  pasteGroupSeparator_ = std::string(groupSeparator);
+  pasteDecimalSeparator_ = std::string(decimalSeparator);
 }
 
 void CalculatorEngine::restore(const BCD& entry, const BCD& accum, const BCD& memory,

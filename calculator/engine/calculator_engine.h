@@ -71,6 +71,12 @@ class CalculatorEngine {
   // value.
   CommandOutcome pasteEntry(std::string_view text);
 
+  // The user's locale's digit-group and decimal separators (UTF-8), which
+  // pasteEntry reads as that locale writes numbers (PasteLocale in
+  // pasted_number.h): the window hands them over once. Until then, and with
+  // an empty group separator, only the usual separators are taken.
+  void setPasteLocale(std::string_view groupSeparator, std::string_view decimalSeparator);
+
   // Memory as it was kept from an earlier run: `text` is a text displayText
   // wrote ("+42", "-0"), a sign followed by decimal digits, at most 32 of
   // them significant. Memory takes that value with condition code 0, and
@@ -107,6 +113,8 @@ class CalculatorEngine {
   BCD& entry_;
   BCD& accum_;
   BCD& memory_;
+  std::string pasteGroupSeparator_;
+  std::string pasteDecimalSeparator_ = ".";
   int newEntry_ = 0;
 };
 

@@ -81,6 +81,11 @@ class Calculator {
   // Pastes `text` into Entry (CalculatorEngine::pasteEntry), records it and
   // returns the outcome.
   CommandOutcome paste(std::string_view text);
+  // The user's locale's separators for the pastes, replayed ones too
+  // (CalculatorEngine::setPasteLocale).
+  void setPasteLocale(std::string_view groupSeparator, std::string_view decimalSeparator) {
+    engine_.setPasteLocale(groupSeparator, decimalSeparator);
+  }
 
   // Takes back the last step, or does again the last one taken back; false
   // when there is none.

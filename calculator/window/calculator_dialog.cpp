@@ -110,6 +110,11 @@ CalculatorDialog::CalculatorDialog(Calculator& calculator, Tone& tone, QWidget* 
   // The tape window records from the start, shown or not, and goes away with
   // the calculator.
   calculator_.setWords(tapeWordsInUserLanguage());
+  // A paste is read as the user's locale writes numbers ("1.234.567" under
+  // de_DE); the engine takes the separators as data.
+  const QLocale locale;
+  calculator_.setPasteLocale(locale.groupSeparator().toStdString(),
+                             locale.decimalPoint().toStdString());
   tape_ = new TapeWindow(calculator_, fieldFont(), this);
   connect(this, &QDialog::finished, tape_, &QWidget::hide);
   menus_ = new WindowMenus(*this, *tape_);
@@ -281,12 +286,23 @@ void CalculatorDialog::copyDisplay() {
   for (const RegisterId id : {RegisterId::Memory, RegisterId::Accum, RegisterId::Entry}) {
     if (source == nullptr && field(id)->hasSelectedText()) source = field(id);
   }
-  QApplication::clipboard()->setText(source != nullptr ? source->selectedText()
-                                                       : field(RegisterId::Accum)->text());
+  QApplication::clipboard()->setText(
+      ungrouped(source != nullptr ? source->selectedText() : field(RegisterId::Accum)->text()));
+}
+
+// The clipboard takes the number as other programs read it: without the
+// group separators the display may show.
+QString CalculatorDialog::ungrouped(QString text) const {
+  if (!groupSeparator_.empty()) text.remove(QString::fromStdString(groupSeparator_));
+  return text;
 }
 
 QMenu* CalculatorDialog::createFieldMenu(RegisterId id) {
-  return menus_->createFieldMenu(*field(id), id == RegisterId::Entry);
+  return menus_->createFieldMenu(*field(id), id == RegisterId::Entry, [this, id] {
+    const QLineEdit* display = field(id);
+    QApplication::clipboard()->setText(
+        ungrouped(display->hasSelectedText() ? display->selectedText() : display->text()));
+  });
 }
 
 void CalculatorDialog::pasteIntoEntry() {
@@ -356,6 +372,13 @@ void CalculatorDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The Menu key opens the window menu, which holds a display's Copy and
+  // Paste too, rather than the display's own menu.
+  if (event->type() == QEvent::ContextMenu && isDisplayField(watched) &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    openWindowMenu();
+    return true;
+  }
   // A display holds one number: a double-click selects all of it, sign
   // included, where a word selection would leave the sign out.
   if (event->type() == QEvent::MouseButtonDblClick && isDisplayField(watched) &&
@@ -461,6 +484,9 @@ void CalculatorDialog::showHelp() {
 }
 
 void CalculatorDialog::openWindowMenu() {
+  // The Menu key arrives twice on X11 and Wayland, as a keyboard context
+  // menu and as the key: the menu opens once.
+  if (windowMenu()->isVisible()) return;
   const QWidget* button = controls_.byId.at(DID_WINDOW_MENU);
   // Below the menu button, its first item active, so that the arrow keys
   // and Enter work at once; Qt keeps it on the screen.
@@ -470,6 +496,11 @@ void CalculatorDialog::openWindowMenu() {
 }
 
 void CalculatorDialog::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Keyboard) {
+    openWindowMenu();
+    event->accept();
+    return;
+  }
   if (event->reason() == QContextMenuEvent::Mouse) {
     const QWidget* under = childAt(event->pos());
     if (qobject_cast<const QPushButton*>(under) != nullptr || isDisplayField(under)) {

@@ -77,8 +77,8 @@ class CalculatorDialog : public QDialog {
   void refreshDisplay(RegisterId id);
 
   // Copy (Ctrl+C): puts the selected text of a display field on the
-  // clipboard, or, when no field has a selection, the Accum field's text as
-  // it is shown.
+  // clipboard, or, when no field has a selection, the Accum field's text,
+  // either without digit-group separators, as other programs read numbers.
   void copyDisplay();
 
   // Paste (Ctrl+V): hands the clipboard's text to the calculator's `paste`
@@ -148,8 +148,8 @@ class CalculatorDialog : public QDialog {
   // The register's display field.
   QLineEdit* field(RegisterId id) const;
 
-  // Digit groups (digit_groups.h) in the displays, the tape and what Copy
-  // takes from them; off at first. The separator is the locale's when it
+  // Digit groups (digit_groups.h) in the displays and the tape (Copy takes
+  // the numbers without them); off at first. The separator is the locale's when it
   // groups with a blank, else the thin space. The spoken names stay
   // ungrouped.
   void setDigitGrouping(bool on);
@@ -217,6 +217,8 @@ class CalculatorDialog : public QDialog {
   void showPressed(unsigned short id);
   void carryOut(const CommandOutcome& outcome);
   bool isDisplayField(const QObject* object) const;
+  // `text` of a display without the digit-group separators.
+  QString ungrouped(QString text) const;
 
   Calculator& calculator_;
   int listener_ = -1;

@@ -1,8 +1,10 @@
 // The words for each refusal.
 #include "calculator/window/refusal_text.h"
 
+#include <QApplication>
 #include <QChar>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace pennaru {
@@ -27,9 +29,13 @@ QString namedCharacter(const QString& character) {
   if (code == '\n' || code == '\r') {
     return QCoreApplication::translate("pennaru::RefusalText", "a line break");
   }
-  if (!QChar::isPrint(code) || QChar::isSpace(code)) {
-    return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-  }
+  const QString codePoint = QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+  if (!QChar::isPrint(code) || QChar::isSpace(code)) return codePoint;
+  // A character the message box's font cannot draw would show as an empty
+  // box: by its code point alone. Any other character beyond ASCII, which
+  // can look like one the user knows, with its code point beside it.
+  if (!QFontMetrics(QApplication::font("QMessageBox")).inFontUcs4(code)) return codePoint;
+  if (code > 0x7E) return quoted(character) + QStringLiteral(" (%1)").arg(codePoint);
   return quoted(character);
 }
 

@@ -14,8 +14,10 @@ namespace pennaru {
 // to do; empty for RefusalReason::None.
 QString refusalText(const Refusal& refusal);
 
-// A character as a sentence names it: printable ones in quotes ("a"), the
-// blank, the tab and the line break by name, others by their code (U+0000).
+// A character as a sentence names it: printable ones in quotes ("a"), those
+// beyond ASCII with their code point ("·" (U+00B7)), the blank, the tab and
+// the line break by name, others, and those the message box's font cannot
+// draw, by their code point alone (U+0000).
 QString namedCharacter(const QString& character);
 
 }  // namespace pennaru

@@ -167,13 +167,11 @@ void WindowMenus::addSettingsItems() {
   connect(keepAction_, &QAction::triggered, this, &WindowMenus::keepingToggled);
 }
 
-QMenu* WindowMenus::createFieldMenu(QLineEdit& display, bool withPaste) {
+QMenu* WindowMenus::createFieldMenu(QLineEdit& display, bool withPaste,
+                                    std::function<void()> copyText) {
   auto* menu = new QMenu(&display);
   menu->setObjectName(QStringLiteral("fieldMenu"));
-  QAction* copy = menu->addAction(tr("&Copy"), &display, [&display] {
-    QApplication::clipboard()->setText(display.hasSelectedText() ? display.selectedText()
-                                                                 : display.text());
-  });
+  QAction* copy = menu->addAction(tr("&Copy"), &display, std::move(copyText));
   copy->setShortcut(QKeySequence::Copy);
   if (withPaste) {
     QAction* paste = menu->addAction(tr("&Paste"), this, &WindowMenus::pasteRequested);

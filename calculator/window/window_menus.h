@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QLineEdit;
@@ -45,8 +46,8 @@ class WindowMenus : public QObject {
   QAction* keepAction() const { return keepAction_; }
 
   // The right-click menu of a display field; with Paste when `withPaste`.
-  // The caller owns it.
-  QMenu* createFieldMenu(QLineEdit& display, bool withPaste);
+  // Its Copy calls `copy`. The caller owns it.
+  QMenu* createFieldMenu(QLineEdit& display, bool withPaste, std::function<void()> copy);
 
   // "Keep Memory and tape" disabled and unchecked, its text and tooltip
   // saying why: keeping is off for this run for `reason`.

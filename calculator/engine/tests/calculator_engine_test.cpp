@@ -682,6 +682,18 @@ const PasteCase kPasteCases[] = {
     {"tape paste", "  -0 Paste", "-0"},
     {"tape line with its line end", "   +8 MR\n", "+8"},
     {"tape line with grouped digits", "  -1\u2009234 *", "-1234"},
+    // The signs and digits other programs copy
+    {"minus sign (GNOME Calculator)", "\u22123", "-3"},
+    {"minus sign and groups", "\u22121,234", "-1234"},
+    {"minus sign zero", "\u22120", "-0"},
+    {"figure dash", "\u201242", "-42"},
+    {"en dash", "\u201342", "-42"},
+    {"small hyphen-minus", "\uFE6342", "-42"},
+    {"full-width hyphen-minus", "\uFF0D42", "-42"},
+    {"full-width plus", "\uFF0B42", "+42"},
+    {"full-width digits", "\uFF11\uFF12", "+12"},
+    {"full-width and ASCII digits grouped", "\uFF11,234,\uFF15\uFF16\uFF17", "+1234567"},
+    {"full-width zero", "\uFF10", "+0"},
     // Refused
     {"empty", "", "", R::PasteEmpty},
     {"white space only", " \t\n", "", R::PasteEmpty},
@@ -707,8 +719,12 @@ const PasteCase kPasteCases[] = {
     {"tab inside", "1\t2", "", R::PasteNotADigit, "\t"},
     {"newline inside", "1\n2", "", R::PasteNotADigit, "\n"},
     {"NUL inside", std::string("5\0" "6", 3), "", R::PasteNotADigit, std::string(1, '\0')},
-    {"unicode minus", "\u22125", "", R::PasteNotADigit, "\u2212"},
-    {"fullwidth digits", "\uFF11\uFF12", "", R::PasteNotADigit, "\uFF11"},
+    {"two minus signs", "\u2212\u22125", "", R::PasteNotADigit, "\u2212"},
+    {"minus sign at the end", "5\u2212", "", R::PasteNotADigit, "\u2212"},
+    {"minus sign alone", "\u2212", "", R::PasteNotADigit, ""},
+    {"full-width digit after a letter", "a\uFF11", "", R::PasteNotADigit, "a"},
+    {"full-width digit after 32 digits", k32Digits + "\uFF11", "", R::PasteTooManyDigits},
+    {"other digits", "\u0661\u0662", "", R::PasteNotADigit, "\u0661"},
     // Separators anywhere but between groups of three
     {"decimal comma", "1,5", "", R::PasteDecimalComma},
     {"decimal comma with cents", "12,50", "", R::PasteDecimalComma},
@@ -744,6 +760,55 @@ INSTANTIATE_TEST_SUITE_P(Texts, PasteTest, ::testing::ValuesIn(kPasteCases),
                          [](const ::testing::TestParamInfo<PasteCase>& info) {
                            return testName(info.param.name);
                          });
+
+// A paste is read as the user's locale writes numbers: its own group
+// separator besides the usual ones, and where its decimal separator is ',',
+// a lone comma is its decimal comma. The window hands both over.
+TEST_F(EngineTest, PastesAreReadAsTheUsersLocaleWritesNumbers) {
+  const struct {
+    const char* locale;
+    const char* group;
+    const char* decimal;
+    const char* text;
+    const char* entry;  // empty when refused
+    RefusalReason reason;
+  } cases[] = {
+      {"de_DE", ".", ",", "1.234.567", "+1234567", R::None},
+      {"de_DE", ".", ",", "-1.234", "-1234", R::None},
+      {"de_DE", ".", ",", "\u22121.234.567", "-1234567", R::None},
+      {"de_DE", ".", ",", "12.5", "", R::PasteDecimalPoint},
+      {"de_DE", ".", ",", "1.2345", "", R::PasteDecimalPoint},
+      {"de_DE", ".", ",", "0.123", "", R::PasteDecimalPoint},
+      {"de_DE", ".", ",", "1.23.456", "", R::PasteBadGrouping},
+      {"de_DE", ".", ",", "1.234,5", "", R::PasteDecimalComma},
+      {"de_DE", ".", ",", "1,234", "", R::PasteDecimalComma},
+      {"de_DE", ".", ",", "1,234,567", "+1234567", R::None},
+      {"de_DE", ".", ",", "1 234 567", "+1234567", R::None},
+      {"de_DE", ".", ",", "1.234 567", "", R::PasteBadGrouping},
+      {"es_ES", ".", ",", "1.234.567", "+1234567", R::None},
+      {"fr_FR", "\u202F", ",", "1\u202F234\u202F567", "+1234567", R::None},
+      {"fr_FR", "\u202F", ",", "-1\u00A0234\u00A0567", "-1234567", R::None},
+      {"fr_FR", "\u202F", ",", "12,5", "", R::PasteDecimalComma},
+      {"de_CH", "\u2019", ".", "1\u2019234\u2019567", "+1234567", R::None},
+      {"de_CH", "\u2019", ".", "1,234", "+1234", R::None},
+      {"en_US", ",", ".", "1,234", "+1234", R::None},
+      {"en_US", ",", ".", "1.234.567", "", R::PasteDecimalPoint},
+      {"a digit as separator: none", "5", ",", "15", "+15", R::None},
+      {"a sign as separator: none", "-", ",", "1-234", "", R::PasteNotADigit},
+  };
+  for (const auto& c : cases) {
+    engine->setPasteLocale(c.group, c.decimal);
+    const std::string where = std::string(c.locale) + ": " + c.text;
+    const CommandOutcome outcome = engine->pasteEntry(c.text);
+    EXPECT_EQ(outcome.refusal.reason, c.reason) << where;
+    if (c.reason == R::None) {
+      EXPECT_EQ(outcome.message, "") << where;
+      EXPECT_EQ(engine->displayText(RegisterId::Entry), c.entry) << where;
+    } else {
+      EXPECT_EQ(outcome.message, CalculatorEngine::kPasteRefused) << where;
+    }
+  }
+}
 
 // Whatever a display shows pastes back to the same value: both signs, every
 // length, and the zero with sign '-'.

@@ -105,8 +105,9 @@ class KeepTest : public QObject {
   }
 
   // Groups of three from the right with the thin space (the C locale groups
-  // with a comma); the spoken name stays ungrouped; Copy takes the grouped
-  // text and Paste takes it back.
+  // with a comma); the spoken name stays ungrouped; Copy, by its key or a
+  // display's menu, takes the number without the separators, as other
+  // programs read it, and Paste takes it back.
   void groupedDisplaysCopyAndPasteBack() {
     Calculator calc;
     QVERIFY(calc.clickAll("1 2 3 4 5 6 7 +"));
@@ -121,7 +122,15 @@ class KeepTest : public QObject {
              QStringLiteral("Accumulator, plus 1234567"));
 
     calc.dialog.copyDisplay();
-    QCOMPARE(QApplication::clipboard()->text(), grouped);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("+1234567"));
+    // A part selected across a separator, by the display's menu.
+    calc.dialog.field(RegisterId::Accum)->setSelection(1, 5);
+    QMenu* menu = calc.dialog.createFieldMenu(RegisterId::Accum);
+    menu->actions().front()->trigger();
+    delete menu;
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1234"));
+    calc.dialog.field(RegisterId::Accum)->deselect();
+    calc.dialog.copyDisplay();
     QVERIFY(calc.clickAll("CE"));
     calc.dialog.pasteIntoEntry();
     QCOMPARE(calc.shown(RegisterId::Entry), grouped);

@@ -619,7 +619,14 @@ void KeyboardTest::pasteTakesAWholeNumber_data() {
   refused("tab between digits", "1\t2", "It holds a tab, which is not a digit.");
   refused("blank after the sign", "- 5", "It holds a blank, which is not a digit.");
   refused("NUL", QString(QChar(0)) + QStringLiteral("5"), "It holds U+0000, which is not a digit.");
-  refused("unicode minus", QStringLiteral("\u22125"), "It holds \"\u2212\", which is not a digit.");
+  // Beyond ASCII with its code point, or by its code point alone where the
+  // message box's font has no glyph for it (it would show as a box).
+  refused("two minus signs", QStringLiteral("\u2212\u22125"),
+          "It holds \"\u2212\" (U+2212), which is not a digit.");
+  refused("middle dot", QStringLiteral("1\u00B7000"),
+          "It holds \"\u00B7\" (U+00B7), which is not a digit.");
+  refused("full-width letter", QStringLiteral("\uFF21\uFF11"),
+          "It holds U+FF21, which is not a digit.");
   refused("groups of two", "1,23,456",
           "Its digits are not grouped in threes with one kind of separator.");
 }

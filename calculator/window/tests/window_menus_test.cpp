@@ -6,6 +6,7 @@
 // opened.
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -166,6 +167,26 @@ class WindowMenusTest : public QObject {
     QTRY_COMPARE(openMenu(), nullptr);
     QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+42"));
     QCOMPARE(calc.shown(RegisterId::Entry), QStringLiteral("+7"));
+  }
+
+  // On X11 and Wayland the Menu key also comes as a keyboard context menu
+  // to the focused control, before the key itself: Entry then opens the
+  // window menu, once, not its own.
+  void theMenuKeysContextMenuOpensTheWindowMenuOnce() {
+    Calculator calc;
+    QLineEdit* entry = calc.dialog.field(RegisterId::Entry);
+    entry->setFocus();
+    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                               entry->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(entry, &keyboard);
+    QTRY_VERIFY(openMenu() != nullptr);
+    QCOMPARE(openMenu(), calc.dialog.windowMenu());
+    const QPoint at = openMenu()->pos();
+    QTest::keyClick(entry, Qt::Key_Menu);
+    QCOMPARE(openMenu(), calc.dialog.windowMenu());
+    QCOMPARE(openMenu()->pos(), at);
+    QCOMPARE(calc.dialog.findChildren<QMenu*>(QStringLiteral("fieldMenu")).size(), 0);
+    openMenu()->close();
   }
 
   // Save and Print in the window menu do what the tape's own do, and only
