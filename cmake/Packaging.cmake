@@ -4,6 +4,7 @@
 #                    desktop entry, icons, AppStream metadata and manual page
 #   libpennaru-dev   component development: the headers, the static library,
 #                    the CMake package and the pkg-config files
+#   pennaru-records  component records: the record tool and its manual page
 # Each carries usr/share/doc/<package>/copyright (machine-readable, made from
 # LICENSE) and changelog.Debian.gz.
 
@@ -21,6 +22,9 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL application development)
+if(TARGET pennaru-records)
+  list(APPEND CPACK_COMPONENTS_ALL records)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SOURCE pennaru)
@@ -76,7 +80,23 @@ This package holds the headers, the static library, a CMake package
 (pennaru). Formatting with fmt (decimal/fmt.h) is an optional part: the
 CMake component fmt (target pennaru::fmt) and pennaru-fmt for pkg-config.")
 
-# ---- The Debian documentation of both packages ----------------------------------
+set(CPACK_DEBIAN_RECORDS_PACKAGE_NAME pennaru-records)
+set(CPACK_DEBIAN_RECORDS_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_RECORDS_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_RECORDS_DESCRIPTION
+    "convert COBOL records to CSV and back, as their copybook describes them
+pennaru-records reads the fixed-length records of a file, laid out as a COBOL
+copybook describes them, and writes them as CSV; and turns such a CSV back
+into the same records, byte for byte. It reads and writes packed decimal
+(COMP-3), unsigned packed decimal (COMP-6) and zoned decimal with every SIGN
+clause, of up to 32 digits with implied decimals, exactly as GnuCOBOL writes
+them in ASCII and as a mainframe writes them in EBCDIC (code page 037).
+
+A field that does not hold a valid number is reported with its record, its
+name, the byte and the reason, never passed on as a value. Files of any size
+stream through it.")
+
+# ---- The Debian documentation of every package ----------------------------------
 # copyright in the machine-readable format, its text taken from LICENSE (the
 # Expat license, as Debian names the MIT license).
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)

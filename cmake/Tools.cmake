@@ -39,6 +39,9 @@ if(PENNARU_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)
   pennaru_find_tool(PENNARU_CLANGXX_16 clang++-16
                     "the <format> test of decimal/format.h with libc++ (StdFormat.Libcxx)")
 endif()
+if(PENNARU_BUILD_RECORDS AND PENNARU_BUILD_TESTS)
+  pennaru_find_tool(PENNARU_MAN man "the record tool's manual page test (records_man_page_clean)")
+endif()
 if(PENNARU_BUILD_CALCULATOR AND PENNARU_BUILD_WINDOW)
   pennaru_find_tool(PENNARU_RSVG_CONVERT rsvg-convert
                     "the icon's PNG sizes, the window icon and the desktop_window test")

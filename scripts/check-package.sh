@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian packages that `make package` leaves in build/:
-#   - lintian on both packages finds no error (its warnings are shown);
+#   - lintian on the three packages finds no error (its warnings are shown);
 #   - the application package: its Depends (the libraries dpkg-shlibdeps
 #     found, the platform plugins) and Recommends (qt6-wayland, the fonts,
 #     Qt's translations);
@@ -12,7 +12,10 @@
 #     (data/tests/desktop_window_test.sh);
 #   - the library package, unpacked: the install check builds and runs the
 #     example against it through find_package and pkg-config
-#     (scripts/check-install.sh --prefix).
+#     (scripts/check-install.sh --prefix);
+#   - the record tool's package, unpacked: its manual page and copyright,
+#     the C++ run time in its Depends, and its program turning a record
+#     into CSV and back.
 #
 #   scripts/check-package.sh              the packages in build/, unpacked
 #   scripts/check-package.sh --installed  the same checks of the application
@@ -42,6 +45,8 @@ application=$(compgen -G "build/pennaru_${version}-*_${arch}.deb" | head -n 1) |
   fail "build/pennaru_${version}-*_${arch}.deb is missing; run 'make package' first"
 library=$(compgen -G "build/libpennaru-dev_${version}-*_${arch}.deb" | head -n 1) ||
   fail "build/libpennaru-dev_${version}-*_${arch}.deb is missing; run 'make package' first"
+records=$(compgen -G "build/pennaru-records_${version}-*_${arch}.deb" | head -n 1) ||
+  fail "build/pennaru-records_${version}-*_${arch}.deb is missing; run 'make package' first"
 
 layout_tool=build/dev/calculator/tests/pennaru_dialog_layout
 if [ ! -x "$layout_tool" ]; then
@@ -99,7 +104,7 @@ fi
 
 echo "== lintian"
 # Warnings are shown; an error fails the check.
-lintian --fail-on error --pedantic "$application" "$library"
+lintian --fail-on error --pedantic "$application" "$library" "$records"
 
 echo "== $application"
 # Its relations: the Qt libraries the program links (found by dpkg-shlibdeps),
@@ -122,4 +127,21 @@ echo "== $library"
 dpkg-deb -x "$library" "$work/lib"
 [ -f "$work/lib/usr/share/doc/libpennaru-dev/copyright" ] || fail "the library package has no copyright"
 bash scripts/check-install.sh --prefix "$work/lib/usr"
-echo "check-package: both packages pass"
+
+echo "== $records"
+depends=$(dpkg-deb -f "$records" Depends)
+echo "Depends: $depends"
+for package in libc6 'libstdc\+\+6'; do
+  grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends does not name ${package//\\/}"
+done
+dpkg-deb -x "$records" "$work/records"
+for file in usr/bin/pennaru-records usr/share/man/man1/pennaru-records.1.gz \
+  usr/share/doc/pennaru-records/copyright; do
+  [ -f "$work/records/$file" ] || fail "$work/records/$file is missing"
+done
+printf '0042PEN \x01\x23\x4d' >"$work/item.dat"
+csv=$("$work/records/usr/bin/pennaru-records" decode records/tests/small.cpy "$work/item.dat")
+[ "$csv" = $'ITEM-ID,LABEL,PRICE\r\n42,PEN,-12.34\r' ] || fail "the record tool decoded: $csv"
+"$work/records/usr/bin/pennaru-records" encode records/tests/small.cpy <<<"$csv" |
+  cmp -s - "$work/item.dat" || fail "the record tool did not encode the record back"
+echo "check-package: all three packages pass"

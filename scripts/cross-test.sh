@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the decimal library and its tests for other Debian
-# architectures with Debian's cross compilers, and runs the tests under
-# qemu-user:
+# Cross-builds the decimal library, the record tool and their tests for
+# other Debian architectures with Debian's cross compilers, and runs the
+# tests under qemu-user:
 #
 #   scripts/cross-test.sh [ARCH...]    ARCH: i686, armhf, aarch64, s390x
 #                                      (all four when none is given)
@@ -13,8 +13,8 @@
 # from Debian's sources and the target's GMP unpacked from its Debian package
 # (scripts/install-deps.sh --cross). Optimised (-O2, assertions kept), since
 # the emulated tests run several times slower than native ones. The COBOL
-# peer tests run GnuCOBOL's programs of this machine, so the target's bytes
-# meet COBOL's own. Stops at the first architecture whose build or tests fail.
+# peer tests and the record tool's round trip run GnuCOBOL's programs of this
+# machine, so the target's bytes meet COBOL's own. Stops at the first architecture whose build or tests fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
