@@ -684,7 +684,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Accum: the left operand and the result of the arithmetic and shift keys; Ctrl+C copies it when nothing is selected</source>
-        <translation>Accum: linker Operand und Ergebnis der Rechen- und Schiebetasten; Strg+C kopiert es, wenn nichts markiert ist</translation>
+        <translation>Accum: der linke Operand und das Ergebnis der Rechen- und Schiebetasten; Strg+C kopiert es, wenn nichts markiert ist</translation>
     </message>
     <message>
         <source>Entry</source>
@@ -692,7 +692,7 @@ Lizenz: MIT</translation>
     </message>
     <message>
         <source>Entry: the number keyed in, the right operand of the arithmetic keys and the n of the shift keys; Ctrl+V pastes a number into it</source>
-        <translation>Entry: die eingetippte Zahl, rechter Operand der Rechentasten und das n der Schiebetasten; Strg+V fügt eine Zahl ein</translation>
+        <translation>Entry: die eingetippte Zahl, der rechte Operand der Rechentasten und das n der Schiebetasten; Strg+V fügt eine Zahl ein</translation>
     </message>
 </context>
 <context>
@@ -882,6 +882,21 @@ Lizenz: MIT</translation>
     <message>
         <source>Pennaru tape</source>
         <translation>Pennaru-Papierstreifen</translation>
+    </message>
+    <message>
+        <source>tape.txt</source>
+        <extracomment>The file name the save dialog suggests for the tape: a word of the language for the tape, in small letters, with &quot;.txt&quot;</extracomment>
+        <translation>papierstreifen.txt</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <extracomment>The file name the print dialog suggests where it prints to a PDF file: the same word as the text file&apos;s, with &quot;.pdf&quot;</extracomment>
+        <translation>papierstreifen.pdf</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <extracomment>The date and time in the header of each printed page, as QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the time): write the language&apos;s usual order and marks</extracomment>
+        <translation>dd.MM.yyyy HH:mm</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,21 @@ Licence&#xa0;: MIT</translation>
         <source>Pennaru tape</source>
         <translation>Bande Pennaru</translation>
     </message>
+    <message>
+        <source>tape.txt</source>
+        <extracomment>The file name the save dialog suggests for the tape: a word of the language for the tape, in small letters, with &quot;.txt&quot;</extracomment>
+        <translation>bande.txt</translation>
+    </message>
+    <message>
+        <source>tape.pdf</source>
+        <extracomment>The file name the print dialog suggests where it prints to a PDF file: the same word as the text file&apos;s, with &quot;.pdf&quot;</extracomment>
+        <translation>bande.pdf</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH:mm</source>
+        <extracomment>The date and time in the header of each printed page, as QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the time): write the language&apos;s usual order and marks</extracomment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

@@ -374,8 +374,7 @@ void TapeWindow::updateOutputActions() {
 
 void TapeWindow::saveAs() {
   if (!saveAction_->isEnabled()) return;
-  QFileDialog dialog(this, tr(kSaveDialogTitle),
-                     QDir(outputFolder_).filePath(QString::fromUtf8(kTextFileName)),
+  QFileDialog dialog(this, tr(kSaveDialogTitle), QDir(outputFolder_).filePath(tr(kTextFileName)),
                      tr("Text files (*.txt);;All files (*)"));
   dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -412,7 +411,7 @@ void TapeWindow::print() {
   printer.setDocName(tr(kTitle));
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(outputFolder_).filePath(QString::fromUtf8(kPdfFileName)));
+    printer.setOutputFileName(QDir(outputFolder_).filePath(tr(kPdfFileName)));
   }
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
@@ -456,7 +455,7 @@ QString TapeWindow::printTo(QPrinter& printer, const QDateTime& printedAt) const
                      .arg(QDir::toNativeSeparators(printer.outputFileName()));
   }
   const int pages = document.pageCount();
-  const QString printed = printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  const QString printed = printedAt.toString(tr(kPrintedAtForm));
   for (int i = 0; i < pages; ++i) {
     if (i > 0) printer.newPage();
     painter.setFont(font);

@@ -99,9 +99,20 @@ class TapeWindow : public QWidget {
   static constexpr const char* kPrintText = QT_TR_NOOP("Print tape...");
   // The title in the header of every printed page.
   static constexpr const char* kPrintTitle = QT_TR_NOOP("Pennaru tape");
-  // The name the save and print dialogs suggest, in outputFolder().
-  static constexpr const char* kTextFileName = "tape.txt";
-  static constexpr const char* kPdfFileName = "tape.pdf";
+  // The name the save and print dialogs suggest, in outputFolder(), in the
+  // user's language.
+  //: The file name the save dialog suggests for the tape: a word of the
+  //: language for the tape, in small letters, with ".txt"
+  static constexpr const char* kTextFileName = QT_TR_NOOP("tape.txt");
+  //: The file name the print dialog suggests where it prints to a PDF file:
+  //: the same word as the text file's, with ".pdf"
+  static constexpr const char* kPdfFileName = QT_TR_NOOP("tape.pdf");
+  // How the date and time of printing stand in each page's header, as
+  // QDateTime::toString reads the form.
+  //: The date and time in the header of each printed page, as
+  //: QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the
+  //: time): write the language's usual order and marks
+  static constexpr const char* kPrintedAtForm = QT_TR_NOOP("yyyy-MM-dd HH:mm");
   // The lines the tape keeps.
   static constexpr int kMaxLines = static_cast<int>(kTapeMaxLines);
   // The room between the calculator and the tape, in pixels.

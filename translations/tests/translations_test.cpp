@@ -11,8 +11,11 @@
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -26,10 +29,12 @@
 #include "calculator/keeping/settings_items.h"
 #include "calculator/layout/dialog_template.h"
 #include "calculator/platform/command_line.h"
+#include "calculator/tests/standalone_tape.h"
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/help_window.h"
 #include "calculator/window/key_bindings.h"
+#include "calculator/window/tape_window.h"
 #include "calculator/window/user_language.h"
 
 namespace {
@@ -227,6 +232,8 @@ class TranslationsTest : public QObject {
   void textsQuoteWithTheLanguagesMarks();
   void aTapeLineCopiedInTheLanguagePastesBack_data();
   void aTapeLineCopiedInTheLanguagePastesBack();
+  void thePrintoutsHeaderIsInTheLanguage_data();
+  void thePrintoutsHeaderIsInTheLanguage();
 };
 
 void TranslationsTest::choosesTheFirstOfTheUsersLanguagesThatItHas_data() {
@@ -557,6 +564,51 @@ void TranslationsTest::aTapeLineCopiedInTheLanguagePastesBack() {
   QApplication::clipboard()->setText(line);
   QTest::keyClick(&calculator.dialog, Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(calculator.shown(pennaru::RegisterId::Entry), QStringLiteral("+13023"));
+}
+
+void TranslationsTest::thePrintoutsHeaderIsInTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("header");
+  QTest::addColumn<QString>("pdf");
+  QTest::newRow("German") << "de"
+                          << "Pennaru-Papierstreifen 17.12.2026 09:05 Seite 1 von 1"
+                          << "papierstreifen.pdf";
+  QTest::newRow("French") << "fr"
+                          << "Bande Pennaru 17/12/2026 09:05 page 1 sur 1"
+                          << "bande.pdf";
+  QTest::newRow("Spanish") << "es"
+                           << "Cinta de Pennaru 17/12/2026 09:05 página 1 de 1"
+                           << "cinta.pdf";
+  QTest::newRow("English") << ""
+                           << "Pennaru tape 2026-12-17 09:05 page 1 of 1"
+                           << "tape.pdf";
+}
+
+// A printed page's header names the tape, the date and the page in the
+// user's language, in its usual form of a date; the PDF file it suggests
+// has a name in that language too.
+void TranslationsTest::thePrintoutsHeaderIsInTheLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, header);
+  QFETCH(QString, pdf);
+  std::unique_ptr<Installed> installed;
+  if (!language.isEmpty()) installed = std::make_unique<Installed>(language);
+  QCOMPARE(pennaru::TapeWindow::tr(pennaru::TapeWindow::kPdfFileName), pdf);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFont font(QStringLiteral("Liberation Mono"), 10);
+  font.setFixedPitch(true);
+  window_test::StandaloneTape taped(font);
+  taped.window.append({"                             +42 +"});
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(pdf));
+  QCOMPARE(taped.window.printTo(printer, QDateTime(QDate(2026, 12, 17), QTime(9, 5))), QString());
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dir.filePath(pdf), "-"});
+  QVERIFY2(text.waitForFinished(30000) && text.exitCode() == 0, "pdftotext (poppler-utils)");
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput()).trimmed();
+  QCOMPARE(printed.section(QLatin1Char('\n'), 0, 0).simplified(), header);
 }
 
 QTEST_MAIN(TranslationsTest)
