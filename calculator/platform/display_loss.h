@@ -3,7 +3,9 @@
 // X11 connection broke", Wayland: "The Wayland connection broke"), so that
 // nothing after the event loop runs: no "Exit", no last save. Qt says so in
 // a warning just before it ends the process; this hears that warning and
-// runs `last` first, on the event loop's thread, once.
+// runs `last` first, on the event loop's thread, once. Where Qt says it on
+// a thread of its own (Wayland's event thread), that thread waits for the
+// event loop's thread to run it, at most a few seconds.
 //
 // Qt's other messages are written as Qt writes them (qFormatLogMessage on
 // stderr).
