@@ -4,7 +4,12 @@
 /// a condition code that tells how the operation that produced the value ended.
 ///
 /// Every arithmetic operation is built on one table-driven digit adder,
-/// `BCD::bcdAdder`. Nothing in this library throws, allocates, logs or prints;
+/// `BCD::bcdAdder`: each digit step is one read of its table. The operations
+/// call it, or, for decimal digits, read its table directly on the path
+/// chosen for the processor (multiplication and division on every path,
+/// addition, subtraction and comparison on the vector paths), with the
+/// digits, signs and codes its calls would give (docs/decimal-design.md).
+/// Nothing in this library throws, allocates, logs or prints;
 /// failures are reported only through condition codes and returned ints.
 ///
 /// Why the interface looks as it does (a unary minus that changes its

@@ -1,7 +1,7 @@
 // Division and remainder by restoring long division: the double and the
 // quadruple of the divisor are formed once, and every quotient digit is found
 // by trial subtractions at its place, each undone when it would go below zero,
-// in the order of internal/reference_schedule.h.
+// in the order of internal/kernels/reference_schedule.h.
 #include <cstring>
 
 #include "decimal/bcd.h"

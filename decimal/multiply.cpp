@@ -2,7 +2,7 @@
 // the multiplicand are formed once, and every multiplier digit then adds a
 // fixed combination of the single, double and quadruple multiplicand into the
 // product at that digit's place, at most three additions a digit, in the
-// order of internal/reference_schedule.h.
+// order of internal/kernels/reference_schedule.h.
 #include "decimal/bcd.h"
 #include "decimal/internal/adder_call.h"
 #include "decimal/internal/adder_table.h"

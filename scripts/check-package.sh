@@ -66,11 +66,19 @@ check_application() {
     usr/share/man/man1/pennaru.1.gz usr/share/doc/pennaru/copyright; do
     [ -f "$tree/$file" ] || fail "$tree/$file is missing"
   done
-  # A translation for each source in translations/.
+  # A translation for each source in translations/, but for the languages
+  # in progress, which are not installed.
+  local in_progress
+  in_progress=" $(sed -e 's/#.*//' translations/languages-in-progress.txt | tr -s ' \n' ' ') "
   for file in translations/pennaru_*.ts; do
-    file=$(basename "$file" .ts).qm
-    [ -f "$tree/usr/share/pennaru/translations/$file" ] ||
-      fail "$tree/usr/share/pennaru/translations/$file is missing"
+    file=$(basename "$file" .ts)
+    if [[ "$in_progress" == *" ${file#pennaru_} "* ]]; then
+      [ ! -e "$tree/usr/share/pennaru/translations/$file.qm" ] ||
+        fail "$file.qm is installed, but its language is in progress"
+      continue
+    fi
+    [ -f "$tree/usr/share/pennaru/translations/$file.qm" ] ||
+      fail "$tree/usr/share/pennaru/translations/$file.qm is missing"
   done
   # The manual page in each language of its template, and that language's
   # guide beside the English one.

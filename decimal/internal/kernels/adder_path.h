@@ -1,6 +1,7 @@
-// Which way the library's multiplication and division read the adder's
-// table, as a table of kernels: one entry at a time (the scalar path, on
-// every processor, and the reference), or many places at once with the
+// Which way the library's multiplication and division, and on the wider
+// vector paths its addition, subtraction and comparison of magnitudes, read
+// the adder's table, as a table of kernels: one entry at a time (the scalar
+// path, on every processor, and the reference), or many places at once with the
 // vector instructions the processor has (vector_path.h). Every path gives
 // the same digits, signs, codes and adder results. The path is chosen once
 // per process; the operations call its kernels and nothing else decides.
@@ -51,7 +52,8 @@ struct QuotientWork {
 };
 
 // One row of the table of kernels: what a path does with a multiplication's
-// or a division's digits. A kernel hands back the adder's work it did in
+// or a division's digits, and with two magnitudes added, subtracted or
+// compared where it has kernels for them. A kernel hands back the adder's work it did in
 // `counts` (the scalar one counts as it goes and hands back nothing), so
 // that no kernel built for a wider instruction set calls code the others
 // share.
