@@ -461,7 +461,17 @@ std::optional<Refusal> read(std::string_view text, Layout& layout) {
     return Refusal{1, "the copybook describes no record (no entry of level 01)"};
   }
   std::vector<int> subscripts;
-  return Flattener(entries, layout).place(0, subscripts, std::nullopt, "", nullptr);
+  if (std::optional<Refusal> refusal =
+          Flattener(entries, layout).place(0, subscripts, std::nullopt, "", nullptr)) {
+    return refusal;
+  }
+  // Only FILLER would make a CSV without a single column.
+  if (std::all_of(layout.items.begin(), layout.items.end(),
+                  [](const Item& item) { return item.filler(); })) {
+    return Refusal{entries[0].line,
+                   "the record has only FILLER items: its CSV would have no column"};
+  }
+  return std::nullopt;
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 # Builds the libFuzzer targets (fuzz preset: Clang 14, ASan + UBSan) and runs
 # each for a bounded time on its committed seed corpus, once on each path by
 # which the library reads the adder's table (PENNARU_ADDER_PATH: scalar,
-# ssse3, avx2, avx512vbmi; fuzz_fields, which reads no adder table, on the
-# scalar path only). A path whose instructions the processor lacks is
-# reported as SKIPPED with the reason, never run as a narrower path.
+# ssse3, avx2, avx512vbmi; fuzz_fields, which reads no adder table, and
+# fuzz_records, the record tool on such fields, on the scalar path only). A
+# path whose instructions the processor lacks is reported as SKIPPED with the
+# reason, never run as a narrower path.
 #
 #   scripts/fuzz.sh              every target for FUZZ_SECONDS (default 60) a path;
 #                                new corpus entries go to fuzz/corpus-new/ (not in git)
@@ -67,7 +68,7 @@ mkdir -p fuzz/artifacts
 paths=(scalar ssse3 avx2 avx512vbmi)
 # Targets that read no adder table, for which another path would only repeat
 # the same run.
-declare -A one_path=([fields]=1)
+declare -A one_path=([fields]=1 [records]=1)
 for t in "${targets[@]}"; do
   for path in "${paths[@]}"; do
     if [ -n "${one_path[$t]:-}" ] && [ "$path" != scalar ]; then continue; fi
