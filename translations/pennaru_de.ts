@@ -378,7 +378,7 @@ Lizenz: MIT</translation>
     <message>
         <source>Memory and tape are not kept now: %1 cannot be written (is the disk full?). Pennaru keeps trying; what the window shows stays until it ends.</source>
         <extracomment>The lasting mark while saves fail; %1 is the kept file</extracomment>
-        <translation>Memory und Papierstreifen werden gerade nicht aufbewahrt: %1 ist nicht beschreibbar (ist der Datenträger voll?). Pennaru versucht es weiter; was das Fenster zeigt, bleibt, bis es endet.</translation>
+        <translation>Memory und Papierstreifen werden gerade nicht aufbewahrt: %1 ist nicht beschreibbar (ist der Datenträger voll?). Pennaru versucht es weiter; was das Fenster zeigt, bleibt, bis es geschlossen wird.</translation>
     </message>
     <message>
         <source>pennaru: Memory and the tape are kept again in %1</source>
@@ -411,7 +411,7 @@ Lizenz: MIT</translation>
     <message>
         <source>The other Pennaru window has ended. Keep this window&apos;s Memory %1 and tape for the next start, in place of the kept Memory %2 and tape?</source>
         <extracomment>%1 is this window&apos;s Memory, %2 the Memory kept by the window that has ended</extracomment>
-        <translation>Das andere Pennaru-Fenster ist beendet. Memory %1 und den Papierstreifen dieses Fensters für den nächsten Start aufbewahren, anstelle des aufbewahrten Memory %2 und Papierstreifens?</translation>
+        <translation>Das andere Pennaru-Fenster wurde geschlossen. Memory %1 und den Papierstreifen dieses Fensters für den nächsten Start aufbewahren, anstelle des aufbewahrten Memory %2 und Papierstreifens?</translation>
     </message>
     <message>
         <source>Memory %1 and the tape of this run were not kept, but now they can be. Keep them for the next start?</source>
@@ -433,7 +433,7 @@ Lizenz: MIT</translation>
     <message>
         <source>Memory %1 and the tape of this window are not kept: %2. They are lost when this window ends.</source>
         <extracomment>%1 is Memory, %2 why: &quot;another Pennaru keeps them&quot;</extracomment>
-        <translation>Memory %1 und der Papierstreifen dieses Fensters werden nicht aufbewahrt: %2. Sie gehen verloren, wenn dieses Fenster endet.</translation>
+        <translation>Memory %1 und der Papierstreifen dieses Fensters werden nicht aufbewahrt: %2. Sie gehen verloren, wenn dieses Fenster geschlossen wird.</translation>
     </message>
 </context>
 <context>

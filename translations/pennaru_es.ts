@@ -386,7 +386,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>This is a second Pennaru window: its Memory and tape are not kept. The kept Memory cannot be shown: %1 cannot be read.</source>
-        <translation>Esta es una segunda ventana de Pennaru: su Memory y su cinta no se conservan. No se puede mostrar la Memory conservada: no se puede leer %1.</translation>
+        <translation>Esta es una segunda ventana de Pennaru: su Memory y su cinta no se conservan. No se puede mostrar el Memory conservado: no se puede leer %1.</translation>
     </message>
     <message>
         <source>This is a second Pennaru window: its Memory and tape are not kept. The first window keeps Memory %1.</source>
@@ -411,7 +411,7 @@ Licencia: MIT</translation>
     <message>
         <source>The other Pennaru window has ended. Keep this window&apos;s Memory %1 and tape for the next start, in place of the kept Memory %2 and tape?</source>
         <extracomment>%1 is this window&apos;s Memory, %2 the Memory kept by the window that has ended</extracomment>
-        <translation>La otra ventana de Pennaru ha terminado. ¿Conservar Memory %1 y la cinta de esta ventana para el próximo inicio, en lugar de Memory %2 y la cinta conservados?</translation>
+        <translation>La otra ventana de Pennaru se ha cerrado. ¿Conservar Memory %1 y la cinta de esta ventana para el próximo inicio, en lugar de Memory %2 y la cinta conservados?</translation>
     </message>
     <message>
         <source>Memory %1 and the tape of this run were not kept, but now they can be. Keep them for the next start?</source>
@@ -433,7 +433,7 @@ Licencia: MIT</translation>
     <message>
         <source>Memory %1 and the tape of this window are not kept: %2. They are lost when this window ends.</source>
         <extracomment>%1 is Memory, %2 why: &quot;another Pennaru keeps them&quot;</extracomment>
-        <translation>Memory %1 y la cinta de esta ventana no se conservan: %2. Se pierden cuando termine esta ventana.</translation>
+        <translation>Memory %1 y la cinta de esta ventana no se conservan: %2. Se perderán al cerrar esta ventana.</translation>
     </message>
 </context>
 <context>

@@ -386,15 +386,15 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>This is a second Pennaru window: its Memory and tape are not kept. The kept Memory cannot be shown: %1 cannot be read.</source>
-        <translation>Ceci est une deuxième fenêtre de Pennaru&#xa0;: sa Memory et sa bande ne sont pas conservées. La Memory conservée ne peut pas être affichée&#xa0;: %1 ne peut pas être lu.</translation>
+        <translation>Ceci est une deuxième fenêtre de Pennaru&#xa0;: son Memory et sa bande ne sont pas conservés. Le Memory conservé ne peut pas être affiché&#xa0;: %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>This is a second Pennaru window: its Memory and tape are not kept. The first window keeps Memory %1.</source>
-        <translation>Ceci est une deuxième fenêtre de Pennaru&#xa0;: sa Memory et sa bande ne sont pas conservées. La première fenêtre conserve Memory %1.</translation>
+        <translation>Ceci est une deuxième fenêtre de Pennaru&#xa0;: son Memory et sa bande ne sont pas conservés. La première fenêtre conserve Memory %1.</translation>
     </message>
     <message>
         <source>Memory %1 and the tape could not be kept: %2 cannot be written. Make room on the disk and try again, or they are lost.</source>
-        <translation>Memory %1 et la bande n’ont pas pu être conservés&#xa0;: %2 n’est pas accessible en écriture. Libérez de la place sur le disque et réessayez, sinon ils sont perdus.</translation>
+        <translation>Memory %1 et la bande n’ont pas pu être conservés&#xa0;: %2 n’est pas accessible en écriture. Libérez de la place sur le disque et réessayez, sinon ils seront perdus.</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -433,7 +433,7 @@ Licence&#xa0;: MIT</translation>
     <message>
         <source>Memory %1 and the tape of this window are not kept: %2. They are lost when this window ends.</source>
         <extracomment>%1 is Memory, %2 why: &quot;another Pennaru keeps them&quot;</extracomment>
-        <translation>Memory %1 et la bande de cette fenêtre ne sont pas conservés&#xa0;: %2. Ils sont perdus à la fermeture de cette fenêtre.</translation>
+        <translation>Memory %1 et la bande de cette fenêtre ne sont pas conservés&#xa0;: %2. Ils seront perdus à la fermeture de cette fenêtre.</translation>
     </message>
 </context>
 <context>

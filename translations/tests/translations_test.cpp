@@ -90,6 +90,12 @@ class Installed {
   QTranslator qt_;
 };
 
+// The program's translation into `language` while it lives; none for
+// English (an empty language), which is the program's own text.
+std::unique_ptr<Installed> installedFor(const QString& language) {
+  return language.isEmpty() ? nullptr : std::make_unique<Installed>(language);
+}
+
 struct Message {
   QString context, source, translation;
 };
@@ -396,11 +402,8 @@ void TranslationsTest::commandLineAndKeepingSpeakTheLanguage() {
   QFETCH(QString, help);
   QFETCH(QString, refusal);
   QFETCH(QString, note);
-  std::unique_ptr<Installed> installed;
-  if (!language.isEmpty()) {
-    installed = std::make_unique<Installed>(language);
-    QVERIFY(installed->loaded);
-  }
+  const std::unique_ptr<Installed> installed = installedFor(language);
+  QVERIFY(installed == nullptr || installed->loaded);
   QCOMPARE(pennaru::commandLineHelp(), help);
   const pennaru::CommandLineResult helped =
       pennaru::readCommandLine({QStringLiteral("pennaru"), QStringLiteral("--help")});
@@ -458,8 +461,8 @@ void TranslationsTest::theMenuHasOneMnemonicPerItem_data() {
 
 void TranslationsTest::theMenuHasOneMnemonicPerItem() {
   QFETCH(QString, language);
-  std::unique_ptr<Installed> installed;
-  if (!language.isEmpty()) installed = std::make_unique<Installed>(language);
+  const std::unique_ptr<Installed> installed = installedFor(language);
+  QVERIFY(installed == nullptr || installed->loaded);
   window_test::Calculator calculator;
   const auto* menu = calculator.dialog.findChild<QMenu*>(QStringLiteral("WindowMenu"));
   QVERIFY(menu != nullptr);
@@ -556,8 +559,8 @@ void TranslationsTest::aTapeLineCopiedInTheLanguagePastesBack_data() {
 void TranslationsTest::aTapeLineCopiedInTheLanguagePastesBack() {
   QFETCH(QString, language);
   QFETCH(QString, line);
-  std::unique_ptr<Installed> installed;
-  if (!language.isEmpty()) installed = std::make_unique<Installed>(language);
+  const std::unique_ptr<Installed> installed = installedFor(language);
+  QVERIFY(installed == nullptr || installed->loaded);
   QCOMPARE(QCoreApplication::translate(pennaru::kTapeContext, pennaru::kTapePaste),
            line.trimmed().section(QLatin1Char(' '), -1));
   window_test::Calculator calculator;
@@ -591,8 +594,8 @@ void TranslationsTest::thePrintoutsHeaderIsInTheLanguage() {
   QFETCH(QString, language);
   QFETCH(QString, header);
   QFETCH(QString, pdf);
-  std::unique_ptr<Installed> installed;
-  if (!language.isEmpty()) installed = std::make_unique<Installed>(language);
+  const std::unique_ptr<Installed> installed = installedFor(language);
+  QVERIFY(installed == nullptr || installed->loaded);
   QCOMPARE(pennaru::TapeWindow::tr(pennaru::TapeWindow::kPdfFileName), pdf);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
