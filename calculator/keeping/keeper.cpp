@@ -245,6 +245,8 @@ void Keeper::written(KeptStateWriter::Work work, bool done) {
     retryTimer_.stop();
     retryMs_ = firstRetryMs_;
     setMark(QString());
+    // A forget that works after one that failed has nothing to announce.
+    if (work != KeptStateWriter::Work::Save) return;
     std::fprintf(stderr, "%s\n",
                  tr("pennaru: Memory and the tape are kept again in %1")
                      .arg(store_.filePath())
