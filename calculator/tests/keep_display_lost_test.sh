@@ -19,19 +19,22 @@ layout_tool=$(realpath "${2:?path of pennaru_dialog_layout}")
 kept=$XDG_STATE_HOME/pennaru/state.txt
 errors=$PENNARU_PRIVATE_DIRS/stderr.txt
 command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/install-deps.sh)"
-# An X server of the test's own, which it ends.
-for attempt in 1 2 3; do
-  DISPLAY=$(unused_display) || fail "no free display number"
-  export DISPLAY
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-  server=$!
-  on_exit 'kill "$server" 2>/dev/null'
-  for ((i = 0; i < 100; i++)); do
-    [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+# An X server of the test's own, which it ends. It takes a free display
+# number itself (-displayfd) and says which, so that it never stands at a
+# number another test has found unused.
+exec 3>"$PENNARU_PRIVATE_DIRS/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+server=$!
+exec 3>&-
+on_exit 'kill "$server" 2>/dev/null'
+for ((i = 0; i < 100; i++)); do
+  [ -s "$PENNARU_PRIVATE_DIRS/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=:$(tr -d '\n' <"$PENNARU_PRIVATE_DIRS/display")
+for ((i = 0; i < 100; i++)); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  kill "$server" 2>/dev/null
+  sleep 0.1
 done
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb did not start on $DISPLAY"
 
