@@ -159,7 +159,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation>Borrar entrada</translation>
+        <translation>Borrar Entry</translation>
     </message>
     <message>
         <source>Clears Entry</source>
