@@ -6,7 +6,10 @@
 //   PENNARU_FAULT=fsync    fsync() of a file there (not of the folder), EIO
 //   PENNARU_FAULT=rename   rename() onto a file there, EIO
 //
-// and lets every other call through. A file's folder is found from its
+// and lets every other call through. PENNARU_FAULT=full fails every write()
+// to a file there with ENOSPC, not only the first, for as long as the file
+// PENNARU_FAULT_FULL exists: a disk that is full until room is made, where
+// no small file system can be mounted. A file's folder is found from its
 // descriptor's link in /proc/self/fd (a file made with O_TMPFILE shows there
 // as "FOLDER/#INODE (deleted)").
 #include <dlfcn.h>
@@ -28,9 +31,15 @@ std::atomic<bool> failed{false};
 bool failNow(const char* kind, const char* path) {
   const char* fault = std::getenv("PENNARU_FAULT");
   const char* folder = std::getenv("PENNARU_FAULT_DIR");
-  if (fault == nullptr || folder == nullptr || std::strcmp(fault, kind) != 0) return false;
+  if (fault == nullptr || folder == nullptr) return false;
+  const bool full = std::strcmp(fault, "full") == 0 && std::strcmp(kind, "write") == 0;
+  if (!full && std::strcmp(fault, kind) != 0) return false;
   const std::size_t length = std::strlen(folder);
   if (std::strncmp(path, folder, length) != 0 || path[length] != '/') return false;
+  if (full) {
+    const char* marker = std::getenv("PENNARU_FAULT_FULL");
+    return marker != nullptr && ::access(marker, F_OK) == 0;
+  }
   bool expected = false;
   return failed.compare_exchange_strong(expected, true);
 }

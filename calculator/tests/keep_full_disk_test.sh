@@ -2,11 +2,13 @@
 # The calculator as a process on a full disk (the test
 # pennaru_process_keep_full_disk):
 #
-#   keep_full_disk_test.sh PENNARU LAYOUT_TOOL
+#   keep_full_disk_test.sh PENNARU LAYOUT_TOOL FAILING_IO_SHIM
 #
 #   The state directory is a small file system of its own (a tmpfs in a
 #   mount namespace of the test's own; without root, in a user namespace
-#   too), filled up while the calculator runs. An M+ that cannot be saved
+#   too), filled up while the calculator runs. Where neither namespace can
+#   mount (a container without the right), the shim stands in for the full
+#   disk: every write there fails with ENOSPC until room is made. An M+ that cannot be saved
 #   then puts the lasting mark up at once, as a screen reader finds it (the
 #   button "Not kept", its description the reason), and says so on stderr;
 #   once there is room again, with no other key, the new Memory is kept and
@@ -25,19 +27,29 @@ source "$here/process_test_support.sh"
 
 if [ -z "${PENNARU_STARTED:-}" ]; then
   layout_tool=$(realpath "${2:?path of pennaru_dialog_layout}")
+  shim=$(realpath "${3:?path of the failing_io_shim library}")
   if [ -z "${PENNARU_FULL_DISK:-}" ]; then
     command -v dbus-run-session >/dev/null || fail "dbus-run-session is missing (scripts/install-deps.sh)"
     "$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/install-deps.sh)"
     namespace=(unshare --mount)
     [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount)
-    PENNARU_FULL_DISK=1 "${namespace[@]}" bash "$0" "$@"
-    exit $?
+    probe_dir=$(mktemp -d)
+    if "${namespace[@]}" mount -t tmpfs -o size=128k pennaru-probe "$probe_dir" 2>/dev/null; then
+      rmdir "$probe_dir"
+      PENNARU_FULL_DISK=tmpfs "${namespace[@]}" bash "$0" "$@"
+      exit $?
+    fi
+    rmdir "$probe_dir"
+    echo "no small file system can be mounted here: the shim fills the disk"
+    export PENNARU_FULL_DISK=shim
   fi
-  mkdir -p "$XDG_STATE_HOME"
-  mount -t tmpfs -o size=128k,mode=700 pennaru-full-disk "$XDG_STATE_HOME" ||
-    fail "cannot mount a small file system at the state directory"
-  on_exit 'umount "$XDG_STATE_HOME" 2>/dev/null'
-  on_xvfb 1024x768 "$calculator" "$layout_tool"
+  if [ "$PENNARU_FULL_DISK" = tmpfs ]; then
+    mkdir -p "$XDG_STATE_HOME"
+    mount -t tmpfs -o size=128k,mode=700 pennaru-full-disk "$XDG_STATE_HOME" ||
+      fail "cannot mount a small file system at the state directory"
+    on_exit 'umount "$XDG_STATE_HOME" 2>/dev/null'
+  fi
+  on_xvfb 1024x768 "$calculator" "$layout_tool" "$shim"
   exit $?
 fi
 if [ -z "${PENNARU_ON_BUS:-}" ]; then
@@ -49,8 +61,17 @@ fi
 layout_tool=$(realpath "${2:?path of pennaru_dialog_layout}")
 kept=$XDG_STATE_HOME/pennaru/state.txt
 filler=$XDG_STATE_HOME/filler
+shim=$(realpath "${3:?path of the failing_io_shim library}")
+preload=()
+if [ "$PENNARU_FULL_DISK" = shim ]; then
+  # Under AddressSanitizer its run-time library must come first.
+  asan=$(ldd "$calculator" | awk '/libasan/ { print $3; exit }')
+  preload=(LD_PRELOAD="${asan:+$asan:}$shim" PENNARU_FAULT=full
+    PENNARU_FAULT_DIR="$XDG_STATE_HOME/pennaru" PENNARU_FAULT_FULL="$filler")
+fi
 errors=$PENNARU_PRIVATE_DIRS/stderr.txt
 probe() { "$python" "$here/keeping_mark_probe.py" "$@"; }
+# The filler takes all the room; in the shim's stead, it says the disk is full.
 fill_disk() { head -c 1M /dev/zero >"$filler" 2>/dev/null; }
 # wait_kept MEMORY: waits up to 30 s for the kept file to hold it.
 wait_kept() {
@@ -62,7 +83,8 @@ wait_kept() {
   fail "Memory $1 was not kept: $(cat "$kept" 2>/dev/null)"
 }
 start() {
-  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$calculator" </dev/null 2>"$errors" &
+  env -u QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${preload[@]}" "$calculator" \
+    </dev/null 2>"$errors" &
   pid=$!
   on_exit 'kill "$pid" 2>/dev/null'
   pennaru_wait_window "$layout_tool" 30 || fail "the calculator window did not appear"
