@@ -61,7 +61,8 @@ check_examples() {
 if [ "$given_prefix" -eq 0 ]; then
   echo "check-install: building and installing the library into $prefix"
   cmake -S . -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="$flags" \
-    -DPENNARU_BUILD_TESTS=OFF -DPENNARU_BUILD_CALCULATOR=OFF >/dev/null
+    -DPENNARU_BUILD_TESTS=OFF -DPENNARU_BUILD_CALCULATOR=OFF \
+    -DPENNARU_BUILD_RECORDS=OFF >/dev/null
   cmake --build "$work/build" -j 2
   cmake --install "$work/build" --prefix "$prefix"
 else
