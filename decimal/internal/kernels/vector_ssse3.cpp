@@ -17,7 +17,7 @@ struct Halves {
 };
 
 struct Ssse3Lanes {
-  static constexpr int kShortDivisor = 11;
+  static constexpr int kShortDivisor = 13;
 
   static __m128i widen(__m128i row) { return row; }
   using Columns = RowColumns<Ssse3Lanes>;
