@@ -60,7 +60,7 @@ fi
 # draws the timings by length (bench/length_sweep.h) of every path. A path
 # whose instructions this processor lacks is not run (the library would take
 # a narrower one in its place) and the report says so.
-flags=" $(sed -n 's/^flags[[:space:]]*:\(.*\)/\1/p' /proc/cpuinfo | head -n 1) "
+flags=" $(sed -n '/^flags/{s/^flags[[:space:]]*:[[:space:]]*//p;q}' /proc/cpuinfo) "
 lacks() {
   local flag
   for flag in "$@"; do
