@@ -306,6 +306,41 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::FailedValue</name>
+    <message>
+        <source>Not a correct value: the last operation on this register failed. Clear it or give it a new value.</source>
+        <translation>Kein richtiger Wert: Die letzte Rechnung mit diesem Register ist fehlgeschlagen. Löschen Sie es oder geben Sie ihm einen neuen Wert.</translation>
+    </message>
+    <message>
+        <source>Entry holds 0, and no number can be divided by 0. Accum keeps its value, marked as no quotient; key another number and press / again.</source>
+        <translation>Entry enthält 0, und durch 0 lässt sich keine Zahl teilen. Accum behält seinen Wert, als kein Quotient markiert; tippen Sie eine andere Zahl ein und drücken Sie wieder /.</translation>
+    </message>
+    <message>
+        <source>The product needs more than 32 digits. Accum keeps its earlier value, marked as no product; press C to start again.</source>
+        <translation>Das Produkt braucht mehr als 32 Stellen. Accum behält seinen früheren Wert, als kein Produkt markiert; drücken Sie C, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>The result needs more than 32 digits, so the register it went to now holds a wrong value, marked in its display. Press C to clear Accum, or MC to clear Memory.</source>
+        <translation>Das Ergebnis braucht mehr als 32 Stellen, daher enthält das Register, in das es ging, jetzt einen falschen Wert, in seiner Anzeige markiert. Drücken Sie C, um Accum zu löschen, oder MC, um Memory zu löschen.</translation>
+    </message>
+    <message>
+        <source>Entry holds the number of digits to shift, and it is more than 32. Nothing changed; key a number from 0 to 32 into Entry.</source>
+        <translation>Entry enthält die Zahl der Stellen, um die verschoben wird, und sie ist größer als 32. Nichts hat sich geändert; tippen Sie eine Zahl von 0 bis 32 in Entry ein.</translation>
+    </message>
+    <message>
+        <source>Shifting Accum left by the number in Entry would give more than 32 digits. Nothing changed; key a smaller number into Entry.</source>
+        <translation>Accum um die Zahl in Entry nach links zu verschieben, ergäbe mehr als 32 Stellen. Nichts hat sich geändert; tippen Sie eine kleinere Zahl in Entry ein.</translation>
+    </message>
+    <message>
+        <source>The shift failed, and the register it worked on holds a wrong value, marked in its display. Press C to start again.</source>
+        <translation>Das Verschieben ist fehlgeschlagen, und das verschobene Register enthält einen falschen Wert, in seiner Anzeige markiert. Drücken Sie C, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>not a correct value</source>
+        <translation>kein richtiger Wert</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::HelpWindow</name>
     <message>
         <source>Help</source>

@@ -306,6 +306,41 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::FailedValue</name>
+    <message>
+        <source>Not a correct value: the last operation on this register failed. Clear it or give it a new value.</source>
+        <translation>Valor incorrecto: la última operación con este registro ha fallado. Bórrelo o dele un valor nuevo.</translation>
+    </message>
+    <message>
+        <source>Entry holds 0, and no number can be divided by 0. Accum keeps its value, marked as no quotient; key another number and press / again.</source>
+        <translation>Entry contiene 0, y ningún número se puede dividir entre 0. Accum conserva su valor, marcado como que no es un cociente; teclee otro número y vuelva a pulsar /.</translation>
+    </message>
+    <message>
+        <source>The product needs more than 32 digits. Accum keeps its earlier value, marked as no product; press C to start again.</source>
+        <translation>El producto necesita más de 32 dígitos. Accum conserva su valor anterior, marcado como que no es un producto; pulse C para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The result needs more than 32 digits, so the register it went to now holds a wrong value, marked in its display. Press C to clear Accum, or MC to clear Memory.</source>
+        <translation>El resultado necesita más de 32 dígitos, así que el registro al que fue contiene ahora un valor erróneo, marcado en su visor. Pulse C para borrar Accum, o MC para borrar Memory.</translation>
+    </message>
+    <message>
+        <source>Entry holds the number of digits to shift, and it is more than 32. Nothing changed; key a number from 0 to 32 into Entry.</source>
+        <translation>Entry contiene el número de dígitos que desplazar, y es mayor que 32. No ha cambiado nada; teclee en Entry un número de 0 a 32.</translation>
+    </message>
+    <message>
+        <source>Shifting Accum left by the number in Entry would give more than 32 digits. Nothing changed; key a smaller number into Entry.</source>
+        <translation>Desplazar Accum a la izquierda el número de Entry daría más de 32 dígitos. No ha cambiado nada; teclee un número menor en Entry.</translation>
+    </message>
+    <message>
+        <source>The shift failed, and the register it worked on holds a wrong value, marked in its display. Press C to start again.</source>
+        <translation>El desplazamiento ha fallado, y el registro desplazado contiene un valor erróneo, marcado en su visor. Pulse C para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>not a correct value</source>
+        <translation>valor incorrecto</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::HelpWindow</name>
     <message>
         <source>Help</source>

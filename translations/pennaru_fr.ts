@@ -306,6 +306,41 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::FailedValue</name>
+    <message>
+        <source>Not a correct value: the last operation on this register failed. Clear it or give it a new value.</source>
+        <translation>Valeur incorrecte&#xa0;: la dernière opération sur ce registre a échoué. Effacez-le ou donnez-lui une nouvelle valeur.</translation>
+    </message>
+    <message>
+        <source>Entry holds 0, and no number can be divided by 0. Accum keeps its value, marked as no quotient; key another number and press / again.</source>
+        <translation>Entry contient 0, et aucun nombre ne se divise par 0. Accum garde sa valeur, marquée comme n’étant pas un quotient&#xa0;; tapez un autre nombre et appuyez de nouveau sur /.</translation>
+    </message>
+    <message>
+        <source>The product needs more than 32 digits. Accum keeps its earlier value, marked as no product; press C to start again.</source>
+        <translation>Le produit demande plus de 32 chiffres. Accum garde sa valeur précédente, marquée comme n’étant pas un produit&#xa0;; appuyez sur C pour recommencer.</translation>
+    </message>
+    <message>
+        <source>The result needs more than 32 digits, so the register it went to now holds a wrong value, marked in its display. Press C to clear Accum, or MC to clear Memory.</source>
+        <translation>Le résultat demande plus de 32 chiffres&#xa0;; le registre qui l’a reçu contient donc une valeur fausse, marquée dans son affichage. Appuyez sur C pour effacer Accum, ou sur MC pour effacer Memory.</translation>
+    </message>
+    <message>
+        <source>Entry holds the number of digits to shift, and it is more than 32. Nothing changed; key a number from 0 to 32 into Entry.</source>
+        <translation>Entry contient le nombre de chiffres du décalage, et il dépasse 32. Rien n’a changé&#xa0;; tapez dans Entry un nombre de 0 à 32.</translation>
+    </message>
+    <message>
+        <source>Shifting Accum left by the number in Entry would give more than 32 digits. Nothing changed; key a smaller number into Entry.</source>
+        <translation>Décaler Accum à gauche du nombre dans Entry donnerait plus de 32 chiffres. Rien n’a changé&#xa0;; tapez un nombre plus petit dans Entry.</translation>
+    </message>
+    <message>
+        <source>The shift failed, and the register it worked on holds a wrong value, marked in its display. Press C to start again.</source>
+        <translation>Le décalage a échoué, et le registre décalé contient une valeur fausse, marquée dans son affichage. Appuyez sur C pour recommencer.</translation>
+    </message>
+    <message>
+        <source>not a correct value</source>
+        <translation>valeur incorrecte</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::HelpWindow</name>
     <message>
         <source>Help</source>

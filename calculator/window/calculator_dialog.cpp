@@ -26,6 +26,8 @@
 #include "calculator/layout/window_placement.h"
 #include "calculator/layout/window_scale.h"
 #include "calculator/platform/tone.h"
+#include "calculator/window/command_help.h"
+#include "calculator/window/failed_value.h"
 #include "calculator/window/help_window.h"
 #include "calculator/window/keeping_mark.h"
 #include "calculator/window/key_bindings.h"
@@ -232,12 +234,13 @@ QPoint CalculatorDialog::keptOnScreen(QPoint at) const {
 // message box shows over a tape that already holds the message.
 void CalculatorDialog::pressKey(unsigned short id) {
   note_->hide();
-  const CommandOutcome outcome = inUserLanguage(calculator_.press(id));
+  const CommandOutcome outcome = calculator_.press(id);
   emit commandCarriedOut();
-  carryOut(outcome);
+  // Below the described message, a plain sentence of what happened.
+  carryOut(inUserLanguage(outcome), messageExplanation(outcome.message));
 }
 
-void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
+void CalculatorDialog::carryOut(const CommandOutcome& outcome, const QString& explanation) {
   if (outcome.beep) {
     tone_.sound();
     // The tone alone passes unseen without sound: the note below Entry says
@@ -248,7 +251,8 @@ void CalculatorDialog::carryOut(const CommandOutcome& outcome) {
     QPointer<CalculatorDialog> self(this);
     // The described message as it is, and below it why, where the engine
     // says (a refused paste).
-    showMessage(QString::fromStdString(outcome.message), refusalText(outcome.refusal), this);
+    showMessage(QString::fromStdString(outcome.message),
+                explanation.isEmpty() ? refusalText(outcome.refusal) : explanation, this);
     if (!self) return;  // the window went away while the box was open
   }
   for (const RegisterId registerId : outcome.refresh) refreshDisplay(registerId);
@@ -263,7 +267,29 @@ void CalculatorDialog::refreshDisplay(RegisterId id) {
   const std::string text = calculator_.engine().displayText(id);
   display->setText(
       QString::fromStdString(groupSeparator_.empty() ? text : groupDigits(text, groupSeparator_)));
-  display->setAccessibleName(spokenName(id, QString::fromStdString(text)));
+  // A value whose operation failed stays marked until the register is
+  // given a new one.
+  const bool failed = registerOf(id).getCondCode() != BCD::kCompleted;
+  markFailedValue(*display, failed, wrapForToolTip(registerHelpFor(fieldIdOf(id))));
+  QString spoken = spokenName(id, QString::fromStdString(text));
+  if (failed) {
+    spoken += QStringLiteral(", ") +
+              QCoreApplication::translate("pennaru::FailedValue", kNotCorrectSpoken);
+  }
+  display->setAccessibleName(spoken);
+}
+
+const BCD& CalculatorDialog::registerOf(RegisterId id) const {
+  const CalculatorEngine& engine = calculator_.engine();
+  switch (id) {
+    case RegisterId::Entry:
+      return engine.entry();
+    case RegisterId::Accum:
+      return engine.accum();
+    case RegisterId::Memory:
+      break;
+  }
+  return engine.memory();
 }
 
 void CalculatorDialog::setDigitGrouping(bool on) {

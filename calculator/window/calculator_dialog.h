@@ -215,7 +215,11 @@ class CalculatorDialog : public QDialog {
   // Acts on a bound key or a clipboard key; false for other keys.
   bool handleKey(const QKeyEvent& event);
   void showPressed(unsigned short id);
-  void carryOut(const CommandOutcome& outcome);
+  // Carries out the outcome; `explanation` is the sentence below its
+  // message, where there is one.
+  void carryOut(const CommandOutcome& outcome, const QString& explanation = {});
+  // The register a display shows.
+  const BCD& registerOf(RegisterId id) const;
   bool isDisplayField(const QObject* object) const;
   // `text` of a display without the digit-group separators.
   QString ungrouped(QString text) const;

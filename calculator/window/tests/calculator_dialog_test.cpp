@@ -30,6 +30,7 @@
 #include "calculator/layout/window_placement.h"
 #include "calculator/platform/tone.h"
 #include "calculator/tests/window_test_support.h"
+#include "calculator/window/failed_value.h"
 #include "calculator/window/keeping_mark.h"
 #include "calculator/window/window_fonts.h"
 #include "decimal/bcd.h"
@@ -78,6 +79,7 @@ class CalculatorDialogTest : public QObject {
   void keysDriveTheDisplays();
   void longestRegisterTextFitsTheField();
   void failedDivideShowsTheMessageBeforeTheRefreshes();
+  void aFailedValueIsMarkedUntilReplaced();
   void refreshesFollowTheOutcomeInOrder();
   void thirtyThirdDigitSoundsTheTone();
   void exitEndsTheDialogWithResultOne();
@@ -321,6 +323,72 @@ void CalculatorDialogTest::longestRegisterTextFitsTheField() {
 
 // "/" by zero: the box comes first, with the exact title and text; Entry and
 // Accum are redrawn only once it is closed, Memory not at all.
+// After a sum that does not fit, Accum shows what the engine left there,
+// marked: a warning sign, the reason in its tooltip, "not a correct value"
+// after its spoken name; the box keeps the described message word for word
+// with the plain sentence below it. C clears the mark; a failed M+ marks
+// Memory until MC; MR carries the failed value, and its mark, into Entry; a
+// failed division marks Accum until a sum gives it a new value.
+void CalculatorDialogTest::aFailedValueIsMarkedUntilReplaced() {
+  Calculator calc;
+  const auto marked = [&calc](RegisterId id) {
+    QLineEdit* display = calc.dialog.field(id);
+    const bool spoken = display->accessibleName().endsWith(QStringLiteral(", not a correct value"));
+    const bool tip = display->toolTip().startsWith(QStringLiteral("Not a correct value"));
+    if (spoken != pennaru::isMarkedFailed(*display) || tip != spoken) return -1;
+    return spoken ? 1 : 0;
+  };
+  for (int i = 0; i < 32; ++i) QVERIFY(calc.click(QStringLiteral("9")));
+  {
+    MessageBoxWatcher watcher;
+    QVERIFY(calc.clickAll("+ 1 +"));
+    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.text, QStringLiteral("non-zero condition code from BCD Adder"));
+    QCOMPARE(watcher.informativeText,
+             QStringLiteral("The result needs more than 32 digits, so the register it went to now "
+                            "holds a wrong value, marked in its display. Press C to clear Accum, "
+                            "or MC to clear Memory."));
+  }
+  QCOMPARE(marked(RegisterId::Accum), 1);
+  QCOMPARE(marked(RegisterId::Entry), 0);
+  QCOMPARE(marked(RegisterId::Memory), 0);
+  QCOMPARE(calc.dialog.field(RegisterId::Accum)->accessibleName(),
+           QStringLiteral("Accumulator, plus ") + QString(32, QLatin1Char('9')) +
+               QStringLiteral(", not a correct value"));
+  QVERIFY(calc.clickAll("C"));
+  QCOMPARE(marked(RegisterId::Accum), 0);
+
+  // Memory: 32 nines, then M+ of 1 fails.
+  for (int i = 0; i < 32; ++i) QVERIFY(calc.click(QStringLiteral("9")));
+  {
+    MessageBoxWatcher watcher;
+    QVERIFY(calc.clickAll("+ M+ C 1 + M+"));
+    QCOMPARE(watcher.shown, 1);
+  }
+  QCOMPARE(marked(RegisterId::Memory), 1);
+  QCOMPARE(marked(RegisterId::Accum), 0);
+  QVERIFY(calc.clickAll("MR"));
+  QCOMPARE(marked(RegisterId::Entry), 1);
+  QVERIFY(calc.clickAll("CE MC"));
+  QCOMPARE(marked(RegisterId::Entry), 0);
+  QCOMPARE(marked(RegisterId::Memory), 0);
+
+  // Division by zero: Accum keeps its digits, marked as no quotient, until
+  // a sum replaces it.
+  {
+    MessageBoxWatcher watcher;
+    QVERIFY(calc.clickAll("C 8 + CE /"));
+    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(watcher.text, QStringLiteral("Divide by zero error "));
+    QVERIFY(watcher.informativeText.startsWith(QStringLiteral("Entry holds 0")));
+  }
+  QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+8"));
+  QCOMPARE(marked(RegisterId::Accum), 1);
+  QVERIFY(calc.clickAll("2 +"));
+  QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+10"));
+  QCOMPARE(marked(RegisterId::Accum), 0);
+}
+
 void CalculatorDialogTest::failedDivideShowsTheMessageBeforeTheRefreshes() {
   Calculator calc;
   for (const char* key : {"5", "+", "CE"}) calc.click(QString::fromLatin1(key));
