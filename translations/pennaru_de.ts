@@ -281,6 +281,22 @@ Lizenz: MIT</translation>
         <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
         <translation>Öffnet das Menü des Fensters: den Papierstreifen, sein Speichern und Drucken, die Einstellungen, Kopieren und Einfügen, die Hilfe</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Takes back the last key, paste, correction or clearing of the tape: the registers and the tape as they were before it</source>
+        <translation>Nimmt die letzte Taste, das letzte Einfügen, die letzte Korrektur oder das Leeren des Papierstreifens zurück: Register und Papierstreifen wie vorher</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Does again what Undo took back</source>
+        <translation>Führt erneut aus, was Rückgängig zurückgenommen hat</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::DesktopEntry</name>
@@ -932,6 +948,46 @@ Lizenz: MIT</translation>
         <source>yyyy-MM-dd HH:mm</source>
         <extracomment>The date and time in the header of each printed page, as QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the time): write the language&apos;s usual order and marks</extracomment>
         <translation>dd.MM.yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Gives the item line another number; every later line is worked out again</source>
+        <translation>Gibt der Zeile eine andere Zahl; jede spätere Zeile wird neu berechnet</translation>
+    </message>
+    <message>
+        <source>Takes the line&apos;s key off the tape; every later line is worked out again</source>
+        <translation>Nimmt die Taste der Zeile vom Papierstreifen; jede spätere Zeile wird neu berechnet</translation>
+    </message>
+    <message>
+        <source>Puts a note on the line; no number changes</source>
+        <translation>Schreibt eine Anmerkung an die Zeile; keine Zahl ändert sich</translation>
+    </message>
+    <message>
+        <source>Pennaru - Correct Number</source>
+        <translation>Pennaru - Zahl korrigieren</translation>
+    </message>
+    <message>
+        <source>The number for this line, a whole number of at most 32 digits; every later line is worked out again:</source>
+        <translation>Die Zahl für diese Zeile, eine ganze Zahl mit höchstens 32 Ziffern; jede spätere Zeile wird neu berechnet:</translation>
+    </message>
+    <message>
+        <source>Pennaru - Note</source>
+        <translation>Pennaru - Anmerkung</translation>
+    </message>
+    <message>
+        <source>A note on this line (empty for none); no number changes:</source>
+        <translation>Eine Anmerkung zu dieser Zeile (leer für keine); keine Zahl ändert sich:</translation>
+    </message>
+    <message>
+        <source>Correct number...</source>
+        <translation>Zahl korrigieren...</translation>
+    </message>
+    <message>
+        <source>Remove entry</source>
+        <translation>Eintrag entfernen</translation>
+    </message>
+    <message>
+        <source>Note...</source>
+        <translation>Anmerkung...</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,22 @@ Licencia: MIT</translation>
         <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
         <translation>Abre el menú de la ventana: la cinta, guardarla e imprimirla, la configuración, copiar y pegar, la ayuda</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Takes back the last key, paste, correction or clearing of the tape: the registers and the tape as they were before it</source>
+        <translation>Deshace la última tecla, pegado, corrección o vaciado de la cinta: los registros y la cinta como estaban antes</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Does again what Undo took back</source>
+        <translation>Vuelve a hacer lo que Deshacer deshizo</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::DesktopEntry</name>
@@ -932,6 +948,46 @@ Licencia: MIT</translation>
         <source>yyyy-MM-dd HH:mm</source>
         <extracomment>The date and time in the header of each printed page, as QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the time): write the language&apos;s usual order and marks</extracomment>
         <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Gives the item line another number; every later line is worked out again</source>
+        <translation>Da otro número a la línea; cada línea posterior se vuelve a calcular</translation>
+    </message>
+    <message>
+        <source>Takes the line&apos;s key off the tape; every later line is worked out again</source>
+        <translation>Quita de la cinta la tecla de la línea; cada línea posterior se vuelve a calcular</translation>
+    </message>
+    <message>
+        <source>Puts a note on the line; no number changes</source>
+        <translation>Añade una nota a la línea; ningún número cambia</translation>
+    </message>
+    <message>
+        <source>Pennaru - Correct Number</source>
+        <translation>Pennaru - Corregir número</translation>
+    </message>
+    <message>
+        <source>The number for this line, a whole number of at most 32 digits; every later line is worked out again:</source>
+        <translation>El número de esta línea, un número entero de como mucho 32 dígitos; cada línea posterior se vuelve a calcular:</translation>
+    </message>
+    <message>
+        <source>Pennaru - Note</source>
+        <translation>Pennaru - Nota</translation>
+    </message>
+    <message>
+        <source>A note on this line (empty for none); no number changes:</source>
+        <translation>Una nota en esta línea (vacía para ninguna); ningún número cambia:</translation>
+    </message>
+    <message>
+        <source>Correct number...</source>
+        <translation>Corregir número...</translation>
+    </message>
+    <message>
+        <source>Remove entry</source>
+        <translation>Quitar entrada</translation>
+    </message>
+    <message>
+        <source>Note...</source>
+        <translation>Nota...</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,22 @@ Licence&#xa0;: MIT</translation>
         <source>Opens the window&apos;s menu: the tape, saving and printing it, the settings, copy and paste, help</source>
         <translation>Ouvre le menu de la fenêtre&#xa0;: la bande, son enregistrement et son impression, les réglages, copier et coller, l’aide</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Takes back the last key, paste, correction or clearing of the tape: the registers and the tape as they were before it</source>
+        <translation>Annule la dernière touche, le dernier collage, la dernière correction ou le vidage de la bande&#xa0;: les registres et la bande comme avant</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Does again what Undo took back</source>
+        <translation>Refait ce qu’Annuler a défait</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::DesktopEntry</name>
@@ -932,6 +948,46 @@ Licence&#xa0;: MIT</translation>
         <source>yyyy-MM-dd HH:mm</source>
         <extracomment>The date and time in the header of each printed page, as QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the time): write the language&apos;s usual order and marks</extracomment>
         <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>Gives the item line another number; every later line is worked out again</source>
+        <translation>Donne une autre valeur à la ligne&#xa0;; chaque ligne suivante est recalculée</translation>
+    </message>
+    <message>
+        <source>Takes the line&apos;s key off the tape; every later line is worked out again</source>
+        <translation>Retire de la bande la touche de la ligne&#xa0;; chaque ligne suivante est recalculée</translation>
+    </message>
+    <message>
+        <source>Puts a note on the line; no number changes</source>
+        <translation>Ajoute une note à la ligne&#xa0;; aucun nombre ne change</translation>
+    </message>
+    <message>
+        <source>Pennaru - Correct Number</source>
+        <translation>Pennaru - Corriger le nombre</translation>
+    </message>
+    <message>
+        <source>The number for this line, a whole number of at most 32 digits; every later line is worked out again:</source>
+        <translation>Le nombre de cette ligne, un nombre entier d’au plus 32 chiffres&#xa0;; chaque ligne suivante est recalculée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pennaru - Note</source>
+        <translation>Pennaru - Note</translation>
+    </message>
+    <message>
+        <source>A note on this line (empty for none); no number changes:</source>
+        <translation>Une note sur cette ligne (vide pour aucune)&#xa0;; aucun nombre ne change&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Correct number...</source>
+        <translation>Corriger le nombre...</translation>
+    </message>
+    <message>
+        <source>Remove entry</source>
+        <translation>Retirer de la bande</translation>
+    </message>
+    <message>
+        <source>Note...</source>
+        <translation>Note...</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,14 @@ inline constexpr auto kCommands = [] {
               PENNARU_TR_NOOP("pennaru::Commands",
                               "Opens the window's menu: the tape, saving and printing it, the "
                               "settings, copy and paste, help")},
+      Command{DID_UNDO, CommandKind::Window, PENNARU_TR_NOOP("pennaru::Commands", "Undo"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Undo"),
+              PENNARU_TR_NOOP("pennaru::Commands",
+                              "Takes back the last key, paste, correction or clearing of the "
+                              "tape: the registers and the tape as they were before it")},
+      Command{DID_REDO, CommandKind::Window, PENNARU_TR_NOOP("pennaru::Commands", "Redo"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Redo"),
+              PENNARU_TR_NOOP("pennaru::Commands", "Does again what Undo took back")},
       // No menu item: the keys of a decimal point or a percent, which the
       // calculator cannot do, answered with the tone and a note.
       Command{

@@ -53,5 +53,8 @@
 #define DID_WINDOW_MENU 304
 // The keys of what the calculator cannot do (a decimal point, percent).
 #define DID_WHOLE_NUMBERS_NOTE 303
+// Taking back the last step, and doing again what was taken back.
+#define DID_UNDO 306
+#define DID_REDO 307
 
 #endif  // PENNARU_CALCULATOR_ENGINE_CONTROL_IDS_H_

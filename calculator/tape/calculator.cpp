@@ -98,6 +98,7 @@ bool Calculator::undo() {
   steps_.pop_back();
   apply(step, true);
   undone_.push_back(std::move(step));
+  tellRewritten(true);
   return true;
 }
 
@@ -107,6 +108,7 @@ bool Calculator::redo() {
   undone_.pop_back();
   apply(step, false);
   steps_.push_back(std::move(step));
+  tellRewritten(true);
   return true;
 }
 
@@ -184,7 +186,6 @@ void Calculator::apply(Step& step, bool undoing) {
     }
   }
   tape_.renderAll();
-  tellRewritten(true);
 }
 
 void Calculator::replayFrom(std::size_t index, RegisterSnapshot state) {
@@ -272,6 +273,7 @@ CommandOutcome Calculator::correct(std::size_t line, std::string_view text) {
   if (entry.kind == EntryKind::Paste) step.entry.operand = entry.operand;
   apply(step, false);
   pushStep(std::move(step));
+  tellRewritten(true);
   outcome.refresh = {RegisterId::Entry, RegisterId::Accum};
   return outcome;
 }
@@ -299,6 +301,7 @@ bool Calculator::remove(std::size_t line) {
   step.count = index + 1 - begin;
   apply(step, false);
   pushStep(std::move(step));
+  tellRewritten(true);
   return true;
 }
 
@@ -317,6 +320,7 @@ bool Calculator::setNote(std::size_t line, std::string_view note) {
   step.entry.noteLine = place->line;
   apply(step, false);
   pushStep(std::move(step));
+  tellRewritten(true);
   return true;
 }
 
@@ -356,6 +360,7 @@ void Calculator::clearTape() {
   step.registers = RegisterSnapshot::of(engine_);
   apply(step, false);
   pushStep(std::move(step));
+  tellRewritten(true);
 }
 
 void Calculator::restoreTape(std::vector<TapeEntry> entries, const RegisterSnapshot& start,

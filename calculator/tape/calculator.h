@@ -174,6 +174,8 @@ class Calculator {
               const RegisterSnapshot& before, const CommandOutcome& outcome);
   void pushStep(Step step);
   // Takes `step` back or does it again; the step then holds what undoes that.
+  // The caller tells the listeners, once the step is where undo and redo
+  // find it.
   void apply(Step& step, bool undoing);
   // Runs the entries from `index` on again through the engine from `state`,
   // marks the lines that changed, and leaves the registers where it ends.

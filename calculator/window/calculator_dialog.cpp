@@ -362,6 +362,12 @@ bool CalculatorDialog::handleKey(const QKeyEvent& event) {
     showHelp();
     return true;
   }
+  if (id == DID_UNDO || id == DID_REDO) {
+    // The registers and the tape change back together; the displays follow
+    // the calculator's change.
+    (id == DID_UNDO ? tape_->undoAction() : tape_->redoAction())->trigger();
+    return true;
+  }
   if (id == DID_WHOLE_NUMBERS_NOTE) {
     noteWholeNumbers();
     return true;

@@ -59,7 +59,8 @@ struct KeyBinding {
 //
 // A standard shortcut of the platform keeps its standard meaning wherever
 // this program has that action: Ctrl+Q (Quit) and Ctrl+W (Close) end the
-// calculator like "Exit", F1 opens the help (Shift+F1, "What's This", is
+// calculator like "Exit", Ctrl+Z undoes and Ctrl+Shift+Z or Ctrl+Y redo,
+// F1 opens the help (Shift+F1, "What's This", is
 // left alone), and copy and paste are no commands here but the platform's
 // own keys. The memory keys follow the desktop calculators'
 // Ctrl+P, Ctrl+R and Ctrl+L; "M-" takes Ctrl+M (M for minus), which is no
@@ -111,6 +112,9 @@ inline constexpr auto kKeyBindings = [] {
       KeyBinding{Qt::CTRL | Qt::Key_W, kAnyShift, DID_EXIT, "Ctrl+W"},
       KeyBinding{Qt::CTRL | Qt::Key_T, kAnyShift, DID_SHOW_TAPE, "Ctrl+T"},
       KeyBinding{Qt::Key_F1, Shift::Exact, DID_SHOW_HELP, "F1"},
+      KeyBinding{Qt::CTRL | Qt::Key_Z, Shift::Exact, DID_UNDO, "Ctrl+Z"},
+      KeyBinding{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Shift::Exact, DID_REDO, "Ctrl+Shift+Z"},
+      KeyBinding{Qt::CTRL | Qt::Key_Y, kAnyShift, DID_REDO, "Ctrl+Y"},
       // The platform's keys of a window's menu: F10 (a menu bar's), Shift+F10
       // and the Menu key (a context menu's).
       KeyBinding{Qt::Key_F10, Shift::Exact, DID_WINDOW_MENU, "F10"},

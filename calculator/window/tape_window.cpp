@@ -4,12 +4,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
@@ -34,12 +37,14 @@
 
 #include "calculator/engine/commands.h"
 #include "calculator/engine/digit_groups.h"
+#include "calculator/engine/translatable.h"
 #include "calculator/layout/beside_placement.h"
 #include "calculator/tape/calculator.h"
 #include "calculator/tape/tape_recorder.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
 #include "calculator/window/message_box.h"
+#include "calculator/window/refusal_text.h"
 
 namespace pennaru {
 
@@ -127,6 +132,9 @@ TapeView::TapeView(QWidget* parent) : QPlainTextEdit(parent) {
 
 QMenu* TapeView::createTapeContextMenu() {
   QMenu* menu = createStandardContextMenu();
+  QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
+  menu->insertActions(first, lineActions_);
+  menu->insertSeparator(first);
   menu->addSeparator();
   menu->addActions(tapeActions_);
   menu->addSeparator();
@@ -165,6 +173,37 @@ void TapeView::mouseDoubleClickEvent(QMouseEvent* event) {
   QPlainTextEdit::mouseDoubleClickEvent(event);
 }
 
+void TapeView::keyPressEvent(QKeyEvent* event) {
+  // A text view takes the undo keys for itself; here they are the tape's.
+  if (event->matches(QKeySequence::Undo)) {
+    emit undoRequested();
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Redo) ||
+      event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+      event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) {
+    emit redoRequested();
+    event->accept();
+    return;
+  }
+  const int key = event->key();
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (held == Qt::NoModifier &&
+      (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2)) {
+    emit correctRequested();
+  } else if (held == Qt::NoModifier && key == Qt::Key_Delete) {
+    emit removeRequested();
+  } else if (held == Qt::ShiftModifier && key == Qt::Key_F2) {
+    emit noteRequested();
+  } else {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
 void TapeView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createTapeContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -180,6 +219,11 @@ TapeWindow::TapeWindow(Calculator& calculator, const QFont& font, QWidget* paren
       printButton_(new QPushButton(tr(kPrintText), this)),
       saveAction_(new QAction(tr(kSaveText), this)),
       printAction_(new QAction(tr(kPrintText), this)),
+      undoAction_(new QAction(QLatin1Char('&') + commandLabelText(DID_UNDO), this)),
+      redoAction_(new QAction(QLatin1Char('&') + commandLabelText(DID_REDO), this)),
+      correctAction_(new QAction(tr(kCorrectText), this)),
+      removeAction_(new QAction(tr(kRemoveText), this)),
+      noteAction_(new QAction(tr(kNoteText), this)),
       outputFolder_(defaultOutputFolder()),
       font_(font) {
   setObjectName(QStringLiteral("TapeWindow"));
@@ -213,6 +257,49 @@ TapeWindow::TapeWindow(Calculator& calculator, const QFont& font, QWidget* paren
   connect(printAction_, &QAction::triggered, this, &TapeWindow::print);
   addAction(printAction_);
   view_->setTapeActions({saveAction_, printAction_});
+
+  // Undo and redo with the platform's keys, while this window has the
+  // keyboard; the calculator window binds the same keys (key_bindings.h).
+  undoAction_->setObjectName(QStringLiteral("UndoAction"));
+  undoAction_->setShortcuts({QKeySequence(firstKeyFor(DID_UNDO))});
+  undoAction_->setToolTip(wrapForToolTip(helpFor(DID_UNDO)));
+  connect(undoAction_, &QAction::triggered, this, [this] { calculator_.undo(); });
+  addAction(undoAction_);
+  redoAction_->setObjectName(QStringLiteral("RedoAction"));
+  redoAction_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redoAction_->setToolTip(wrapForToolTip(helpFor(DID_REDO)));
+  connect(redoAction_, &QAction::triggered, this, [this] { calculator_.redo(); });
+  addAction(redoAction_);
+  // The line actions' keys are the view's own (TapeView::keyPressEvent);
+  // the menu shows them.
+  correctAction_->setObjectName(QStringLiteral("CorrectAction"));
+  correctAction_->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return)});
+  correctAction_->setShortcutContext(Qt::WidgetShortcut);
+  correctAction_->setToolTip(wrapForToolTip(
+      tr("Gives the item line another number; every later line is worked out again")));
+  connect(correctAction_, &QAction::triggered, this, &TapeWindow::correctCurrentLine);
+  removeAction_->setObjectName(QStringLiteral("RemoveAction"));
+  removeAction_->setShortcut(QKeySequence(Qt::Key_Delete));
+  removeAction_->setShortcutContext(Qt::WidgetShortcut);
+  removeAction_->setToolTip(wrapForToolTip(
+      tr("Takes the line's key off the tape; every later line is worked out again")));
+  connect(removeAction_, &QAction::triggered, this, &TapeWindow::removeCurrentLine);
+  noteAction_->setObjectName(QStringLiteral("NoteAction"));
+  noteAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  noteAction_->setShortcutContext(Qt::WidgetShortcut);
+  noteAction_->setToolTip(wrapForToolTip(tr("Puts a note on the line; no number changes")));
+  connect(noteAction_, &QAction::triggered, this, &TapeWindow::noteCurrentLine);
+  view_->setLineActions({correctAction_, removeAction_, noteAction_, undoAction_, redoAction_});
+  connect(view_, &TapeView::correctRequested, correctAction_, &QAction::trigger);
+  connect(view_, &TapeView::removeRequested, removeAction_, &QAction::trigger);
+  connect(view_, &TapeView::noteRequested, noteAction_, &QAction::trigger);
+  connect(view_, &TapeView::undoRequested, undoAction_, &QAction::trigger);
+  connect(view_, &TapeView::redoRequested, redoAction_, &QAction::trigger);
+  connect(view_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    updateLineActions();
+    highlightCurrentLine();
+  });
 
   saveButton_->setObjectName(QStringLiteral("SaveTape"));
   printButton_->setObjectName(QStringLiteral("PrintTape"));
@@ -254,6 +341,7 @@ TapeWindow::TapeWindow(Calculator& calculator, const QFont& font, QWidget* paren
 
   listener_ = calculator_.addListener([this](const CalculatorChange& change) { follow(change); });
   if (!calculator_.tape().lines().empty()) showAllLines();
+  updateLineActions();
 }
 
 TapeWindow::~TapeWindow() {
@@ -297,23 +385,35 @@ std::uint64_t TapeWindow::revision() const {
 }
 
 // Lines added at the end go to the view as they come, all at once, after the
-// lines that dropped off the tape's top went off the view's; any other
-// change shows the tape anew.
+// lines that dropped off the tape's top went off the view's (and the note
+// that counts them says the new count); any other change shows the tape
+// anew, the cursor kept on its line.
 void TapeWindow::follow(const CalculatorChange& change) {
   using TapeChange = CalculatorChange::TapeChange;
   if (change.tape == TapeChange::None) return;
-  const std::deque<std::string>& lines = calculator_.tape().lines();
-  const int shownLines = lineCount();
-  if (change.tape == TapeChange::Rewritten ||
-      change.dropped >= static_cast<std::size_t>(shownLines) || change.appended > lines.size()) {
+  const Tape& tape = calculator_.tape();
+  const std::deque<std::string>& lines = tape.lines();
+  const int shownLines = lineCount() - (droppedShown_ ? 1 : 0);
+  const bool appendOnly = change.tape == TapeChange::Appended &&
+                          change.dropped < static_cast<std::size_t>(shownLines) &&
+                          change.appended <= lines.size() &&
+                          (change.dropped == 0 || droppedShown_ || shownLines == 0);
+  if (!appendOnly) {
+    const int line = currentLine();
     showAllLines();
+    if (change.tape == TapeChange::Rewritten && line >= 0) setCurrentLine(line);
   } else {
     if (change.dropped > 0) {
       QTextCursor cursor(view_->document());
       cursor.movePosition(QTextCursor::Start);
+      if (droppedShown_) cursor.movePosition(QTextCursor::NextBlock);
       cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
                           static_cast<int>(change.dropped));
       cursor.removeSelectedText();
+      QTextCursor note(view_->document());
+      note.movePosition(QTextCursor::StartOfBlock);
+      note.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      note.insertText(QString::fromStdString(tape.droppedNote()));
     }
     if (change.appended > 0) {
       QStringList added;
@@ -323,21 +423,131 @@ void TapeWindow::follow(const CalculatorChange& change) {
       }
       view_->appendPlainText(added.join(QLatin1Char('\n')));
     }
+    QScrollBar* scroll = view_->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
   }
-  QScrollBar* scroll = view_->verticalScrollBar();
-  scroll->setValue(scroll->maximum());
+  updateLineActions();
   emit linesChanged();
 }
 
-// The view is written anew from the tape's lines, at most kMaxLines of them.
+// The view is written anew from the tape's lines, at most kMaxLines of them,
+// with the dropped-lines note first where lines dropped.
 void TapeWindow::showAllLines() {
+  const Tape& tape = calculator_.tape();
+  const std::deque<std::string>& lines = tape.lines();
   QStringList text;
-  const std::deque<std::string>& lines = calculator_.tape().lines();
-  text.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) text.push_back(shown(line));
+  text.reserve(static_cast<qsizetype>(lines.size()) + 1);
+  droppedShown_ = tape.droppedLines() > 0;
+  if (droppedShown_) text.push_back(QString::fromStdString(tape.droppedNote()));
+  std::size_t line = 0;
+  for (const TapeEntry& entry : tape.entries()) {
+    for (std::size_t i = 0; i < entry.lineCount && line < lines.size(); ++i, ++line) {
+      text.push_back(shownLine(lines[line], tape.annotationOf(entry, i)));
+    }
+  }
   view_->setPlainText(text.join(QLatin1Char('\n')));
   QScrollBar* scroll = view_->verticalScrollBar();
   scroll->setValue(scroll->maximum());
+  highlightCurrentLine();
+}
+
+QString TapeWindow::shownLine(std::size_t line) const {
+  const Tape& tape = calculator_.tape();
+  return shownLine(tape.lines()[line], tape.annotation(line));
+}
+
+// The annotation starts two blanks after the widest item line as shown,
+// grouped or not, so that annotations stand in one column.
+QString TapeWindow::shownLine(const std::string& line, const std::string& annotation) const {
+  QString text = shown(line);
+  if (annotation.empty()) return text;
+  const qsizetype width = static_cast<qsizetype>(
+      separator_.empty() ? kTapeItemWidth : kTapeItemWidth + kMaxGroupSeparators);
+  if (text.size() < width) text += QString(width - text.size(), QLatin1Char(' '));
+  return text + QStringLiteral("  ") + QString::fromStdString(annotation);
+}
+
+int TapeWindow::viewLineOf(int line) const {
+  return line + (droppedShown_ ? 1 : 0);
+}
+
+int TapeWindow::currentLine() const {
+  if (view_->document()->isEmpty()) return -1;
+  const int line = view_->textCursor().blockNumber() - (droppedShown_ ? 1 : 0);
+  return line >= 0 && static_cast<std::size_t>(line) < calculator_.tape().lines().size() ? line
+                                                                                         : -1;
+}
+
+void TapeWindow::setCurrentLine(int line) {
+  const QTextBlock block = view_->document()->findBlockByNumber(viewLineOf(line));
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  view_->setTextCursor(cursor);
+  view_->ensureCursorVisible();
+}
+
+// The cursor's line is highlighted across the view, so that the line the
+// keys work on is seen.
+void TapeWindow::highlightCurrentLine() {
+  QTextEdit::ExtraSelection line;
+  line.format.setBackground(palette().color(QPalette::AlternateBase));
+  line.format.setProperty(QTextFormat::FullWidthSelection, true);
+  line.cursor = view_->textCursor();
+  line.cursor.clearSelection();
+  view_->setExtraSelections({line});
+}
+
+void TapeWindow::correctCurrentLine() {
+  const int line = currentLine();
+  if (line < 0 || !calculator_.isCorrectable(static_cast<std::size_t>(line))) return;
+  const auto at = static_cast<std::size_t>(line);
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("CorrectDialog"));
+  dialog.setWindowTitle(tr("Pennaru - Correct Number"));
+  dialog.setLabelText(
+      tr("The number for this line, a whole number of at most 32 digits; every later line is "
+         "worked out again:"));
+  dialog.setTextValue(QString::fromStdString(calculator_.numberOf(at)));
+  if (dialog.exec() != QDialog::Accepted) return;
+  const CommandOutcome outcome = calculator_.correct(at, dialog.textValue().toStdString());
+  if (!outcome.message.empty()) {
+    showMessage(QCoreApplication::translate(kMessagesContext, outcome.message.c_str()),
+                refusalText(outcome.refusal), this);
+    return;
+  }
+  setCurrentLine(line);
+}
+
+void TapeWindow::noteCurrentLine() {
+  const int line = currentLine();
+  if (line < 0) return;
+  const auto at = static_cast<std::size_t>(line);
+  const std::optional<Tape::Place> place = calculator_.tape().placeOf(at);
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("NoteDialog"));
+  dialog.setWindowTitle(tr("Pennaru - Note"));
+  dialog.setLabelText(tr("A note on this line (empty for none); no number changes:"));
+  const TapeEntry& entry = calculator_.tape().entries()[place->entry];
+  if (entry.noteLine == place->line) dialog.setTextValue(QString::fromStdString(entry.note));
+  if (dialog.exec() != QDialog::Accepted) return;
+  calculator_.setNote(at, dialog.textValue().toStdString());
+  setCurrentLine(line);
+}
+
+void TapeWindow::removeCurrentLine() {
+  const int line = currentLine();
+  if (line < 0 || !calculator_.remove(static_cast<std::size_t>(line))) return;
+  setCurrentLine(std::min(line, static_cast<int>(calculator_.tape().lines().size()) - 1));
+}
+
+void TapeWindow::updateLineActions() {
+  const int line = currentLine();
+  correctAction_->setEnabled(line >= 0 &&
+                             calculator_.isCorrectable(static_cast<std::size_t>(line)));
+  removeAction_->setEnabled(line >= 0 && calculator_.isRemovable(static_cast<std::size_t>(line)));
+  noteAction_->setEnabled(line >= 0);
+  undoAction_->setEnabled(calculator_.canUndo());
+  redoAction_->setEnabled(calculator_.canRedo());
 }
 
 void TapeWindow::setGroupSeparator(std::string_view separator) {

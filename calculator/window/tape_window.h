@@ -11,6 +11,19 @@
 // "Help" in that menu asks for the calculator's help.
 // Ctrl+T and Ctrl+W close it.
 //
+// The tape is a working document. The view's cursor is a line cursor (the
+// arrow keys, Home and End, Ctrl+Home to the first line, Ctrl+End to the
+// last, the mouse), its line highlighted. Enter or F2 on an item line opens
+// its number for correcting (Calculator::correct): Enter confirms, Escape
+// cancels, and a number the paste would refuse is refused with the paste's
+// message. Delete removes the line's entry (Calculator::remove). Shift+F2
+// puts a note on the line. Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z, Ctrl+Y)
+// take back and do again any step, as they do in the calculator window. All
+// of them are in the view's context menu. A line's annotations (what a
+// correction changed, the number it held before, its note) stand after it,
+// in a column of their own, read by a screen reader with the line; when
+// earlier lines dropped off the tape, its first line says how many.
+//
 // "Save tape as..." (Ctrl+S) writes the lines as shown to a plain text file,
 // atomically: a crash or a full disk leaves the old file whole. "Print
 // tape..." (the platform's Print key, Ctrl+P) prints them in the tape's font
@@ -73,12 +86,23 @@ class TapeView : public QPlainTextEdit {
 
   // The actions the context menu offers after the standard ones.
   void setTapeActions(QList<QAction*> actions) { tapeActions_ = std::move(actions); }
+  // The actions on the cursor's line, first in the context menu: correct,
+  // remove, note, undo, redo.
+  void setLineActions(QList<QAction*> actions) { lineActions_ = std::move(actions); }
 
  signals:
   void clearRequested();
   void helpRequested();
+  void correctRequested();
+  void removeRequested();
+  void noteRequested();
+  void undoRequested();
+  void redoRequested();
 
  protected:
+  // Enter and F2 correct, Delete removes, Shift+F2 notes; the rest as a
+  // read-only text view has them.
+  void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   // A double-click on a number selects all of it, sign included, where a
@@ -87,6 +111,7 @@ class TapeView : public QPlainTextEdit {
 
  private:
   QList<QAction*> tapeActions_;
+  QList<QAction*> lineActions_;
 };
 
 class TapeWindow : public QWidget {
@@ -97,6 +122,9 @@ class TapeWindow : public QWidget {
   static constexpr const char* kClearText = QT_TR_NOOP("Clear tape");
   static constexpr const char* kSaveText = QT_TR_NOOP("Save tape as...");
   static constexpr const char* kPrintText = QT_TR_NOOP("Print tape...");
+  static constexpr const char* kCorrectText = QT_TR_NOOP("Correct number...");
+  static constexpr const char* kRemoveText = QT_TR_NOOP("Remove entry");
+  static constexpr const char* kNoteText = QT_TR_NOOP("Note...");
   // The title in the header of every printed page.
   static constexpr const char* kPrintTitle = QT_TR_NOOP("Pennaru tape");
   // The name the save and print dialogs suggest, in outputFolder(), in the
@@ -151,6 +179,23 @@ class TapeWindow : public QWidget {
   QPushButton* printButton() const { return printButton_; }
   QAction* saveAction() const { return saveAction_; }
   QAction* printAction() const { return printAction_; }
+  QAction* undoAction() const { return undoAction_; }
+  QAction* redoAction() const { return redoAction_; }
+  QAction* correctAction() const { return correctAction_; }
+  QAction* removeAction() const { return removeAction_; }
+  QAction* noteAction() const { return noteAction_; }
+
+  // The tape's line under the view's cursor (0 for its first line), or -1
+  // on the dropped-lines note or an empty tape.
+  int currentLine() const;
+  // Puts the view's cursor on the tape's line `line`.
+  void setCurrentLine(int line);
+  // Asks for the current item line's new number and corrects it; asks for
+  // the current line's note and puts it there; removes the current line's
+  // entry. Nothing happens on a line where it cannot be done.
+  void correctCurrentLine();
+  void noteCurrentLine();
+  void removeCurrentLine();
 
   // Asks for a file name and saves the tape there (saveTo); a failure is
   // shown in the calculator's message box.
@@ -208,6 +253,13 @@ class TapeWindow : public QWidget {
   void follow(const CalculatorChange& change);
   // Shows every line of the tape anew.
   void showAllLines();
+  // The view's line of the tape's line `line`, and back.
+  int viewLineOf(int line) const;
+  // The tape's line as shown: grouped, with its annotation.
+  QString shownLine(std::size_t line) const;
+  QString shownLine(const std::string& line, const std::string& annotation) const;
+  void updateLineActions();
+  void highlightCurrentLine();
   // A line as the view shows it.
   QString shown(const std::string& line) const;
   // The least width that shows an item line whole, with or without groups.
@@ -221,6 +273,13 @@ class TapeWindow : public QWidget {
   QPushButton* printButton_;
   QAction* saveAction_;
   QAction* printAction_;
+  QAction* undoAction_;
+  QAction* redoAction_;
+  QAction* correctAction_;
+  QAction* removeAction_;
+  QAction* noteAction_;
+  // Whether the view's first line is the dropped-lines note.
+  bool droppedShown_ = false;
   QString outputFolder_;
   // The height the window opens with, frame excluded.
   int openingHeight_ = 0;

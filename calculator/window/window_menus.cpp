@@ -144,6 +144,25 @@ void WindowMenus::addTapeItems(TapeWindow& tape) {
     connect(item, &QAction::triggered, tapeAction, &QAction::trigger);
     windowMenu_->insertAction(before, item);
   }
+  // Undo and Redo are the tape's too: they take back keys, pastes and the
+  // tape's own steps alike. They go before Copy, with the first letters
+  // left free.
+  QAction* copy = nullptr;
+  for (QAction* action : windowMenu_->actions()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::Copy)) copy = action;
+  }
+  for (QAction* tapeAction : {tape.undoAction(), tape.redoAction()}) {
+    QString label = tapeAction->text();
+    label.remove(QLatin1Char('&'));
+    auto* item = new QAction(withFreeMnemonic(label, *windowMenu_), windowMenu_);
+    item->setObjectName(tapeAction->objectName() + QStringLiteral("InMenu"));
+    item->setShortcuts(tapeAction->shortcuts());
+    item->setToolTip(tapeAction->toolTip());
+    item->setEnabled(tapeAction->isEnabled());
+    connect(tapeAction, &QAction::enabledChanged, item, &QAction::setEnabled);
+    connect(item, &QAction::triggered, tapeAction, &QAction::trigger);
+    windowMenu_->insertAction(copy, item);
+  }
 }
 
 // "Group digits" and "Keep Memory and tape" go right after "Show tape":

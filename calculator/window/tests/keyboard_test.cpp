@@ -229,7 +229,8 @@ void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
   }
   for (const pennaru::KeyBinding& binding : pennaru::kKeyBindings) {
     QVERIFY2(calc.button(binding.id) != nullptr || binding.id == DID_SHOW_TAPE ||
-                 binding.id == DID_SHOW_HELP || binding.id == DID_WHOLE_NUMBERS_NOTE,
+                 binding.id == DID_SHOW_HELP || binding.id == DID_WHOLE_NUMBERS_NOTE ||
+                 binding.id == DID_UNDO || binding.id == DID_REDO,
              binding.name);
     // Each key reaches its own binding, not an earlier one.
     QCOMPARE(pennaru::commandForKey(binding.keys.key(), binding.keys.keyboardModifiers()),
@@ -277,7 +278,7 @@ void KeyboardTest::standardShortcutsKeepTheirMeaning() {
       {"Select All", QKeySequence::SelectAll, 0, {QKeySequence(Qt::CTRL | Qt::Key_A)}},
       {"Undo",
        QKeySequence::Undo,
-       0,
+       DID_UNDO,
        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace),
         QKeySequence(Qt::Key_F14)}},
       {"Help Contents", QKeySequence::HelpContents, DID_SHOW_HELP, {QKeySequence(Qt::Key_F1)}},

@@ -99,10 +99,13 @@ class TapeWindowTest : public QObject {
     tape.append(numberedLines(10000, 1));
     QCOMPARE(tape.lineCount(), 10000);
     tape.append(numberedLines(10001, 2500));
-    QCOMPARE(tape.lineCount(), 10000);
+    // The lines that dropped are counted on the first line.
+    QCOMPARE(tape.lineCount(), 10001);
+    QCOMPARE(tape.lines().size(), std::size_t{10000});
     const QStringList lines = tape.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 10000);
-    QCOMPARE(lines.first(), QStringLiteral("line 2501"));
+    QCOMPARE(lines.size(), 10001);
+    QCOMPARE(lines.first(), QStringLiteral("2500 earlier lines are gone from the tape"));
+    QCOMPARE(lines[1], QStringLiteral("line 2501"));
     QCOMPARE(lines.last(), QStringLiteral("line 12500"));
   }
 
