@@ -983,7 +983,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Remove entry</source>
-        <translation>Quitar entrada</translation>
+        <translation>Quitar de la cinta</translation>
     </message>
     <message>
         <source>Note...</source>
