@@ -49,6 +49,8 @@ void Keeper::start() {
   parts_.setDigitGrouping(settings_.groupDigits());
   const QSize tapeSize = settings_.tapeSize();
   if (tapeSize.isValid()) parts_.setTapeOpeningSize(tapeSize);
+  const QSize calculatorSize = settings_.calculatorSize();
+  if (calculatorSize.isValid()) parts_.setCalculatorOpeningSize(calculatorSize);
 
   if (!settings_.movedTo().isEmpty()) {
     //: The window's notice at start; %1 is where the unreadable settings file now lies
@@ -351,6 +353,7 @@ void Keeper::end() {
   const bool shown = parts_.tapeShown();
   settings_.setTapeShown(shown);
   if (tapeWasShown_ || shown) settings_.setTapeSize(parts_.tapeSize());
+  settings_.setCalculatorSize(parts_.calculatorSize());
   settings_.sync();
   if (keepingNow()) {
     bool done = saveNow();

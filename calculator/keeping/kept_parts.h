@@ -22,6 +22,8 @@ class KeptParts : public QObject {
   // Whether the tape is shown, and its size.
   virtual bool tapeShown() const = 0;
   virtual QSize tapeSize() const = 0;
+  // The calculator window's size.
+  virtual QSize calculatorSize() const = 0;
 
   // What is put back.
   virtual void setDigitGrouping(bool on) = 0;
@@ -29,6 +31,8 @@ class KeptParts : public QObject {
   virtual void setKeepingChecked(bool on) = 0;
   // The size the tape opens with.
   virtual void setTapeOpeningSize(QSize size) = 0;
+  // The size the calculator opens with, where it fits on the screen.
+  virtual void setCalculatorOpeningSize(QSize size) = 0;
   // Opens the tape as Ctrl+T would, once the calculator is on the screen.
   virtual void showTapeWhenShown() = 0;
 

@@ -23,6 +23,7 @@ namespace {
 
 const QString kTapeShown = QStringLiteral("tape/shown");
 const QString kTapeSize = QStringLiteral("tape/size");
+const QString kCalculatorSize = QStringLiteral("window/size");
 const QString kGroupDigits = QStringLiteral("display/groupDigits");
 const QString kKeep = QStringLiteral("keep/memoryAndTape");
 
@@ -191,6 +192,15 @@ QSize Settings::tapeSize() const {
 
 void Settings::setTapeSize(const QSize& size) {
   setValue(kTapeSize, size);
+}
+
+QSize Settings::calculatorSize() const {
+  const QSize size = value(kCalculatorSize).toSize();
+  return size.isValid() && !size.isEmpty() ? size : QSize();
+}
+
+void Settings::setCalculatorSize(const QSize& size) {
+  setValue(kCalculatorSize, size);
 }
 
 bool Settings::groupDigits() const {

@@ -5,6 +5,9 @@
 //   [tape]
 //   shown=true          the tape window was open at the last exit
 //   size=@Size(520 400) the tape window's size; where it opens stays the rule
+//   [window]
+//   size=@Size(500 268) the calculator's size; it opens smaller where that
+//                       does not fit on the screen
 //   [display]
 //   groupDigits=false   digits in groups of three in the displays, tape and copy
 //   [keep]
@@ -57,6 +60,9 @@ class Settings {
   // The tape window's size; invalid when none was kept.
   QSize tapeSize() const;
   void setTapeSize(const QSize& size);
+  // The calculator window's size; invalid when none was kept.
+  QSize calculatorSize() const;
+  void setCalculatorSize(const QSize& size);
   bool groupDigits() const;
   void setGroupDigits(bool on);
   bool keepMemoryAndTape() const;

@@ -129,6 +129,11 @@ class CalculatorDialog : public QDialog {
   // a box open over it is closed first.
   void end();
 
+  // Sizes the window to `wanted` where that fits on its screen with its
+  // frame, else to the largest that fits (window_scale.h), and places it
+  // (window_placement.h).
+  void fitOnScreen(QSize wanted);
+
   // Opens the window menu below the menu button: the button, F10,
   // Shift+F10 and the Menu key, from any control of the window.
   void openWindowMenu();
@@ -199,10 +204,6 @@ class CalculatorDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Sizes the window to `wanted` where that fits on its screen with its
-  // frame, else to the largest that fits (window_scale.h), and places it
-  // (window_placement.h).
-  void fitOnScreen(QSize wanted);
   // Sizes the window to `wanted`, or to the largest that fits on its screen
   // with its frame; returns the size.
   PixelSize fittedSize(QSize wanted);

@@ -38,6 +38,14 @@ void DialogKeptParts::setKeepingChecked(bool on) {
   dialog_.keepAction()->setChecked(on);
 }
 
+QSize DialogKeptParts::calculatorSize() const {
+  return dialog_.size();
+}
+
+void DialogKeptParts::setCalculatorOpeningSize(QSize size) {
+  dialog_.fitOnScreen(size);
+}
+
 void DialogKeptParts::setTapeOpeningSize(QSize size) {
   dialog_.tape()->setOpeningSize(size);
 }

@@ -22,10 +22,12 @@ class DialogKeptParts : public KeptParts {
 
   bool tapeShown() const override;
   QSize tapeSize() const override;
+  QSize calculatorSize() const override;
 
   void setDigitGrouping(bool on) override;
   void setKeepingChecked(bool on) override;
   void setTapeOpeningSize(QSize size) override;
+  void setCalculatorOpeningSize(QSize size) override;
   void showTapeWhenShown() override;
   void keepingOff(const QString& note, const QString& reason) override;
   void stepAsideFromAnother() override;

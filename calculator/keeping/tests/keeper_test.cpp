@@ -43,9 +43,11 @@ class FakeParts : public KeptParts {
 
   bool tapeShown() const override { return false; }
   QSize tapeSize() const override { return {}; }
+  QSize calculatorSize() const override { return {}; }
   void setDigitGrouping(bool) override {}
   void setKeepingChecked(bool) override {}
   void setTapeOpeningSize(QSize) override {}
+  void setCalculatorOpeningSize(QSize) override {}
   void showTapeWhenShown() override {}
   void keepingOff(const QString& note, const QString& reason) override {
     offNote = note;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -414,6 +415,31 @@ class KeepTest : public QObject {
     run.keeper.saveNow();
     QCOMPARE(run.calc.shown(RegisterId::Memory), QStringLiteral("+4"));
     QCOMPARE(run.calc.shown(RegisterId::Accum), QStringLiteral("+6"));
+  }
+
+  // The calculator's size is kept and it opens with it where it fits; a
+  // kept size larger than the screen (800 x 600 here) opens at the largest
+  // size of its proportions that fits.
+  void calculatorSizeKept() {
+    {
+      Run run(path());
+      run.calc.dialog.resize(620, 332);
+      QApplication::processEvents();
+    }
+    QCOMPARE(Settings(path() + "/config/pennaru.conf").calculatorSize(), QSize(620, 332));
+    {
+      Run run(path());
+      QCOMPARE(run.calc.dialog.size(), QSize(620, 332));
+      run.calc.dialog.resize(1600, 856);
+    }
+    {
+      Run run(path());
+      const QRect area = run.calc.dialog.screen()->availableGeometry();
+      QVERIFY(area.contains(run.calc.dialog.frameGeometry()));
+      QVERIFY(run.calc.dialog.width() < 1600);
+      // Its proportions, to the rounding of a pixel.
+      QVERIFY(qAbs(run.calc.dialog.height() * 1600 / run.calc.dialog.width() - 856) <= 4);
+    }
   }
 
   // The settings: digit groups, whether the tape is shown and its size.
