@@ -345,7 +345,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Shifting Accum left by the number in Entry would give more than 32 digits. Nothing changed; key a smaller number into Entry.</source>
-        <translation>Desplazar Accum a la izquierda el número de Entry daría más de 32 dígitos. No ha cambiado nada; teclee un número menor en Entry.</translation>
+        <translation>Desplazar Accum a la izquierda según el número de Entry daría más de 32 dígitos. No ha cambiado nada; teclee un número menor en Entry.</translation>
     </message>
     <message>
         <source>The shift failed, and the register it worked on holds a wrong value, marked in its display. Press C to start again.</source>
@@ -626,7 +626,7 @@ Licencia: MIT</translation>
     <message>
         <source>A result that does not fit into 32 digits, and a division by zero, are reported in a message instead of giving a wrong number. Every button has its keyboard keys, a tooltip and a name for screen readers, and the displays can be copied and pasted.</source>
         <extracomment>The program&apos;s description in software centres: a paragraph</extracomment>
-        <translation>Un resultado que no cabe en 32 dígitos y una división por cero se comunican con un mensaje en lugar de dar un número erróneo. Cada botón tiene sus teclas, un texto de ayuda y un nombre para los lectores de pantalla, y los visores se pueden copiar y pegar.</translation>
+        <translation>Un resultado que no cabe en 32 dígitos y una división por cero se indican con un mensaje en lugar de dar un número erróneo. Cada botón tiene sus teclas, un texto de ayuda y un nombre para los lectores de pantalla, y los visores se pueden copiar y pegar.</translation>
     </message>
 </context>
 <context>

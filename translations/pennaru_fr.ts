@@ -345,7 +345,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Shifting Accum left by the number in Entry would give more than 32 digits. Nothing changed; key a smaller number into Entry.</source>
-        <translation>Décaler Accum à gauche du nombre dans Entry donnerait plus de 32 chiffres. Rien n’a changé&#xa0;; tapez un nombre plus petit dans Entry.</translation>
+        <translation>Décaler Accum vers la gauche du nombre contenu dans Entry donnerait plus de 32 chiffres. Rien n’a changé&#xa0;; tapez un nombre plus petit dans Entry.</translation>
     </message>
     <message>
         <source>The shift failed, and the register it worked on holds a wrong value, marked in its display. Press C to start again.</source>
