@@ -24,6 +24,7 @@
 // in a column of their own, read by a screen reader with the line; when
 // earlier lines dropped off the tape, its first line says how many.
 //
+// Saving and printing are in a file of their own (tape_output.cpp).
 // "Save tape as..." (Ctrl+S) writes the lines as shown to a plain text file,
 // atomically: a crash or a full disk leaves the old file whole. "Print
 // tape..." (the platform's Print key, Ctrl+P) prints them in the tape's font
