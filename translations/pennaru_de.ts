@@ -645,6 +645,21 @@ Lizenz: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::OrderHint</name>
+    <message>
+        <source>Pennaru counts like an adding machine: for %1 %2 %3, type %1 + %3 %2. Accum now holds %4; press C to start again.</source>
+        <translation>Pennaru rechnet wie eine Addiermaschine: Für %1 %2 %3 tippen Sie %1 + %3 %2. Accum enthält jetzt %4; drücken Sie C, um neu anzufangen.</translation>
+    </message>
+    <message>
+        <source>Order hints</source>
+        <translation>Hinweise zur Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Says how to type a calculation the adding-machine way when the keys show the pocket-calculator order</source>
+        <translation>Sagt, wie eine Rechnung in der Reihenfolge einer Addiermaschine getippt wird, wenn die Tasten die eines Taschenrechners zeigen</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::PlatformFailure</name>
     <message>
         <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>

@@ -645,6 +645,21 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::OrderHint</name>
+    <message>
+        <source>Pennaru counts like an adding machine: for %1 %2 %3, type %1 + %3 %2. Accum now holds %4; press C to start again.</source>
+        <translation>Pennaru cuenta como una sumadora: para %1 %2 %3, teclee %1 + %3 %2. Accum contiene ahora %4; pulse C para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <source>Order hints</source>
+        <translation>Consejos de orden</translation>
+    </message>
+    <message>
+        <source>Says how to type a calculation the adding-machine way when the keys show the pocket-calculator order</source>
+        <translation>Indica cómo teclear un cálculo en el orden de una sumadora cuando las teclas siguen el de una calculadora de bolsillo</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::PlatformFailure</name>
     <message>
         <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>

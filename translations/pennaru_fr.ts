@@ -645,6 +645,21 @@ Licence&#xa0;: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::OrderHint</name>
+    <message>
+        <source>Pennaru counts like an adding machine: for %1 %2 %3, type %1 + %3 %2. Accum now holds %4; press C to start again.</source>
+        <translation>Pennaru compte comme une machine à additionner&#xa0;: pour %1 %2 %3, tapez %1 + %3 %2. Accum contient maintenant %4&#xa0;; appuyez sur C pour recommencer.</translation>
+    </message>
+    <message>
+        <source>Order hints</source>
+        <translation>Conseils d’ordre</translation>
+    </message>
+    <message>
+        <source>Says how to type a calculation the adding-machine way when the keys show the pocket-calculator order</source>
+        <translation>Indique comment taper un calcul dans l’ordre d’une machine à additionner quand les touches suivent celui d’une calculatrice de poche</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::PlatformFailure</name>
     <message>
         <source>pennaru: cannot start the window system: the Qt platform plugin &quot;%1&quot; could not be loaded: %2</source>

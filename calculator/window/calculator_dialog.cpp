@@ -167,6 +167,8 @@ void CalculatorDialog::wireMenus() {
     setDigitGrouping(on);
     emit digitGroupingToggled(on);
   });
+  connect(menus_->orderHintsAction(), &QAction::toggled, this,
+          [this](bool on) { orderHint_.setEnabled(on); });
   connect(menus_, &WindowMenus::keepingToggled, this, [this](bool on) {
     emit keepingToggled(on);
     // Turning keeping off deletes what was kept: the note says so, and how
@@ -234,10 +236,18 @@ QPoint CalculatorDialog::keptOnScreen(QPoint at) const {
 // message box shows over a tape that already holds the message.
 void CalculatorDialog::pressKey(unsigned short id) {
   note_->hide();
+  const CalculatorEngine& engine = calculator_.engine();
+  const std::string entryBefore = engine.displayText(RegisterId::Entry);
+  const std::string accumBefore = engine.displayText(RegisterId::Accum);
   const CommandOutcome outcome = calculator_.press(id);
   emit commandCarriedOut();
+  const QString hint =
+      orderHint_.afterKey(id, entryBefore, accumBefore, engine.displayText(RegisterId::Accum),
+                          outcome.message.empty() && !outcome.beep);
+  QPointer<CalculatorDialog> self(this);
   // Below the described message, a plain sentence of what happened.
   carryOut(inUserLanguage(outcome), messageExplanation(outcome.message));
+  if (self && !hint.isEmpty() && isVisible()) showNote(hint);
 }
 
 void CalculatorDialog::carryOut(const CommandOutcome& outcome, const QString& explanation) {

@@ -38,6 +38,7 @@
 #include "calculator/layout/window_scale.h"
 #include "calculator/tape/calculator.h"
 #include "calculator/window/controls_from_template.h"
+#include "calculator/window/order_hint.h"
 #include "calculator/window/window_menus.h"
 
 class QContextMenuEvent;
@@ -234,6 +235,8 @@ class CalculatorDialog : public QDialog {
   NoteBalloon* note_ = nullptr;
   KeepingMark* keepingMark_ = nullptr;
   WindowMenus* menus_ = nullptr;
+  // The pocket-calculator habit, caught when it happens.
+  OrderHint orderHint_;
   // The dialog font's character cell at the template's size.
   CharCell cell_{};
   // Whether the window manager's frame has been seen (fitOnScreen then

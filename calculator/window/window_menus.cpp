@@ -17,6 +17,7 @@
 #include "calculator/window/about_text.h"
 #include "calculator/window/command_help.h"
 #include "calculator/window/key_bindings.h"
+#include "calculator/window/order_hint.h"
 #include "calculator/window/tape_window.h"
 
 namespace pennaru {
@@ -124,6 +125,19 @@ WindowMenus::WindowMenus(QWidget& window, TapeWindow& tape)
 
   addSettingsItems();
   addTapeItems(tape);
+  // "Order hints" after the settings, checked at first (order_hint.h).
+  {
+    const QList<QAction*> items = windowMenu_->actions();
+    const qsizetype next = items.indexOf(keepAction_) + 1;
+    QAction* before = next > 0 && next < items.size() ? items[next] : nullptr;
+    orderHintsAction_ = new QAction(
+        menuText(QCoreApplication::translate("pennaru::OrderHint", kOrderHintsItem)), windowMenu_);
+    orderHintsAction_->setCheckable(true);
+    orderHintsAction_->setChecked(true);
+    orderHintsAction_->setToolTip(
+        QCoreApplication::translate("pennaru::OrderHint", kOrderHintsHelp));
+    windowMenu_->insertAction(before, orderHintsAction_);
+  }
   giveEachItemItsOwnLetter(*windowMenu_);
 }
 

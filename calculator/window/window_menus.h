@@ -44,6 +44,8 @@ class WindowMenus : public QObject {
   // and tape" (checked at first).
   QAction* groupDigitsAction() const { return groupDigitsAction_; }
   QAction* keepAction() const { return keepAction_; }
+  // The checkable item "Order hints" (checked at first).
+  QAction* orderHintsAction() const { return orderHintsAction_; }
 
   // The right-click menu of a display field; with Paste when `withPaste`.
   // Its Copy calls `copy`. The caller owns it.
@@ -76,6 +78,7 @@ class WindowMenus : public QObject {
   QAction* showTapeAction_ = nullptr;
   QAction* groupDigitsAction_ = nullptr;
   QAction* keepAction_ = nullptr;
+  QAction* orderHintsAction_ = nullptr;
 };
 
 }  // namespace pennaru

@@ -4,6 +4,7 @@
 #include "calculator/window/calculator_dialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -32,6 +33,7 @@
 #include "calculator/tests/window_test_support.h"
 #include "calculator/window/failed_value.h"
 #include "calculator/window/keeping_mark.h"
+#include "calculator/window/note_balloon.h"
 #include "calculator/window/window_fonts.h"
 #include "decimal/bcd.h"
 
@@ -80,6 +82,7 @@ class CalculatorDialogTest : public QObject {
   void longestRegisterTextFitsTheField();
   void failedDivideShowsTheMessageBeforeTheRefreshes();
   void aFailedValueIsMarkedUntilReplaced();
+  void thePocketCalculatorOrderIsCaughtAFewTimes();
   void refreshesFollowTheOutcomeInOrder();
   void thirtyThirdDigitSoundsTheTone();
   void exitEndsTheDialogWithResultOne();
@@ -387,6 +390,44 @@ void CalculatorDialogTest::aFailedValueIsMarkedUntilReplaced() {
   QVERIFY(calc.clickAll("2 +"));
   QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("+10"));
   QCOMPARE(marked(RegisterId::Accum), 0);
+}
+
+// "100 - 7 =" typed the pocket-calculator way: the note says, with the
+// user's numbers, how to type it the adding-machine way; so for "22 / 7 =",
+// never for "100 + 7 =", which gives the same either way. Three times a run
+// at most, and never once "Order hints" is unchecked. The keys do as they
+// always do.
+void CalculatorDialogTest::thePocketCalculatorOrderIsCaughtAFewTimes() {
+  Calculator calc;
+  const auto noteAfter = [&calc](const char* keys) {
+    calc.dialog.note()->hide();
+    if (!calc.clickAll(QStringLiteral("C ") + QLatin1String(keys))) return QStringLiteral("?");
+    return calc.dialog.note()->isVisible() ? calc.dialog.note()->text() : QString();
+  };
+  QCOMPARE(noteAfter("1 0 0 - 7 +="),
+           QStringLiteral("Pennaru counts like an adding machine: for 100 - 7, type 100 + 7 -. "
+                          "Accum now holds -93; press C to start again."));
+  QCOMPARE(calc.shown(RegisterId::Accum), QStringLiteral("-93"));
+  QCOMPARE(noteAfter("1 0 0 + 7 +="), QString());
+  QCOMPARE(noteAfter("1 0 0 + 7 -"), QString());
+  QCOMPARE(noteAfter("2 2 / 7 +="),
+           QStringLiteral("Pennaru counts like an adding machine: for 22 / 7, type 22 + 7 /. "
+                          "Accum now holds +7; press C to start again."));
+  // A key between the operation and "=" other than Entry's own: no hint.
+  QCOMPARE(noteAfter("5 - M+ 7 +="), QString());
+  QVERIFY(noteAfter("1 2 x 3 Del 4 +=").startsWith(QStringLiteral("Pennaru counts")));
+  QCOMPARE(noteAfter("1 0 0 - 7 +="), QString());  // a fourth time: no more
+
+  Calculator other;
+  QAction* hints = nullptr;
+  for (QAction* action : other.dialog.windowMenu()->actions()) {
+    if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Order hints")) hints = action;
+  }
+  QVERIFY(hints != nullptr && hints->isChecked());
+  hints->trigger();
+  QVERIFY(other.clickAll("1 0 0 - 7 +="));
+  QVERIFY(!other.dialog.note()->isVisible());
+  QCOMPARE(other.shown(RegisterId::Accum), QStringLiteral("-93"));
 }
 
 void CalculatorDialogTest::failedDivideShowsTheMessageBeforeTheRefreshes() {

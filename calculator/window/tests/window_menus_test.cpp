@@ -70,10 +70,10 @@ class WindowMenusTest : public QObject {
         << "Entry" << QStringList{"Copy|Ctrl+C", "Paste|Ctrl+V", "Select All|Ctrl+A"};
     QTest::newRow("window background")
         << "background"
-        << QStringList{"Show tape|Ctrl+T",  "Group digits|",  "Keep Memory and tape|",
-                       "Save tape as...|",  "Print tape...|", "Undo|Ctrl+Z",
-                       "Redo|Ctrl+Shift+Z", "Copy|Ctrl+C",    "Paste|Ctrl+V",
-                       "Help|F1",           "About Pennaru|"};
+        << QStringList{"Show tape|Ctrl+T", "Group digits|",     "Keep Memory and tape|",
+                       "Order hints|",     "Save tape as...|",  "Print tape...|",
+                       "Undo|Ctrl+Z",      "Redo|Ctrl+Shift+Z", "Copy|Ctrl+C",
+                       "Paste|Ctrl+V",     "Help|F1",           "About Pennaru|"};
   }
 
   void eachMenuOpensAtTheClickWithItsKeysAndGoesAwayWhenClosed() {

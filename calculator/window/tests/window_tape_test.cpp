@@ -206,9 +206,9 @@ class WindowTapeTest : public QObject {
     // The tape's Save and Print take the first letters left free; their
     // keys are the tape window's.
     QCOMPARE(texts, (QStringList{"&Show tape|Ctrl+T", "&Group digits|", "&Keep Memory and tape|",
-                                 "Sa&ve tape as...|", "P&rint tape...|", "&Undo|Ctrl+Z",
-                                 "R&edo|Ctrl+Shift+Z", "&Copy|Ctrl+C", "&Paste|Ctrl+V", "&Help|F1",
-                                 "&About Pennaru|"}));
+                                 "&Order hints|", "Sa&ve tape as...|", "P&rint tape...|",
+                                 "&Undo|Ctrl+Z", "R&edo|Ctrl+Shift+Z", "&Copy|Ctrl+C",
+                                 "&Paste|Ctrl+V", "&Help|F1", "&About Pennaru|"}));
 
     // "Show tape" opens the tape, and its check mark follows the tape.
     QAction* showTape = actionNamed(*menu, QStringLiteral("Show tape"));
