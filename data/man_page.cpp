@@ -24,8 +24,12 @@ std::string examples(const std::vector<MarkdownBlock>& blocks) {
     if (block.kind == MarkdownBlock::Kind::Paragraph) {
       out += ".PP\n" + roffInline(block.text) + "\n";
     } else if (block.kind == MarkdownBlock::Kind::TableRow && block.cells.size() == 3) {
-      out += ".TP\n" + roffInline(block.cells[0]) + "\n" + roffInline(block.cells[1]) +
-             ". Accum: " + roffInline(block.cells[2]) + ".\n";
+      //: A worked example in the manual page: what the keys do (%1), then
+      //: what Accum shows (%2): "- takes 100 off Accum (0), = adds 7. Accum: -93."
+      const QString line = QCoreApplication::translate("pennaru::ManPage", "%1. Accum: %2.")
+                               .arg(QString::fromStdString(roffInline(block.cells[1])),
+                                    QString::fromStdString(roffInline(block.cells[2])));
+      out += ".TP\n" + roffInline(block.cells[0]) + "\n" + line.toStdString() + "\n";
     }
   }
   return out;

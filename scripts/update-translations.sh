@@ -2,7 +2,8 @@
 # Brings the translations' sources, translations/pennaru_<language>.ts, up to
 # date with the texts of the program (calculator/, without its tests), of its
 # desktop entry and AppStream metadata (data/*.in) and of the guides' key
-# table (data/key_table.cpp), with Qt's lupdate.
+# table (data/key_table.cpp) and the manual page's examples (data/man_page.cpp),
+# with Qt's lupdate.
 # New texts come in unfinished, texts no longer in the program stay as
 # vanished, so a translator can take their words over; docs/translating.md
 # tells the rest.
@@ -61,7 +62,7 @@ mapfile -t sources < <(find calculator -path '*/tests' -prune -o \
   \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
 # The words of the translated guides' key table (the rest of it is the
 # program's own texts).
-sources+=(data/key_table.cpp "$work/desktop_texts.cpp")
+sources+=(data/key_table.cpp data/man_page.cpp "$work/desktop_texts.cpp")
 
 # No line numbers or file names in the .ts files: a text moved in its file
 # leaves them as they are.

@@ -558,6 +558,14 @@ Licencia: MIT</translation>
     </message>
 </context>
 <context>
+    <name>pennaru::ManPage</name>
+    <message>
+        <source>%1. Accum: %2.</source>
+        <extracomment>A worked example in the manual page: what the keys do (%1), then what Accum shows (%2): &quot;- takes 100 off Accum (0), = adds 7. Accum: -93.&quot;</extracomment>
+        <translation>%1. Accum: %2.</translation>
+    </message>
+</context>
+<context>
     <name>pennaru::MessageBox</name>
     <message>
         <source>Pennaru - Error/Action Messages</source>
