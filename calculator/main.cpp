@@ -41,6 +41,7 @@
 #include "calculator/tape/calculator.h"
 #include "calculator/window/calculator_dialog.h"
 #include "calculator/window/dialog_kept_parts.h"
+#include "calculator/window/theme_colours.h"
 #include "calculator/window/user_language.h"
 #include "calculator/window/window_fonts.h"
 
@@ -132,6 +133,8 @@ int main(int argc, char* argv[]) {
   startupTone = &tone;
   qInstallMessageHandler(startupMessageHandler);
   QApplication application(qtArgc, qtArgv);
+  // Notes and tooltips in the theme's colours, dark in a dark theme.
+  pennaru::followThemeInToolTips(application);
   endStartup();
   startupTone = nullptr;
   startupTranslation = nullptr;
