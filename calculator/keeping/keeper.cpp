@@ -222,7 +222,9 @@ void Keeper::queueSave() {
   if (saved_ && memory == savedMemory_ && tape.revision() == savedRevision_) return;
   KeptState state;
   state.memory = memory;
-  state.tape.assign(tape.lines().begin(), tape.lines().end());
+  // The lines with their notes and marks: a later run shows them, though
+  // it cannot correct the lines of an earlier one.
+  state.tape = tape.annotatedLines();
   writer_.save(std::move(state));
   savedMemory_ = std::move(memory);
   savedRevision_ = tape.revision();

@@ -117,6 +117,18 @@ std::string Tape::annotated(std::string line, const std::string& annotation) {
   return line;
 }
 
+std::vector<std::string> Tape::annotatedLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(lines_.size());
+  std::size_t line = 0;
+  for (const TapeEntry& entry : entries_) {
+    for (std::size_t i = 0; i < entry.lineCount && line < lines_.size(); ++i, ++line) {
+      lines.push_back(std::string(oneTapeLine(annotated(lines_[line], annotationOf(entry, i)))));
+    }
+  }
+  return lines;
+}
+
 std::string Tape::droppedNote() const {
   if (droppedLines_ == 0) return {};
   return filled(words_.dropped, std::to_string(droppedLines_));

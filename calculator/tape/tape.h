@@ -138,6 +138,8 @@ class Tape {
   // The line and its annotation after it, in a column of their own.
   std::string annotatedLine(std::size_t line) const;
   static std::string annotated(std::string line, const std::string& annotation);
+  // Every line with its annotation, oldest first.
+  std::vector<std::string> annotatedLines() const;
   // The note at the top of a tape whose earlier lines dropped off; empty
   // when none did.
   std::string droppedNote() const;

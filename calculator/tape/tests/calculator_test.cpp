@@ -422,3 +422,20 @@ TEST(RestoreTest, AKeptTapeRunsAgainAndANewRunStarts) {
 
 }  // namespace
 }  // namespace pennaru
+
+namespace pennaru {
+namespace {
+
+// What the keeper keeps: each line with its annotation.
+TEST(TapeTest, AnnotatedLinesCarryTheNotes) {
+  Fresh fresh;
+  fresh.press("100 + 5 -");
+  fresh.calculator.setNote(1, "Rent");
+  const std::vector<std::string> lines = fresh.calculator.tape().annotatedLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], fresh.calculator.tape().lines()[0]);
+  EXPECT_EQ(lines[1], std::string(29, ' ') + "+100 *" + std::string(8, ' ') + "  Rent");
+}
+
+}  // namespace
+}  // namespace pennaru
