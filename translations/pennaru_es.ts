@@ -660,7 +660,7 @@ Licencia: MIT</translation>
     </message>
     <message>
         <source>Order hints</source>
-        <translation>Consejos de orden</translation>
+        <translation>Avisos sobre el orden</translation>
     </message>
     <message>
         <source>Says how to type a calculation the adding-machine way when the keys show the pocket-calculator order</source>

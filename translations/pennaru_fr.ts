@@ -660,7 +660,7 @@ Licence&#xa0;: MIT</translation>
     </message>
     <message>
         <source>Order hints</source>
-        <translation>Conseils d’ordre</translation>
+        <translation>Conseils sur l’ordre de saisie</translation>
     </message>
     <message>
         <source>Says how to type a calculation the adding-machine way when the keys show the pocket-calculator order</source>
