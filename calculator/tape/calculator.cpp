@@ -40,6 +40,15 @@ bool takesEntry(unsigned short id) noexcept {
   }
 }
 
+// Whether a key or paste writes a line without rendering it: a message,
+// a paste, or a key whose command writes one (tape_recorder.h).
+bool writesLines(const TapeEntry& entry) noexcept {
+  if (!entry.message.empty() || entry.kind != EntryKind::Key) return true;
+  return takesEntry(entry.id) || entry.id == DID_MEMORY_PLUS || entry.id == DID_MEMORY_MINUS ||
+         entry.id == DID_MEMORY_RECALL || entry.id == DID_MEMORY_CLEAR || entry.id == DID_CLEAR ||
+         entry.id == DID_CLEAR_ENTRY;
+}
+
 }  // namespace
 
 Calculator::Calculator(BCD& entry, BCD& accum, BCD& memory) noexcept
@@ -70,7 +79,12 @@ void Calculator::record(EntryKind kind, unsigned short id, std::string_view inpu
   entry.before = before;
   entry.after = RegisterSnapshot::of(engine_);
   entry.message = outcome.message;
-  if (same(entry.before, entry.after) && tape_.render(entry).empty()) return;
+  // Only a command that writes no line can leave the registers as they
+  // were and still be worth nothing; the others are rendered once, when
+  // the tape takes them.
+  if (same(entry.before, entry.after) && !writesLines(entry) && tape_.render(entry).empty()) {
+    return;
+  }
   const std::size_t linesBefore = tape_.lines().size();
   Step step;
   step.kind = Step::Kind::Append;
