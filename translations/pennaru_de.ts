@@ -1012,6 +1012,10 @@ Lizenz: MIT</translation>
         <source>Note...</source>
         <translation>Anmerkung...</translation>
     </message>
+    <message>
+        <source>Tape saved to %1</source>
+        <translation>Papierstreifen gespeichert in %1</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

@@ -1012,6 +1012,10 @@ Licencia: MIT</translation>
         <source>Note...</source>
         <translation>Nota...</translation>
     </message>
+    <message>
+        <source>Tape saved to %1</source>
+        <translation>Cinta guardada en %1</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

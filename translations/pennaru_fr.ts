@@ -1012,6 +1012,10 @@ Licence&#xa0;: MIT</translation>
         <source>Note...</source>
         <translation>Note...</translation>
     </message>
+    <message>
+        <source>Tape saved to %1</source>
+        <translation>Bande enregistrée dans %1</translation>
+    </message>
 </context>
 <context>
     <name>pennaru::Template</name>

@@ -11,10 +11,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "calculator/window/message_box.h"
+#include "calculator/window/note_balloon.h"
 #include "calculator/window/tape_window.h"
 
 namespace pennaru {
@@ -27,6 +30,17 @@ constexpr const char* kPrintDialogTitle =
     QT_TRANSLATE_NOOP("pennaru::TapeWindow", "Pennaru - Print Tape");
 
 }  // namespace
+
+void TapeWindow::setLeastMargins(QPrinter& printer) {
+  // The platform's (or the printer's) default margins, each at least
+  // kLeastMarginMm, so that the header is not lost in the unprintable edge.
+  QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+  margins.setLeft(std::max(margins.left(), kLeastMarginMm));
+  margins.setTop(std::max(margins.top(), kLeastMarginMm));
+  margins.setRight(std::max(margins.right(), kLeastMarginMm));
+  margins.setBottom(std::max(margins.bottom(), kLeastMarginMm));
+  printer.setPageMargins(margins, QPageLayout::Millimeter);
+}
 
 void TapeWindow::saveAs() {
   if (!saveAction_->isEnabled()) return;
@@ -43,6 +57,9 @@ void TapeWindow::saveAs() {
     return;
   }
   outputFolder_ = QFileInfo(path).absolutePath();
+  // Said where the user looks, and to a screen reader as an alert.
+  if (savedNote_ == nullptr) savedNote_ = new NoteBalloon(this);
+  savedNote_->showBelow(*saveButton_, tr(kSavedNote).arg(QDir::toNativeSeparators(path)));
 }
 
 QString TapeWindow::saveTo(const QString& path) const {
@@ -65,6 +82,7 @@ void TapeWindow::print() {
   if (!printAction_->isEnabled()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(tr(kTitle));
+  setLeastMargins(printer);
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir(outputFolder_).filePath(tr(kPdfFileName)));

@@ -68,6 +68,8 @@ class QPushButton;
 
 namespace pennaru {
 
+class NoteBalloon;
+
 class Calculator;
 struct CalculatorChange;
 
@@ -142,6 +144,11 @@ class TapeWindow : public QWidget {
   //: QDateTime::toString reads it (dd day, MM month, yyyy year, HH:mm the
   //: time): write the language's usual order and marks
   static constexpr const char* kPrintedAtForm = QT_TR_NOOP("yyyy-MM-dd HH:mm");
+  // The note below the Save button once a save is done (%1: the file).
+  static constexpr const char* kSavedNote = QT_TR_NOOP("Tape saved to %1");
+  // The least page margin of a printout, in millimetres: most printers
+  // cannot print nearer the paper's edge.
+  static constexpr double kLeastMarginMm = 15.0;
   // The lines the tape keeps.
   static constexpr int kMaxLines = static_cast<int>(kTapeMaxLines);
   // The room between the calculator and the tape, in pixels.
@@ -216,6 +223,9 @@ class TapeWindow : public QWidget {
   // it failed.
   QString printTo(QPrinter& printer,
                   const QDateTime& printedAt = QDateTime::currentDateTime()) const;
+  // Raises the printer's default page margins to at least kLeastMarginMm
+  // on every side; print() does so before its dialog, which shows them.
+  static void setLeastMargins(QPrinter& printer);
 
   // The folder the save and print dialogs start in: the user's documents
   // folder (the home folder when there is none), then the folder of the
@@ -271,6 +281,8 @@ class TapeWindow : public QWidget {
   TapeView* view_;
   QPushButton* clearButton_;
   QPushButton* saveButton_;
+  // The note that a save is done; made at the first save.
+  NoteBalloon* savedNote_ = nullptr;
   QPushButton* printButton_;
   QAction* saveAction_;
   QAction* printAction_;

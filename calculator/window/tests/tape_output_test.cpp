@@ -27,6 +27,7 @@
 
 #include "calculator/tests/standalone_tape.h"
 #include "calculator/window/message_box.h"
+#include "calculator/window/note_balloon.h"
 #include "calculator/window/tape_window.h"
 
 using pennaru::TapeWindow;
@@ -327,6 +328,10 @@ class TapeOutputTest : public QObject {
     QCOMPARE(title, QStringLiteral("Pennaru - Save Tape"));
     QCOMPARE(suggested, dir.filePath(QStringLiteral("tape.txt")));
     QCOMPARE(readAll(suggested), tape.text().toUtf8());
+    // Said when done, below the Save button.
+    auto* note = tape.findChild<pennaru::NoteBalloon*>();
+    QVERIFY(note != nullptr && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Tape saved to ") + suggested);
 
     // A failure shows in the calculator's message box: here the folder goes
     // away while the dialog is open.
@@ -349,6 +354,18 @@ class TapeOutputTest : public QObject {
              qPrintable(message));
   }
 
+  // Margins below 15 mm are raised to it; wider ones stay as they are.
+  void printMarginsAreAtLeastFifteenMillimetres() {
+    QPrinter printer;
+    printer.setPageMargins(QMarginsF(5, 20, 10, 30), QPageLayout::Millimeter);
+    TapeWindow::setLeastMargins(printer);
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    QCOMPARE(margins.left(), 15.0);
+    QCOMPARE(margins.top(), 20.0);
+    QCOMPARE(margins.right(), 15.0);
+    QCOMPARE(margins.bottom(), 30.0);
+  }
+
   void ctrlPPrintsToAPdfFileWhereNoPrinterIsSetUp() {
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
       QSKIP("a printer is set up here; the test would print on it");
@@ -364,12 +381,18 @@ class TapeOutputTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&tape));
 
     bool shown = false;
+    QMarginsF margins;
     whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
       shown = true;
+      margins = dialog->printer()->pageLayout().margins(QPageLayout::Millimeter);
       dialog->accept();
     });
     QTest::keyClick(tape.view(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(shown);
+    // The dialog offers margins of at least 15 mm.
+    for (const qreal side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) {
+      QVERIFY2(side >= 15.0 - 0.01, qPrintable(QString::number(side)));
+    }
     const QString text = pdfText(dir.filePath(QStringLiteral("tape.pdf")));
     QVERIFY2(!text.isNull(), "no PDF file, or pdftotext (poppler-utils) is missing");
     const QList<PrintedPage> pages = printedPages(text);
