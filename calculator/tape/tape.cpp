@@ -52,6 +52,17 @@ std::vector<std::string> Tape::render(const TapeEntry& entry) const {
 }
 
 std::optional<Tape::Place> Tape::placeOf(std::size_t line) const noexcept {
+  if (line >= lines_.size()) return std::nullopt;
+  // From the nearer end: the line cursor is mostly on the newest lines.
+  if (line >= lines_.size() / 2) {
+    std::size_t end = lines_.size();
+    for (std::size_t i = entries_.size(); i-- > 0;) {
+      const std::size_t first = end - entries_[i].lineCount;
+      if (line >= first && entries_[i].lineCount > 0) return Place{i, line - first};
+      end = first;
+    }
+    return std::nullopt;
+  }
   std::size_t first = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const std::size_t count = entries_[i].lineCount;
