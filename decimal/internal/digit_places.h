@@ -21,6 +21,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "decimal/bcd.h"
 #include "decimal/internal/uint128.h"
 
@@ -144,6 +148,17 @@ struct UnpackedDigits {
 
 inline void unpackDigits(UnpackedDigits& out, const unsigned char* digitString) noexcept {
   const u128 places = loadPlaces(digitString);
+#if defined(__SSE2__)
+  // Byte m of the place order holds places 2m (low nibble) and 2m + 1: the
+  // low and the high nibbles apart, then interleaved, the low one first.
+  const __m128i bytes = _mm_set_epi64x(static_cast<long long>(places >> 64),
+                                       static_cast<long long>(static_cast<std::uint64_t>(places)));
+  const __m128i nibble = _mm_set1_epi8(0x0F);
+  const __m128i low = _mm_and_si128(bytes, nibble);
+  const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), nibble);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out.digit), _mm_unpacklo_epi8(low, high));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out.digit + 16), _mm_unpackhi_epi8(low, high));
+#else
   // Four bytes (eight digits) at a time: each byte's two nibbles spread to
   // two bytes, the low nibble first.
   for (int w = 0; w < 4; ++w) {
@@ -154,9 +169,25 @@ inline void unpackDigits(UnpackedDigits& out, const unsigned char* digitString) 
     if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
     std::memcpy(out.digit + 8 * w, &x, 8);
   }
+#endif
 }
 
+// Every byte of `in` holds a nibble, 0 to 15.
 inline void packDigits(unsigned char* digitString, const UnpackedDigits& in) noexcept {
+#if defined(__SSE2__)
+  // Each 16-bit lane holds places 2m and 2m + 1 a byte each: the upper one
+  // moved down beside the lower, and the lanes narrowed to their low bytes
+  // (no lane exceeds 255, so the saturating narrowing is exact).
+  const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.digit));
+  const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.digit + 16));
+  const __m128i byteMask = _mm_set1_epi16(0x00FF);
+  const __m128i lowPairs = _mm_and_si128(_mm_or_si128(lower, _mm_srli_epi16(lower, 4)), byteMask);
+  const __m128i highPairs = _mm_and_si128(_mm_or_si128(upper, _mm_srli_epi16(upper, 4)), byteMask);
+  const __m128i bytes = _mm_packus_epi16(lowPairs, highPairs);
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+  const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)));
+  storePlaces(digitString, static_cast<u128>(high) << 64 | low);
+#else
   u128 places = 0;
   for (int w = 0; w < 4; ++w) {
     std::uint64_t x;
@@ -168,6 +199,7 @@ inline void packDigits(unsigned char* digitString, const UnpackedDigits& in) noe
     places |= static_cast<u128>(x) << (32 * w);
   }
   storePlaces(digitString, places);
+#endif
 }
 
 // The 32 digits as four 64-bit words, word w holding places 8w to 8w + 7
