@@ -20,7 +20,7 @@
 //      translation);
 //   3. its place in the template (calculator/layout/dialog_template.cpp),
 //      clear of the other controls, and the same place in the two tests that
-//      pin the template as it is described (calculator/layout/tests/
+//      pin the template row by row (calculator/layout/tests/
 //      dialog_template_test.cpp: DescribedControlsInCreationOrder and
 //      LayoutSeenFromTheTop);
 //   4. its keyboard key, a row in calculator/window/key_bindings.h: every

@@ -70,7 +70,7 @@ constexpr DialogItem kCalculatorItems[] = {
 };
 
 // The menu button sits in the free room of the bottom row, between "Exit"
-// and "0", under the "/" column, so that the described keys keep their
+// and "0", under the "/" column, so that the template's keys keep their
 // places.
 constexpr DialogItem kWindowItems[] = {
     // clang-format off

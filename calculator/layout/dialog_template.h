@@ -89,7 +89,7 @@ struct DialogTemplate {
   // rather than to whatever "Courier" happens to resolve to.
   FontSpec fieldFont;
   std::span<const DialogItem> items;  // in their order of creation
-  // The window's own controls beside the described ones, placed and scaled
+  // The window's own controls beside the template's items, placed and scaled
   // the same way: the menu button.
   std::span<const DialogItem> windowItems;
 };

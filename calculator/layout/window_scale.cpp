@@ -15,9 +15,9 @@ int scaled(int value, int from, int to) noexcept {
 
 }  // namespace
 
-PixelSize leastWindowSize(PixelSize described) noexcept {
-  return {scaled(described.width, 100, kLeastWindowPercent),
-          scaled(described.height, 100, kLeastWindowPercent)};
+PixelSize leastWindowSize(PixelSize templateSize) noexcept {
+  return {scaled(templateSize.width, 100, kLeastWindowPercent),
+          scaled(templateSize.height, 100, kLeastWindowPercent)};
 }
 
 PixelRect scaledRect(const PixelRect& rect, PixelSize from, PixelSize to) noexcept {
@@ -35,10 +35,10 @@ double fontScale(PixelSize from, PixelSize to) noexcept {
                   static_cast<double>(to.height) / from.height);
 }
 
-PixelSize openingSize(const PixelRect& area, PixelSize wanted, PixelSize described,
+PixelSize openingSize(const PixelRect& area, PixelSize wanted, PixelSize templateSize,
                       PixelSize frame) noexcept {
-  const PixelSize least = leastWindowSize(described);
-  if (wanted.width <= 0 || wanted.height <= 0) wanted = described;
+  const PixelSize least = leastWindowSize(templateSize);
+  if (wanted.width <= 0 || wanted.height <= 0) wanted = templateSize;
   wanted = {std::max(wanted.width, least.width), std::max(wanted.height, least.height)};
   const int roomWidth = area.width - frame.width;
   const int roomHeight = area.height - frame.height;

@@ -31,8 +31,8 @@ struct PixelSize {
   friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
-// The least size of a window whose template size is `described`.
-PixelSize leastWindowSize(PixelSize described) noexcept;
+// The least size of a window whose template size is `templateSize`.
+PixelSize leastWindowSize(PixelSize templateSize) noexcept;
 
 // `rect`, placed in an area of `from`, in the same area scaled to `to`. Both
 // edges of each side are scaled and rounded, so that controls that touch
@@ -47,8 +47,8 @@ double fontScale(PixelSize from, PixelSize to) noexcept;
 // `wanted` (the template's size, or the size kept from the last run) where
 // it fits there with `frame` (what the window manager adds to each
 // dimension), else the largest size of the same proportions that does;
-// never less than the least size of `described`.
-PixelSize openingSize(const PixelRect& area, PixelSize wanted, PixelSize described,
+// never less than the least size of `templateSize`.
+PixelSize openingSize(const PixelRect& area, PixelSize wanted, PixelSize templateSize,
                       PixelSize frame) noexcept;
 
 }  // namespace pennaru

@@ -4,9 +4,9 @@
 #   small_screen_test.sh PENNARU LAYOUT_TOOL
 #
 #   On an 800 x 600 screen at scale 2 (400 x 300 device-independent pixels,
-#   less than the described 500 x 268 and openbox's frame), with openbox as
+#   less than the template's 500 x 268 and openbox's frame), with openbox as
 #   the window manager: the window, frame and all, opens wholly on the
-#   screen, smaller than described and in its proportions; its keys work
+#   screen, smaller than the template and in its proportions; its keys work
 #   where they are drawn (1 0 0 + 7 - gives Accum +93, read with Ctrl+C);
 #   Ctrl+Q ends it with exit code 0.
 set -uo pipefail
@@ -45,8 +45,8 @@ IFS=, read -r left right top bottom <<<"$extents"
 echo "window at ($X, $Y), $WIDTH x $HEIGHT pixels, frame extents $extents"
 ((X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= 800 && Y + HEIGHT + bottom <= 600)) ||
   fail "the window and its frame are not wholly on the 800 x 600 screen at scale 2"
-((WIDTH < 1000 && HEIGHT < 536)) || fail "the window kept its described size ($WIDTH x $HEIGHT)"
-# In the described proportions (500 x 268), to a few pixels.
+((WIDTH < 1000 && HEIGHT < 536)) || fail "the window kept its template size ($WIDTH x $HEIGHT)"
+# In the template's proportions (500 x 268), to a few pixels.
 ((WIDTH * 268 - HEIGHT * 500 < 6 * 500 && HEIGHT * 500 - WIDTH * 268 < 6 * 500)) ||
   fail "the window is not in its proportions: $WIDTH x $HEIGHT"
 

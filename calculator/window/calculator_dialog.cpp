@@ -245,7 +245,7 @@ void CalculatorDialog::pressKey(unsigned short id) {
       orderHint_.afterKey(id, entryBefore, accumBefore, engine.displayText(RegisterId::Accum),
                           outcome.message.empty() && !outcome.beep);
   QPointer<CalculatorDialog> self(this);
-  // Below the described message, a plain sentence of what happened.
+  // Below the engine's message, a plain sentence of what happened.
   carryOut(inUserLanguage(outcome), messageExplanation(outcome.message));
   if (self && !hint.isEmpty() && isVisible()) showNote(hint);
 }
@@ -259,7 +259,7 @@ void CalculatorDialog::carryOut(const CommandOutcome& outcome, const QString& ex
   }
   if (!outcome.message.empty()) {
     QPointer<CalculatorDialog> self(this);
-    // The described message as it is, and below it why, where the engine
+    // The engine's message as it is, and below it why, where the engine
     // says (a refused paste).
     showMessage(QString::fromStdString(outcome.message),
                 explanation.isEmpty() ? refusalText(outcome.refusal) : explanation, this);

@@ -45,7 +45,7 @@ Qt::Alignment alignmentOf(const ControlFlags& flags) {
 constexpr unsigned short kFieldIds[] = {DID_ENTRY_FIELD, DID_ACCUM_FIELD, DID_MEMORY_FIELD};
 static_assert(std::size(kFieldIds) == kRegisterCount);
 
-// The described controls, then the window's own.
+// The template's controls, then the window's own.
 std::vector<DialogItem> allItems(const DialogTemplate& dialog) {
   std::vector<DialogItem> items(dialog.items.begin(), dialog.items.end());
   items.insert(items.end(), dialog.windowItems.begin(), dialog.windowItems.end());
@@ -172,15 +172,15 @@ TemplateControls createControls(QWidget& window, const DialogTemplate& dialog, C
 void scaleControls(QWidget& window, const TemplateControls& controls, const DialogTemplate& dialog,
                    CharCell cell) {
   const PixelRect client = clientRect(dialog, cell);
-  const PixelSize described{client.width, client.height};
+  const PixelSize templateSize{client.width, client.height};
   const PixelSize now{window.width(), window.height()};
   for (const DialogItem& item : allItems(dialog)) {
     const auto found = controls.byId.find(item.id);
     if (found == controls.byId.end()) continue;
     found->second->setGeometry(
-        toQRect(scaledRect(toPixels(item, dialog.cy, cell), described, now)));
+        toQRect(scaledRect(toPixels(item, dialog.cy, cell), templateSize, now)));
   }
-  const double scale = fontScale(described, now);
+  const double scale = fontScale(templateSize, now);
   QFont font = dialogFont();
   font.setPointSizeF(font.pointSizeF() * scale);
   if (window.font() != font) window.setFont(font);

@@ -102,7 +102,7 @@ void CalculatorDialogTest::controlsFollowTheTemplate() {
   const pennaru::CharCell cell = pennaru::dialogCharCell();
 
   // Every control is a direct child, created in the template's order, the
-  // window's own (the menu button) after the described ones; the windows it
+  // window's own (the menu button) after the template's; the windows it
   // owns (the tape, the window menu) and the mark shown while nothing is
   // kept are no controls.
   QList<QWidget*> children = calc.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -179,7 +179,7 @@ void CalculatorDialogTest::windowResizesWithTitleAndCloseButtonOnly() {
 
   // Buttons take the focus from Tab only, never from a click, and none is
   // the default of Enter.
-  // The described keys and the menu button.
+  // The template's keys and the menu button.
   const auto buttons = calc.dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
   QCOMPARE(static_cast<std::size_t>(buttons.size()), pennaru::kButtonCount + 1);
   for (QPushButton* button : buttons) {
@@ -328,7 +328,7 @@ void CalculatorDialogTest::longestRegisterTextFitsTheField() {
 // Accum are redrawn only once it is closed, Memory not at all.
 // After a sum that does not fit, Accum shows what the engine left there,
 // marked: a warning sign, the reason in its tooltip, "not a correct value"
-// after its spoken name; the box keeps the described message word for word
+// after its spoken name; the box keeps the engine's message word for word
 // with the plain sentence below it. C clears the mark; a failed M+ marks
 // Memory until MC; MR carries the failed value, and its mark, into Entry; a
 // failed division marks Accum until a sum gives it a new value.

@@ -216,7 +216,7 @@ void KeyboardTest::keyMapGivesTheButtonIds() {
   QCOMPARE(static_cast<int>(pennaru::commandForKey(event)), id);
 }
 
-// Every button of the window (the described keys and the menu button) can
+// Every button of the window (the template's keys and the menu button) can
 // be reached from the keyboard, and every key of the table belongs to a
 // button of the window, or opens the tape or the help.
 void KeyboardTest::everyButtonHasAKeyAndEveryKeyAButton() {
@@ -658,7 +658,7 @@ void KeyboardTest::pasteTakesAWholeNumber() {
                     way.key, way.modifiers);
     if (entry.isEmpty()) {
       QVERIFY2(watcher.shown == 1, way.how);
-      // The described message as it is, and why below it.
+      // The engine's message as it is, and why below it.
       QCOMPARE(watcher.text, kRefused);
       QCOMPARE(watcher.informativeText, reason);
       QCOMPARE(watcher.title, QStringLiteral("Pennaru - Error/Action Messages"));
