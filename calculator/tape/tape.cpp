@@ -134,7 +134,15 @@ std::vector<std::string> Tape::annotatedLines() const {
   std::size_t line = 0;
   for (const TapeEntry& entry : entries_) {
     for (std::size_t i = 0; i < entry.lineCount && line < lines_.size(); ++i, ++line) {
-      lines.push_back(std::string(oneTapeLine(annotated(lines_[line], annotationOf(entry, i)))));
+      // A line is cut to one line when it is rendered; only an annotated
+      // one has to be cut again. Most lines have none, and are copied as
+      // they are: a save of a full tape copies 10,000 lines.
+      std::string annotation = annotationOf(entry, i);
+      if (annotation.empty()) {
+        lines.push_back(lines_[line]);
+      } else {
+        lines.push_back(std::string(oneTapeLine(annotated(lines_[line], annotation))));
+      }
     }
   }
   return lines;
