@@ -22,31 +22,11 @@ bool same(const RegisterSnapshot& a, const RegisterSnapshot& b) noexcept {
          a.newEntry == b.newEntry;
 }
 
-// The keys whose item line shows the number Entry gave them.
-bool takesEntry(unsigned short id) noexcept {
-  switch (id) {
-    case DID_ADD:
-    case DID_SUBTRACT:
-    case DID_MULTIPLY:
-    case DID_DIVIDE:
-    case DID_ACCUMULATE:
-    case DID_SHIFT_LEFT:
-    case DID_SHIFT_RIGHT:
-    case DID_SHIFT_RIGHT_ROUND:
-    case DID_SHIFT_RIGHT_COUPLED:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Whether a key or paste writes a line without rendering it: a message,
 // a paste, or a key whose command writes one (tape_recorder.h).
 bool writesLines(const TapeEntry& entry) noexcept {
   if (!entry.message.empty() || entry.kind != EntryKind::Key) return true;
-  return takesEntry(entry.id) || entry.id == DID_MEMORY_PLUS || entry.id == DID_MEMORY_MINUS ||
-         entry.id == DID_MEMORY_RECALL || entry.id == DID_MEMORY_CLEAR || entry.id == DID_CLEAR ||
-         entry.id == DID_CLEAR_ENTRY;
+  return keyWritesLines(entry.id);
 }
 
 }  // namespace
@@ -251,7 +231,7 @@ bool Calculator::isCorrectable(std::size_t line) const {
   const std::optional<Tape::Place> place = tape_.placeOf(line);
   if (!place || place->line != 0) return false;
   const TapeEntry& entry = tape_.entries()[place->entry];
-  if (entry.kind == EntryKind::Key) return takesEntry(entry.id);
+  if (entry.kind == EntryKind::Key) return itemLineShowsEntry(entry.id);
   return entry.kind == EntryKind::Paste && entry.message.empty();
 }
 

@@ -36,12 +36,7 @@ std::string separator(unsigned short id) {
 
 }  // namespace
 
-std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& before,
-                                   const RegisterSnapshot& after, const CommandOutcome& outcome) {
-  std::vector<std::string> lines;
-  if (outcome.beep) return lines;
-  const bool failed = !outcome.message.empty();
-
+bool itemLineShowsEntry(unsigned short id) noexcept {
   switch (id) {
     case DID_ADD:
     case DID_SUBTRACT:
@@ -52,15 +47,39 @@ std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& be
     case DID_SHIFT_RIGHT:
     case DID_SHIFT_RIGHT_ROUND:
     case DID_SHIFT_RIGHT_COUPLED:
-      // Entry is the right operand of the arithmetic keys and the count of
-      // the shifts; the result is in Accum, and the coupled shift's dropped
-      // digits in Entry.
-      lines.push_back(line(before.entry, keyLabel(id)));
-      if (!failed) {
-        lines.push_back(line(after.accum, kTapeAccumTotal));
-        if (id == DID_SHIFT_RIGHT_COUPLED) lines.push_back(line(after.entry, kTapeEntryTotal));
-      }
-      break;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The keys tapeLines below writes lines for.
+bool keyWritesLines(unsigned short id) noexcept {
+  return itemLineShowsEntry(id) || id == DID_MEMORY_PLUS || id == DID_MEMORY_MINUS ||
+         id == DID_MEMORY_RECALL || id == DID_MEMORY_CLEAR || id == DID_CLEAR ||
+         id == DID_CLEAR_ENTRY;
+}
+
+std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& before,
+                                   const RegisterSnapshot& after, const CommandOutcome& outcome) {
+  std::vector<std::string> lines;
+  if (outcome.beep) return lines;
+  const bool failed = !outcome.message.empty();
+
+  if (itemLineShowsEntry(id)) {
+    // Entry is the right operand of the arithmetic keys and the count of the
+    // shifts; the result is in Accum, and the coupled shift's dropped digits
+    // in Entry.
+    lines.push_back(line(before.entry, keyLabel(id)));
+    if (failed) {
+      lines.push_back(outcome.message);
+    } else {
+      lines.push_back(line(after.accum, kTapeAccumTotal));
+      if (id == DID_SHIFT_RIGHT_COUPLED) lines.push_back(line(after.entry, kTapeEntryTotal));
+    }
+    return lines;
+  }
+  switch (id) {
     case DID_MEMORY_PLUS:
     case DID_MEMORY_MINUS:
       lines.push_back(line(before.accum, keyLabel(id)));

@@ -61,6 +61,14 @@ struct RegisterSnapshot {
   }
 };
 
+// Whether the item line of the key with this id shows the number Entry gave
+// it: the arithmetic keys' right operand, the shifts' count.
+bool itemLineShowsEntry(unsigned short id) noexcept;
+
+// Whether the key with this id writes lines of its own when it succeeds
+// (digits, "Del", "+/-" and "Exit" write none).
+bool keyWritesLines(unsigned short id) noexcept;
+
 // The tape lines of the command with this id, given the registers before and
 // after it and its outcome. Empty when the command writes nothing.
 std::vector<std::string> tapeLines(unsigned short id, const RegisterSnapshot& before,
